@@ -1,0 +1,35 @@
+# The two commands of the README: `make run` starts Quillet, `make test` runs the suite.
+# Both first install the Debian packages that are missing, then configure and build.
+
+PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core
+
+.PHONY: run test bench deps build
+
+run: build
+	./build/src/app/quillet
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --preset default
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench
+	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing missing packages:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	  elif command -v sudo >/dev/null 2>&1; then sudo="sudo"; \
+	  else echo "Please run as root: apt-get install -y$$missing"; exit 1; fi; \
+	  $$sudo apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y --no-install-recommends $$missing; \
+	fi

@@ -1,0 +1,57 @@
+#include "messageboxes.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+
+namespace quillet {
+
+namespace {
+
+constexpr int kMaxCaptionLength = 63;
+constexpr const char *kYesProperty = "quilletYes";
+
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &caption,
+                                     const QString &text, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> makeInformationBox(const QString &text, QWidget *parent)
+{
+    auto box = makeBox(QMessageBox::Information, QStringLiteral("Information"), text, parent);
+    QPushButton *ok = box->addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeConfirmationBox(const QString &text, QWidget *parent)
+{
+    auto box = makeBox(QMessageBox::Question, QStringLiteral("Confirm"), text, parent);
+    QPushButton *yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    yes->setProperty(kYesProperty, true);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    return box;
+}
+
+bool answeredYes(const QMessageBox &box)
+{
+    const QAbstractButton *clicked = box.clickedButton();
+    return clicked && clicked->property(kYesProperty).toBool();
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(const QString &message, QWidget *parent)
+{
+    const QString caption = QGuiApplication::applicationDisplayName().left(kMaxCaptionLength);
+    auto box = makeBox(QMessageBox::Critical, caption, message + u'.', parent);
+    box->setDefaultButton(box->addButton(QMessageBox::Ok));
+    return box;
+}
+
+} // namespace quillet

@@ -1,0 +1,39 @@
+#include "promptbox.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillet {
+
+PromptBox::PromptBox(const QString &caption, const QString &text, const QString &defaultText,
+                     QWidget *parent)
+    : QDialog(parent), m_edit(new QLineEdit(this)), m_default(defaultText)
+{
+    setWindowTitle(caption);
+    setModal(true);
+
+    m_edit->setMaxLength(kMaxLength);
+    m_edit->setText(defaultText);
+    m_edit->selectAll();
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(text, this));
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    m_edit->setFocus();
+}
+
+QString PromptBox::answer() const
+{
+    return result() == QDialog::Accepted ? m_edit->text() : m_default;
+}
+
+} // namespace quillet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dialogs.h"
+
+class QWidget;
+
+namespace quillet {
+
+// The questions as modal Qt dialogs over a parent window.
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QWidget *parent) : m_parent(parent) {}
+
+    QString prompt(const QString &caption, const QString &text,
+                   const QString &defaultText) override;
+    void information(const QString &text) override;
+    bool confirm(const QString &text) override;
+    void error(const QString &message) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace quillet

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+namespace quillet::test {
+
+// One question a command asked, as a test sees it.
+struct Question {
+    enum class Kind { Prompt, Information, Confirmation, Error };
+
+    Kind kind;
+    QString caption;     // prompts only
+    QString text;
+    QString defaultText; // prompts only
+
+    bool operator==(const Question &) const = default;
+};
+
+QString describe(const Question &question);
+
+// Lets QCOMPARE print questions.
+char *toString(const Question &question);
+
+// Dialogs that answer from a script given in advance and record every question asked.
+// A question with no answer left, or of another kind than the next answer, throws
+// std::logic_error so that an unexpected question fails the test.
+class ScriptedDialogs final : public Dialogs {
+public:
+    ScriptedDialogs &type(const QString &text); // next prompt: OK with this text
+    ScriptedDialogs &accept();                  // next prompt: OK on the untouched default
+    ScriptedDialogs &cancel();                  // next prompt: Cancel
+    ScriptedDialogs &yes();                     // next confirmation: Yes
+    ScriptedDialogs &no();                      // next confirmation: No
+
+    QString prompt(const QString &caption, const QString &text,
+                   const QString &defaultText) override;
+    void information(const QString &text) override;
+    bool confirm(const QString &text) override;
+    void error(const QString &message) override;
+
+    const QList<Question> &asked() const { return m_asked; }
+    bool scriptDone() const { return m_script.empty(); }
+
+private:
+    enum class Step { Type, Accept, Cancel, Yes, No };
+    struct Answer {
+        Step step;
+        QString text;
+    };
+
+    Answer take(Question::Kind kind);
+
+    std::deque<Answer> m_script;
+    QList<Question> m_asked;
+};
+
+} // namespace quillet::test
