@@ -1,0 +1,192 @@
+#include "controls/bitpool.h"
+#include "controls/glyphcache.h"
+#include "controls/glyphlist.h"
+
+#include "pixeltest.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace quillet;
+
+namespace {
+
+const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
+const QRgb kTransparent = qRgb(0x80, 0x80, 0x00); // clOlive
+const QRgb kInk = qRgb(0xFF, 0x00, 0x00);
+
+// A 4 x 4 picture: ink on the left half, the transparent colour on the right half.
+QImage halfInk()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.setPixel(x, y, x < 2 ? kInk : kTransparent);
+    return image;
+}
+
+QImage canvas()
+{
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(kSentinel);
+    return image;
+}
+
+} // namespace
+
+class TestGlyphCache : public QObject {
+    Q_OBJECT
+private slots:
+    void bitPoolKeepsBitsWhenGrowingAndDropsThemWhenShrinking();
+    void bitPoolFindsTheLowestClearBitAcrossWords();
+
+    void slotsAreTakenLowestFirstAndTheListGrowsByOne();
+    void aFreedMiddleSlotIsReusedWithoutGrowing();
+    void freeingAFreeSlotChangesNothing();
+    void opaqueImagesReplaceEveryPixel();
+    void maskedImagesLeaveTheCanvasUnderTransparentPixels();
+
+    void listForSharesOneListPerSize();
+    void giveBackFreesOnlyAListWithoutUsedSlots();
+};
+
+void TestGlyphCache::bitPoolKeepsBitsWhenGrowingAndDropsThemWhenShrinking()
+{
+    TBitPool pool;
+    pool.setSize(20);
+    pool.setBit(3);
+    pool.setBit(17);
+    pool.setSize(40);
+    QVERIFY(pool.testBit(3));
+    QVERIFY(pool.testBit(17));
+    QVERIFY(!pool.testBit(39));
+
+    pool.setSize(10);
+    QCOMPARE(pool.size(), 10);
+    pool.setSize(20);
+    QVERIFY(pool.testBit(3));
+    QVERIFY2(!pool.testBit(17), "a bit dropped by shrinking must come back clear");
+}
+
+void TestGlyphCache::bitPoolFindsTheLowestClearBitAcrossWords()
+{
+    TBitPool pool;
+    QCOMPARE(pool.firstClear(), -1);
+    pool.setSize(18);
+    for (int i = 0; i < 18; ++i)
+        pool.setBit(i);
+    QCOMPARE(pool.firstClear(), -1);
+    pool.clearBit(17);
+    pool.clearBit(16);
+    QCOMPARE(pool.firstClear(), 16);
+    pool.clearBit(5);
+    QCOMPARE(pool.firstClear(), 5);
+}
+
+void TestGlyphCache::slotsAreTakenLowestFirstAndTheListGrowsByOne()
+{
+    TGlyphList list(4, 4);
+    QCOMPARE(list.slotCount(), 0);
+    for (int expected = 0; expected < 18; ++expected) {
+        QCOMPARE(list.AddOpaque(halfInk()), expected);
+        QCOMPARE(list.slotCount(), expected + 1);
+    }
+    QCOMPARE(list.usedCount(), 18);
+}
+
+void TestGlyphCache::aFreedMiddleSlotIsReusedWithoutGrowing()
+{
+    TGlyphList list(4, 4);
+    for (int i = 0; i < 3; ++i)
+        list.AddOpaque(halfInk());
+    list.FreeSlot(1);
+    QVERIFY(!list.isUsed(1));
+    QCOMPARE(list.usedCount(), 2);
+
+    QCOMPARE(list.AddTransparent(halfInk(), 0x00008080), 1);
+    QCOMPARE(list.slotCount(), 3);
+    QCOMPARE(list.usedCount(), 3);
+    QCOMPARE(list.AddOpaque(halfInk()), 3);
+}
+
+void TestGlyphCache::freeingAFreeSlotChangesNothing()
+{
+    TGlyphList list(4, 4);
+    list.AddOpaque(halfInk());
+    list.AddOpaque(halfInk());
+    list.FreeSlot(0);
+
+    list.FreeSlot(0);
+    list.FreeSlot(7);
+    QCOMPARE(list.usedCount(), 1);
+    QCOMPARE(list.slotCount(), 2);
+    QVERIFY(!list.isUsed(0));
+    QVERIFY(list.isUsed(1));
+}
+
+void TestGlyphCache::opaqueImagesReplaceEveryPixel()
+{
+    TGlyphList list(4, 4);
+    const int slot = list.AddOpaque(halfInk());
+    QImage actual = canvas();
+    {
+        QPainter painter(&actual);
+        list.draw(painter, 1, 2, slot);
+    }
+    QImage expected = canvas();
+    {
+        QPainter painter(&expected);
+        painter.drawImage(1, 2, halfInk());
+    }
+    QUILLET_COMPARE_IMAGE(actual, expected, "tst_glyphcache opaque");
+}
+
+void TestGlyphCache::maskedImagesLeaveTheCanvasUnderTransparentPixels()
+{
+    TGlyphList list(4, 4);
+    const int slot = list.AddTransparent(halfInk(), 0x00008080);
+    QImage actual = canvas();
+    {
+        QPainter painter(&actual);
+        list.draw(painter, 1, 2, slot);
+    }
+    QImage expected = canvas();
+    for (int y = 2; y < 6; ++y)
+        for (int x = 1; x < 3; ++x)
+            expected.setPixel(x, y, kInk);
+    QUILLET_COMPARE_IMAGE(actual, expected, "tst_glyphcache masked");
+}
+
+void TestGlyphCache::listForSharesOneListPerSize()
+{
+    TGlyphCache cache;
+    QVERIFY(cache.empty());
+    TGlyphList *first = cache.ListFor(16, 16);
+    QCOMPARE(cache.ListFor(16, 16), first);
+    QCOMPARE(cache.listCount(), 1);
+
+    TGlyphList *other = cache.ListFor(20, 16);
+    QVERIFY(other != first);
+    QCOMPARE(other->width(), 20);
+    QCOMPARE(cache.listCount(), 2);
+    QCOMPARE(cache.ListFor(16, 16), first);
+    QCOMPARE(cache.listCount(), 2);
+}
+
+void TestGlyphCache::giveBackFreesOnlyAListWithoutUsedSlots()
+{
+    TGlyphCache cache;
+    TGlyphList *list = cache.ListFor(4, 4);
+    const int slot = list->AddOpaque(halfInk());
+
+    cache.GiveBack(nullptr);
+    cache.GiveBack(list);
+    QCOMPARE(cache.listCount(), 1);
+
+    list->FreeSlot(slot);
+    cache.GiveBack(list);
+    QVERIFY(cache.empty());
+}
+
+QTEST_MAIN(TestGlyphCache)
+#include "tst_glyphcache.moc"
