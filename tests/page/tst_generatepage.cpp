@@ -1,0 +1,428 @@
+#include "page/generatepage.h"
+#include "page/statusbarscript.h"
+#include "platform/command.h"
+#include "platform/error.h"
+#include "scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillet;
+using quillet::test::Question;
+using quillet::test::ScriptedDialogs;
+
+namespace {
+
+const QString kPictureMissing =
+    QStringLiteral("The picture does not exist...\rPlease specify a new picture");
+const QString kNoFileName = QStringLiteral("You must specify a filename!");
+const Question kTitlePrompt = {Question::Kind::Prompt, "Title", "Page title:",
+                               "Navigation page"};
+const Question kCentring = {Question::Kind::Confirmation, {},
+                            "Do you wish to center the contents of the page?", {}};
+const QStringList kUntouched = {"page lines of an earlier run"};
+
+Question information(const QString &text)
+{
+    return {Question::Kind::Information, {}, text, {}};
+}
+
+Question overwriteQuestion(const QString &fileName)
+{
+    return {Question::Kind::Confirmation, {},
+            "The file " + fileName + " already exists!\rDo you want to overwrite it?", {}};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A window state as at start, with a picture selected and an output name typed, inside a
+// temporary directory of its own.
+struct Fixture {
+    QTemporaryDir dir;
+    GenerateInput input;
+    QStringList htmlFile = kUntouched;
+
+    Fixture()
+    {
+        input.picturePath = dir.filePath("map.gif");
+        writeFile(input.picturePath, "GIF89a");
+        input.outputFileName = dir.filePath("page.html");
+        input.mapName = "Navigate";
+        input.colors = {0x00000000, 0x00FF0000, 0x00800080, 0x000000FF, 0x00FFFFFF};
+        input.scriptLines = statusBarScript();
+        input.showText = true;
+    }
+
+    GenerateOutcome generate(ScriptedDialogs &dialogs)
+    {
+        return generatePage(input, dialogs, htmlFile);
+    }
+
+    // Generates with the title and the centring answered (and the overwrite question, if
+    // asked, answered Yes), and gives the lines on disk.
+    QStringList page(const QString &title = "Navigation page", bool centre = false)
+    {
+        ScriptedDialogs dialogs;
+        if (QFile::exists(input.outputFileName))
+            dialogs.yes();
+        dialogs.type(title);
+        centre ? dialogs.yes() : dialogs.no();
+        if (generate(dialogs) != GenerateOutcome::Written)
+            return {};
+        QStringList lines = QString::fromUtf8(readAll(input.outputFileName)).split("\r\n");
+        if (lines.takeLast() != QString())
+            return {"the file does not end with CR LF"};
+        return lines;
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+};
+
+// The lines from the one equal to `from` up to, not including, the one equal to `to`.
+QStringList linesBetween(const QStringList &page, const QString &from, const QString &to)
+{
+    const qsizetype start = page.indexOf(from);
+    const qsizetype end = page.indexOf(to, start);
+    return start < 0 || end < 0 ? QStringList() : page.mid(start + 1, end - start - 1);
+}
+
+} // namespace
+
+class TestGeneratePage : public QObject {
+    Q_OBJECT
+private slots:
+    void refusesBeforeAskingAnything_data();
+    void refusesBeforeAskingAnything();
+    void overwriteAnsweredNoLeavesTheOldFile();
+    void overwriteAnsweredYesReplacesTheWholeFile();
+    void generatingTwiceIntoOneFileHoldsOnePage();
+    void titleComesFromThePrompt_data();
+    void titleComesFromThePrompt();
+    void centringWrapsTheBody();
+    void pictureAndMapLines_data();
+    void pictureAndMapLines();
+    void areaLinesFollowTheMapLine_data();
+    void areaLinesFollowTheMapLine();
+    void textLinksUnderThePicture_data();
+    void textLinksUnderThePicture();
+    void everyLineEndsWithCrLfAlone();
+    void matchesTheGoldenPage();
+    void aFailedSaveStillFillsTheLinesAndReportsTheError();
+};
+
+void TestGeneratePage::refusesBeforeAskingAnything_data()
+{
+    QTest::addColumn<QString>("picture");    // relative to the fixture's directory
+    QTest::addColumn<bool>("outputNamed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<GenerateOutcome>("outcome");
+
+    const auto keep = GenerateOutcome::Refused;
+    const auto focus = GenerateOutcome::RefusedFocusOnFileName;
+    QTest::newRow("no picture selected") << "" << true << kPictureMissing << keep;
+    QTest::newRow("no picture beats no file name") << "" << false << kPictureMissing << keep;
+    QTest::newRow("the selected picture is gone") << "gone.gif" << true << kPictureMissing
+                                                  << keep;
+    QTest::newRow("a directory is not a picture") << "pictures" << true << kPictureMissing
+                                                  << keep;
+    QTest::newRow("no file name sends the focus to it") << "map.gif" << false << kNoFileName
+                                                        << focus;
+}
+
+void TestGeneratePage::refusesBeforeAskingAnything()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, outputNamed);
+    QFETCH(QString, message);
+    QFETCH(GenerateOutcome, outcome);
+
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("pictures"));
+    f.input.picturePath = picture.isEmpty() ? QString() : f.dir.filePath(picture);
+    if (!outputNamed)
+        f.input.outputFileName.clear();
+    const QStringList before = f.entries();
+
+    ScriptedDialogs dialogs;
+    QCOMPARE(f.generate(dialogs), outcome);
+    QCOMPARE(dialogs.asked(), QList<Question>{information(message)});
+    QCOMPARE(f.htmlFile, kUntouched);
+    QCOMPARE(f.entries(), before);
+}
+
+void TestGeneratePage::overwriteAnsweredNoLeavesTheOldFile()
+{
+    Fixture f;
+    writeFile(f.input.outputFileName, "old page");
+
+    ScriptedDialogs dialogs;
+    dialogs.no();
+    QCOMPARE(f.generate(dialogs), GenerateOutcome::RefusedFocusOnFileName);
+    QCOMPARE(dialogs.asked(), QList<Question>{overwriteQuestion(f.input.outputFileName)});
+    QCOMPARE(readAll(f.input.outputFileName), QByteArray("old page"));
+    QCOMPARE(f.htmlFile, kUntouched);
+}
+
+void TestGeneratePage::overwriteAnsweredYesReplacesTheWholeFile()
+{
+    Fixture f;
+    writeFile(f.input.outputFileName, QByteArray(100000, 'x'));
+
+    ScriptedDialogs dialogs;
+    dialogs.yes().accept().no();
+    QCOMPARE(f.generate(dialogs), GenerateOutcome::Written);
+    const QList<Question> expected = {overwriteQuestion(f.input.outputFileName), kTitlePrompt,
+                                      kCentring};
+    QCOMPARE(dialogs.asked(), expected);
+    const QByteArray written = readAll(f.input.outputFileName);
+    QVERIFY(written.startsWith("<HTML>\r\n"));
+    QCOMPARE(written, (f.htmlFile.join("\r\n") + "\r\n").toUtf8());
+}
+
+void TestGeneratePage::generatingTwiceIntoOneFileHoldsOnePage()
+{
+    Fixture f;
+    const QStringList first = f.page("First");
+
+    ScriptedDialogs dialogs;
+    dialogs.yes().type("Second").no();
+    QCOMPARE(f.generate(dialogs), GenerateOutcome::Written);
+
+    const QString written = QString::fromUtf8(readAll(f.input.outputFileName));
+    QCOMPARE(written.count("<HTML>"), 1);
+    QCOMPARE(written.count("</HTML>"), 1);
+    QVERIFY(written.contains("<TITLE>Second</TITLE>"));
+    QCOMPARE(f.htmlFile.size(), first.size());
+    QCOMPARE(f.htmlFile.join("\r\n") + "\r\n", written);
+}
+
+void TestGeneratePage::titleComesFromThePrompt_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("headLine");
+
+    QTest::newRow("Cancel keeps the proposed title whatever was typed")
+        << true << "" << "<HEAD><TITLE>Navigation page</TITLE></HEAD>";
+    QTest::newRow("OK on an empty answer gives an empty title")
+        << false << "" << "<HEAD><TITLE></TITLE></HEAD>";
+    QTest::newRow("the title goes in as typed, markup and quotes included")
+        << false << R"(Ann's <b>"maps"</b> & more)"
+        << R"(<HEAD><TITLE>Ann's <b>"maps"</b> & more</TITLE></HEAD>)";
+    const QString longTitle(400, u't');
+    QTest::newRow("a long title is kept whole")
+        << false << longTitle << "<HEAD><TITLE>" + longTitle + "</TITLE></HEAD>";
+}
+
+void TestGeneratePage::titleComesFromThePrompt()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, typed);
+    QFETCH(QString, headLine);
+
+    Fixture f;
+    ScriptedDialogs dialogs;
+    (cancel ? dialogs.cancel() : dialogs.type(typed)).no();
+    QCOMPARE(f.generate(dialogs), GenerateOutcome::Written);
+    QCOMPARE(dialogs.asked(), (QList<Question>{kTitlePrompt, kCentring}));
+    QCOMPARE(f.htmlFile.value(1), headLine);
+}
+
+void TestGeneratePage::centringWrapsTheBody()
+{
+    Fixture f;
+    const QStringList plain = f.page("t", false);
+    const QStringList centred = f.page("t", true);
+
+    QVERIFY(!plain.contains("<CENTER>"));
+    QVERIFY(!plain.contains("</CENTER>"));
+    QCOMPARE(centred.size(), plain.size() + 2);
+    QVERIFY(centred.at(2).startsWith("<BODY "));
+    QCOMPARE(centred.at(3), "<CENTER>");
+    QCOMPARE(centred.at(4), statusBarScript().first());
+    QCOMPARE(centred.mid(centred.size() - 3), (QStringList{"</CENTER>", "</BODY>", "</HTML>"}));
+}
+
+void TestGeneratePage::pictureAndMapLines_data()
+{
+    QTest::addColumn<QString>("mapName");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("retainPath");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QString>("imageLine"); // %1 stands for the picture's directory
+    QTest::addColumn<QString>("mapLine");
+
+    QTest::newRow("as at start: file name alone, no border, #Navigate")
+        << "Navigate" << "map.gif" << false << false
+        << R"(<IMG USEMAP="#Navigate" SRC="map.gif" Border=0>)" << R"(<MAP NAME="Navigate">)";
+    QTest::newRow("RetainPath down names the full path")
+        << "Navigate" << "map.gif" << true << false
+        << R"(<IMG USEMAP="#Navigate" SRC="%1/map.gif" Border=0>)" << R"(<MAP NAME="Navigate">)";
+    QTest::newRow("border down gives the digit 1")
+        << "Navigate" << "map.gif" << false << true
+        << R"(<IMG USEMAP="#Navigate" SRC="map.gif" Border=1>)" << R"(<MAP NAME="Navigate">)";
+    QTest::newRow("a name beginning with a hash is the reference itself")
+        << "#top" << "map.gif" << false << false
+        << R"(<IMG USEMAP="#top" SRC="map.gif" Border=0>)" << R"(<MAP NAME="top">)";
+    QTest::newRow("a hash alone leaves the element name empty")
+        << "#" << "map.gif" << false << false
+        << R"(<IMG USEMAP="#" SRC="map.gif" Border=0>)" << R"(<MAP NAME="">)";
+    QTest::newRow("an empty map name is taken like a hash alone")
+        << "" << "map.gif" << false << false
+        << R"(<IMG USEMAP="#" SRC="map.gif" Border=0>)" << R"(<MAP NAME="">)";
+    QTest::newRow("quotes in the map name and the picture are escaped")
+        << R"(my "map")" << R"(a"b.gif)" << false << false
+        << R"(<IMG USEMAP="#my &quot;map&quot;" SRC="a&quot;b.gif" Border=0>)"
+        << R"(<MAP NAME="my &quot;map&quot;">)";
+    QTest::newRow("other markup in them goes in unchanged")
+        << "a&b<c>" << "x&y.gif" << false << false
+        << R"(<IMG USEMAP="#a&b<c>" SRC="x&y.gif" Border=0>)" << R"(<MAP NAME="a&b<c>">)";
+}
+
+void TestGeneratePage::pictureAndMapLines()
+{
+    QFETCH(QString, mapName);
+    QFETCH(QString, picture);
+    QFETCH(bool, retainPath);
+    QFETCH(bool, border);
+    QFETCH(QString, imageLine);
+    QFETCH(QString, mapLine);
+
+    Fixture f;
+    f.input.picturePath = f.dir.filePath(picture);
+    writeFile(f.input.picturePath, "GIF89a");
+    f.input.mapName = mapName;
+    f.input.retainPath = retainPath;
+    f.input.border = border;
+    const QStringList page = f.page();
+
+    const qsizetype image = page.indexOf(statusBarScript().last()) + 1;
+    QCOMPARE(page.value(image), imageLine.replace("%1", f.dir.path()));
+    QCOMPARE(page.value(image + 1), mapLine);
+}
+
+void TestGeneratePage::areaLinesFollowTheMapLine_data()
+{
+    QTest::addColumn<QStringList>("areaLines");
+
+    QTest::newRow("no area entries: the map closes at once") << QStringList();
+    QTest::newRow("entries in list order, unchanged")
+        << QStringList{R"(<AREA SHAPE="RECT" COORDS="2" HREF="b" >)",
+                       R"(<AREA SHAPE="RECT" COORDS="1" HREF="a&quot;" >)"};
+}
+
+void TestGeneratePage::areaLinesFollowTheMapLine()
+{
+    QFETCH(QStringList, areaLines);
+
+    Fixture f;
+    f.input.areaLines = areaLines;
+    QCOMPARE(linesBetween(f.page(), R"(<MAP NAME="Navigate">)", "</MAP>"), areaLines);
+}
+
+void TestGeneratePage::textLinksUnderThePicture_data()
+{
+    QTest::addColumn<bool>("showText");
+    QTest::addColumn<QStringList>("textLinks");
+    QTest::addColumn<QStringList>("block");
+
+    const QString a = R"(<A HREF="a.html">[A]</A>)";
+    const QString b = R"(<A HREF="b.html">[B]</A>)";
+    const QString c = R"(<A HREF="c.html">[C]</A>)";
+    QTest::newRow("ShowText up leaves them out") << false << QStringList{a, b} << QStringList();
+    QTest::newRow("ShowText down with no links gives the break alone")
+        << true << QStringList() << QStringList{"<br><p>"};
+    QTest::newRow("one link stands alone") << true << QStringList{a}
+                                           << QStringList{"<br><p>", a};
+    QTest::newRow("further links each begin with a dash")
+        << true << QStringList{a, b, c} << QStringList{"<br><p>", a, " - " + b, " - " + c};
+}
+
+void TestGeneratePage::textLinksUnderThePicture()
+{
+    QFETCH(bool, showText);
+    QFETCH(QStringList, textLinks);
+    QFETCH(QStringList, block);
+
+    Fixture f;
+    f.input.showText = showText;
+    f.input.textLinks = textLinks;
+    QCOMPARE(linesBetween(f.page(), "</MAP>", "</BODY>"), block);
+}
+
+void TestGeneratePage::everyLineEndsWithCrLfAlone()
+{
+    Fixture f;
+    f.input.areaLines = {"<AREA>", ""};
+    f.input.textLinks = {"<A>", "<B>"};
+    QVERIFY(!f.page().isEmpty());
+
+    const QByteArray bytes = readAll(f.input.outputFileName);
+    QVERIFY(bytes.endsWith("</HTML>\r\n"));
+    QByteArray rest = bytes;
+    rest.replace("\r\n", "");
+    QVERIFY(!rest.contains('\r'));
+    QVERIFY(!rest.contains('\n'));
+    QCOMPARE(bytes.count("\r\n"), f.htmlFile.size());
+}
+
+void TestGeneratePage::matchesTheGoldenPage()
+{
+    const QString golden = QFINDTESTDATA("data/golden.html");
+    QVERIFY(!golden.isEmpty());
+
+    Fixture f;
+    f.input.mapName = "Plan";
+    f.input.colors = {0x00008000, 0x00FFFF00, 0x00C0C0C0, 0x0000FFFF, 0x00800000};
+    f.input.border = true;
+    f.input.areaLines = {
+        R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="index.html" OnMouseOver="writeit('010,010,100,050');return true" OnMouseOut="Clear();">)",
+        R"(<AREA SHAPE="RECT" COORDS="120,010,200,050" HREF="caf&quot;e.html" OnMouseOver="writeit('Café \'Ann\'');return true" OnMouseOut="Clear();"Target="Main">)"};
+    f.input.textLinks = {R"(<A HREF="index.html">[010,010,100,050]</A>)",
+                         R"(<A HREF="caf&quot;e.html"Target="Main">[Café "Ann"]</A>)"};
+    QVERIFY(!f.page(QString::fromUtf8("Plan \u2013 Caf\u00e9"), true).isEmpty());
+
+    const QByteArray actual = readAll(f.input.outputFileName);
+    const QByteArray expected = readAll(golden);
+    if (actual != expected) {
+        const QString saved = QDir::temp().filePath("golden-actual.html");
+        writeFile(saved, actual);
+        QFAIL(qPrintable("page differs from the golden page; actual saved as " + saved));
+    }
+}
+
+void TestGeneratePage::aFailedSaveStillFillsTheLinesAndReportsTheError()
+{
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("page.html"));
+
+    ScriptedDialogs dialogs;
+    dialogs.accept().no();
+    runCommand(dialogs, [&] { f.generate(dialogs); });
+
+    const QList<Question> expected = {
+        kTitlePrompt, kCentring,
+        {Question::Kind::Error, {}, "Cannot create file " + f.input.outputFileName, {}}};
+    QCOMPARE(dialogs.asked(), expected);
+    QCOMPARE(f.htmlFile.first(), "<HTML>");
+    QCOMPARE(f.htmlFile.last(), "</HTML>");
+}
+
+QTEST_GUILESS_MAIN(TestGeneratePage)
+#include "tst_generatepage.moc"
