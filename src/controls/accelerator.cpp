@@ -1,0 +1,19 @@
+#include "controls/accelerator.h"
+
+namespace quillet {
+
+QChar captionAccelerator(const QString &caption)
+{
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= caption.size())
+        return {};
+    return caption.at(amp + 1);
+}
+
+bool isCaptionAccelerator(QChar typed, const QString &caption)
+{
+    const QChar accelerator = captionAccelerator(caption);
+    return !accelerator.isNull() && accelerator.toUpper() == typed.toUpper();
+}
+
+} // namespace quillet

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace quillet {
+
+// The character after the first "&" of a caption, or a null QChar when the caption has no
+// "&" or ends with it. Unlike Qt's mnemonics, "&&" does not escape here: "A&&B" answers to "&".
+QChar captionAccelerator(const QString &caption);
+
+// Whether a typed character is the caption's accelerator, regardless of case.
+bool isCaptionAccelerator(QChar typed, const QString &caption);
+
+} // namespace quillet
