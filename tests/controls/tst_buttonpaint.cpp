@@ -1,0 +1,331 @@
+#include "controls/buttonglyph.h"
+#include "controls/buttonpaint.h"
+#include "pixeltest.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QTest>
+
+using namespace quillet;
+
+namespace {
+
+const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
+const QRgb kBtnFace = qRgb(0xC0, 0xC0, 0xC0);
+const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
+// Lighter than white would be, so that the highlight and the pattern's white differ.
+const QRgb kHighlight = qRgb(0xE8, 0xE8, 0xE8);
+const QRgb kFrame = qRgb(0x00, 0x00, 0x00);
+const QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kOlive = qRgb(0x80, 0x80, 0x00);
+const ColorValue kOwnColor = 0x00336699; // a button Color unlike any system colour
+const QRgb kOwn = qRgb(0x99, 0x66, 0x33);
+
+QRgb patternPixel(int x, int y)
+{
+    return x % 2 == y % 2 ? kWhite : kBtnFace;
+}
+
+// The face of a w x h button with face colour k, pixel by pixel as the rings leave it.
+QRgb expectedFace(TButtonFace face, int x, int y, int w, int h, QRgb k)
+{
+    const bool top = y == 0;
+    const bool left = x == 0;
+    const bool right = x == w - 1;
+    const bool bottom = y == h - 1;
+    switch (face) {
+    case bfUp:
+    case bfDisabled:
+        if ((top && x <= w - 2) || (left && y <= h - 2))
+            return kHighlight;
+        if (right || bottom)
+            return kFrame;
+        if ((x == w - 2 && y >= 1) || (y == h - 2 && x >= 1))
+            return kShadow;
+        return k;
+    case bfPressed:
+        if ((top && x <= w - 2) || (left && y <= h - 2))
+            return kFrame;
+        if (right || bottom)
+            return kHighlight;
+        if ((y == 1 && x <= w - 3) || (x == 1 && y <= h - 3))
+            return kShadow;
+        return k;
+    case bfLatched:
+        if (right || bottom || (x == w - 1 && top) || (left && y == h - 1))
+            return kHighlight;
+        if (top || left)
+            return kFrame;
+        if ((x == 1 && y <= h - 2) || (y == 1 && x <= w - 2))
+            return kShadow;
+        return patternPixel(x, y);
+    }
+    return 0;
+}
+
+QImage expectedButton(TButtonFace face, QSize size, QRgb k)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, expectedFace(face, x, y, size.width(), size.height(), k));
+    return image;
+}
+
+ButtonLook lookOf(TButtonFace face, QSize size, ColorValue color = clBtnFace)
+{
+    ButtonLook look;
+    look.width = size.width();
+    look.height = size.height();
+    look.face = face;
+    look.color = color;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    look.font = font;
+    look.fontColor = QColor(0xFF, 0, 0);
+    return look;
+}
+
+QImage paint(const ButtonLook &look, TButtonGlyph &glyph, QSize canvasSize, QPoint at = {})
+{
+    QImage image(canvasSize, QImage::Format_RGB32);
+    image.fill(kSentinel);
+    QPainter painter(&image);
+    painter.translate(at);
+    paintButton(painter, look, glyph);
+    return image;
+}
+
+QImage paint(const ButtonLook &look, TButtonGlyph &glyph)
+{
+    return paint(look, glyph, QSize(look.width, look.height));
+}
+
+// Image 0 a red square with a black corner pixel, image 1 a blue square, both on olive.
+QImage twoImageStrip()
+{
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(kOlive);
+    QPainter painter(&strip);
+    painter.fillRect(QRect(3, 3, 10, 10), QColor(0xFF, 0, 0));
+    painter.fillRect(QRect(3, 3, 1, 1), Qt::black);
+    painter.fillRect(QRect(20, 5, 8, 9), QColor(0, 0, 0xFF));
+    return strip;
+}
+
+QString faceName(int face)
+{
+    static const char *const names[] = {"up", "disabled", "pressed", "latched"};
+    return QString::fromLatin1(names[face]);
+}
+
+} // namespace
+
+class TestButtonPaint : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void facesPaintTheirRings_data();
+    void facesPaintTheirRings();
+    void glyphSitsInTheContentOfEachFace_data();
+    void glyphSitsInTheContentOfEachFace();
+    void dogEarHasItsVerticesAndColours_data();
+    void dogEarHasItsVerticesAndColours();
+    void latchedPatternKeepsItsColoursUntilTheLastButtonGoes();
+    void captionTakesTheFontColourUnlessDisabled();
+};
+
+void TestButtonPaint::initTestCase()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(kBtnFace));
+    palette.setColor(QPalette::Dark, QColor(kShadow));
+    palette.setColor(QPalette::Light, QColor(kHighlight));
+    palette.setColor(QPalette::Shadow, QColor(kFrame));
+    QGuiApplication::setPalette(palette);
+}
+
+void TestButtonPaint::init()
+{
+    registerButton();
+}
+
+void TestButtonPaint::cleanup()
+{
+    unregisterButton();
+}
+
+void TestButtonPaint::facesPaintTheirRings_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+
+    for (int face : {bfUp, bfDisabled, bfPressed, bfLatched}) {
+        QTest::addRow("%s face of a square button", qPrintable(faceName(face)))
+            << face << QSize(27, 27) << QPoint(0, 0);
+        QTest::addRow("%s face of a wide button drawn at an odd offset", qPrintable(faceName(face)))
+            << face << QSize(30, 19) << QPoint(3, 2);
+    }
+}
+
+void TestButtonPaint::facesPaintTheirRings()
+{
+    QFETCH(int, face);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+
+    TButtonGlyph glyph({});
+    const ButtonLook look = lookOf(TButtonFace(face), size, kOwnColor);
+    const QImage actual = paint(look, glyph, size + QSize(6, 4), at);
+
+    // Nothing lands outside the button, and the pattern follows the button, not the canvas.
+    QImage expected(size + QSize(6, 4), QImage::Format_RGB32);
+    expected.fill(kSentinel);
+    QPainter(&expected).drawImage(at, expectedButton(TButtonFace(face), size, kOwn));
+    QUILLET_COMPARE_IMAGE(actual, expected,
+                          QStringLiteral("tst_buttonpaint rings %1 %2x%3")
+                              .arg(faceName(face))
+                              .arg(size.width())
+                              .arg(size.height()));
+}
+
+void TestButtonPaint::glyphSitsInTheContentOfEachFace_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<int>("image");
+
+    QTest::newRow("up shows image 0 at (5, 5)") << int(bfUp) << QPoint(5, 5) << 0;
+    QTest::newRow("disabled shows image 1 at (5, 5)") << int(bfDisabled) << QPoint(5, 5) << 1;
+    QTest::newRow("pressed shows image 0 at (6, 6)") << int(bfPressed) << QPoint(6, 6) << 0;
+    QTest::newRow("latched shows image 0 over the pattern at (6, 6)")
+        << int(bfLatched) << QPoint(6, 6) << 0;
+}
+
+void TestButtonPaint::glyphSitsInTheContentOfEachFace()
+{
+    QFETCH(int, face);
+    QFETCH(QPoint, corner);
+    QFETCH(int, image);
+
+    const QImage strip = twoImageStrip();
+    TButtonGlyph glyph({});
+    glyph.AssignStrip(strip);
+    const ButtonLook look = lookOf(TButtonFace(face), QSize(27, 27));
+    const QImage actual = paint(look, glyph);
+
+    QImage expected = expectedButton(TButtonFace(face), QSize(27, 27), kBtnFace);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb source = strip.pixel(image * 16 + x, y);
+            const QPoint p = corner + QPoint(x, y);
+            if (source != kOlive)
+                expected.setPixel(p, source);
+            else if (face != bfLatched)
+                expected.setPixel(p, kBtnFace); // the glyph face colour
+        }
+    QUILLET_COMPARE_IMAGE(actual, expected,
+                          QStringLiteral("tst_buttonpaint glyph %1").arg(faceName(face)));
+}
+
+void TestButtonPaint::dogEarHasItsVerticesAndColours_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QPoint>("p0");
+    QTest::addColumn<QPoint>("p1");
+    QTest::addColumn<QPoint>("p2");
+    QTest::addColumn<QRgb>("outline");
+
+    QTest::newRow("up: legs of five outlined in shadow")
+        << int(bfUp) << QPoint(23, 23) << QPoint(23, 18) << QPoint(18, 23) << kShadow;
+    QTest::newRow("disabled: as up")
+        << int(bfDisabled) << QPoint(23, 23) << QPoint(23, 18) << QPoint(18, 23) << kShadow;
+    QTest::newRow("pressed: legs of six outlined in the button colour")
+        << int(bfPressed) << QPoint(24, 24) << QPoint(24, 18) << QPoint(18, 24) << kOwn;
+    QTest::newRow("latched: legs of four outlined in highlight")
+        << int(bfLatched) << QPoint(22, 22) << QPoint(22, 18) << QPoint(18, 22) << kHighlight;
+}
+
+void TestButtonPaint::dogEarHasItsVerticesAndColours()
+{
+    QFETCH(int, face);
+    QFETCH(QPoint, p0);
+    QFETCH(QPoint, p1);
+    QFETCH(QPoint, p2);
+    QFETCH(QRgb, outline);
+
+    const QRgb fill = qRgb(0xFF, 0, 0);
+    TButtonGlyph glyph({});
+    ButtonLook look = lookOf(TButtonFace(face), QSize(27, 27), kOwnColor);
+    look.dogEar = true;
+    look.dogEarColor = 0x000000FF;
+    look.dogEarSize = 1;
+    const QImage actual = paint(look, glyph);
+    const QString name = QStringLiteral("tst_buttonpaint dog-ear %1").arg(faceName(face));
+
+    // Outside the triangle's bounding box the face is untouched.
+    QImage expected = expectedButton(TButtonFace(face), QSize(27, 27), kOwn);
+    const QRect box(QPoint(p2.x(), p1.y()), p0);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            expected.setPixel(x, y, actual.pixel(x, y));
+    QUILLET_COMPARE_IMAGE(actual, expected, name);
+
+    QCOMPARE(actual.pixel(p0), outline);
+    QCOMPARE(actual.pixel(p1), outline);
+    QCOMPARE(actual.pixel(p2), outline);
+    QCOMPARE(actual.pixel(p0.x(), p1.y() + 2), outline); // the upright leg
+    QCOMPARE(actual.pixel(p2.x() + 2, p0.y()), outline); // the flat leg
+    QCOMPARE(actual.pixel(p0 - QPoint(1, 1)), fill);
+}
+
+void TestButtonPaint::latchedPatternKeepsItsColoursUntilTheLastButtonGoes()
+{
+    TButtonGlyph glyph({});
+    const ButtonLook look = lookOf(bfLatched, QSize(27, 27));
+    const QPoint faceDot(3, 2); // a pattern pixel in the button face colour
+    QCOMPARE(paint(look, glyph).pixel(faceDot), kBtnFace);
+
+    const QPalette pinned = QGuiApplication::palette();
+    QPalette changed = pinned;
+    changed.setColor(QPalette::Button, QColor(0xA0, 0xA0, 0xA0));
+    QGuiApplication::setPalette(changed);
+    QCOMPARE(paint(look, glyph).pixel(faceDot), kBtnFace);
+
+    unregisterButton();
+    registerButton();
+    const QRgb rebuilt = paint(look, glyph).pixel(faceDot);
+    QGuiApplication::setPalette(pinned);
+    QCOMPARE(rebuilt, qRgb(0xA0, 0xA0, 0xA0));
+}
+
+void TestButtonPaint::captionTakesTheFontColourUnlessDisabled()
+{
+    TButtonGlyph glyph({});
+    ButtonLook look = lookOf(bfUp, QSize(60, 24));
+    look.caption = QStringLiteral("&Go");
+    const QImage up = paint(look, glyph);
+    look.face = bfDisabled;
+    const QImage disabled = paint(look, glyph);
+
+    auto count = [](const QImage &image, QRgb colour) {
+        int n = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    };
+    QVERIFY(count(up, qRgb(0xFF, 0, 0)) > 0);
+    QCOMPARE(count(disabled, qRgb(0xFF, 0, 0)), 0);
+    QVERIFY(count(disabled, kWhite) > 0);
+    QVERIFY(count(disabled, qRgb(0x80, 0x80, 0x80)) > 0);
+}
+
+QTEST_MAIN(TestButtonPaint)
+#include "tst_buttonpaint.moc"
