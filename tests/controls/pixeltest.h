@@ -42,6 +42,6 @@ inline bool sameImage(const QImage &actual, const QImage &expected, const QStrin
 #define QUILLET_COMPARE_IMAGE(actual, expected, name)                                          \
     do {                                                                                       \
         QByteArray message_;                                                                   \
-        QVERIFY2(quillet::pixeltest::sameImage((actual), (expected), (name), message_),       \
-                 message_.constData());                                                        \
+        if (!quillet::pixeltest::sameImage((actual), (expected), (name), message_))           \
+            QFAIL(message_.constData());                                                       \
     } while (false)
