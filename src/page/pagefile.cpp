@@ -4,23 +4,28 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
 
 namespace quillet {
 
 namespace {
 
+// Encodes straight into one buffer, so a large page costs one pass and one write.
 QByteArray pageBytes(const QStringList &lines)
 {
-    qsizetype length = 0;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    qsizetype capacity = 0;
     for (const QString &line : lines)
-        length += line.size() + 2;
-    QString text;
-    text.reserve(length);
+        capacity += utf8.requiredSpace(line.size()) + 2;
+    QByteArray bytes(capacity, Qt::Uninitialized);
+    char *out = bytes.data();
     for (const QString &line : lines) {
-        text += line;
-        text += u"\r\n";
+        out = utf8.appendToBuffer(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
     }
-    return text.toUtf8();
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }
 
 // A read-only file stands for one the user has protected, so it is refused even where the
