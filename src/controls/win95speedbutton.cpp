@@ -207,10 +207,6 @@ bool TWin95SpeedButton::event(QEvent *event)
         // Alt with the accelerator, grabbed in grabAccelerator.
         dialogChar(captionAccelerator(m_caption));
         return true;
-    case QEvent::ApplicationPaletteChange:
-        // The system colours changed: images built on the old face colour are stale.
-        m_glyph.DropImages();
-        break;
     default:
         break;
     }
@@ -219,6 +215,8 @@ bool TWin95SpeedButton::event(QEvent *event)
 
 void TWin95SpeedButton::changeEvent(QEvent *event)
 {
+    // Also sent, after the event loop runs, when the application palette (the system colours
+    // the glyph images were built on) changes.
     if (event->type() == QEvent::PaletteChange)
         m_glyph.DropImages();
     // QWidget repaints later on enabled, font and palette changes.
