@@ -30,6 +30,8 @@ const QBrush &latchedPattern()
 void paintButton(QPainter &painter, const ButtonLook &look, TButtonGlyph &glyph)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // A large dog-ear or a glyph bigger than the content must not reach beyond the button.
+    painter.setClipRect(QRect(0, 0, look.width, look.height), Qt::IntersectClip);
     painter.setFont(look.font);
 
     const bool sunken = look.face == bfPressed || look.face == bfLatched;

@@ -136,6 +136,7 @@ private slots:
     void glyphSitsInTheContentOfEachFace();
     void dogEarHasItsVerticesAndColours_data();
     void dogEarHasItsVerticesAndColours();
+    void aLargeDogEarStaysOnTheButton();
     void latchedPatternKeepsItsColoursUntilTheLastButtonGoes();
     void captionTakesTheFontColourUnlessDisabled();
 };
@@ -283,6 +284,19 @@ void TestButtonPaint::dogEarHasItsVerticesAndColours()
     QCOMPARE(actual.pixel(p0.x(), p1.y() + 2), outline); // the upright leg
     QCOMPARE(actual.pixel(p2.x() + 2, p0.y()), outline); // the flat leg
     QCOMPARE(actual.pixel(p0 - QPoint(1, 1)), fill);
+}
+
+void TestButtonPaint::aLargeDogEarStaysOnTheButton()
+{
+    TButtonGlyph glyph({});
+    ButtonLook look = lookOf(bfUp, QSize(27, 27));
+    look.dogEar = true;
+    look.dogEarSize = 255;
+    QImage actual = paint(look, glyph, QSize(33, 31), QPoint(3, 2));
+    QPainter(&actual).fillRect(QRect(3, 2, 27, 27), QColor(kSentinel));
+    QImage expected(actual.size(), QImage::Format_RGB32);
+    expected.fill(kSentinel);
+    QUILLET_COMPARE_IMAGE(actual, expected, "tst_buttonpaint large dog-ear");
 }
 
 void TestButtonPaint::latchedPatternKeepsItsColoursUntilTheLastButtonGoes()
