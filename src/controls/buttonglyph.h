@@ -35,6 +35,7 @@ public:
     // The strip colour that marks pixels outside the picture.
     ColorValue transparentColor() const { return m_transparentColor; }
 
+    // Values below 1 are ignored; a new count drops the images.
     void SetImageCount(int count);
     int imageCount() const { return m_imageCount; }
 
@@ -47,6 +48,7 @@ public:
                  TButtonLayout layout, int margin, int spacing, TButtonFace face);
 
 private:
+    // The slot of the image for the face, built on first use.
     int ImageFor(TButtonFace face);
     QImage buildImage(TButtonFace face, int imageWidth) const;
     QSize glyphSize() const;
