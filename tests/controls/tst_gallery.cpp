@@ -1,0 +1,163 @@
+#include "controls/win95button.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QTest>
+
+using namespace quillet;
+
+namespace {
+
+const QRgb kBackground = qRgb(0xE0, 0xE0, 0xE0);
+const QRgb kFace = qRgb(0xC0, 0xC0, 0xC0);
+const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
+const QRgb kHighlight = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kFrame = qRgb(0x00, 0x00, 0x00);
+const QRgb kRed = qRgb(0xFF, 0x00, 0x00);
+
+const QList<TButtonFace> kLooks{bfUp, bfPressed, bfLatched, bfDisabled};
+const int kGap = 8;
+const int kColumn = 153 + kGap;
+const int kRow = 27 + kGap;
+
+// Two 16 x 16 images on the transparent olive: a blue V split by a red stroke, and the
+// same in grey for the disabled look.
+QImage arrowPair()
+{
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(qRgb(0x80, 0x80, 0x00));
+    QPainter painter(&strip);
+    for (int image = 0; image < 2; ++image) {
+        const int left = 16 * image;
+        painter.setPen(image == 0 ? QColor(0, 0, 0xFF) : QColor(0x80, 0x80, 0x80));
+        painter.drawLine(left + 2, 3, left + 7, 13);
+        painter.drawLine(left + 13, 3, left + 8, 13);
+        painter.setPen(image == 0 ? QColor(kRed) : QColor(0x40, 0x40, 0x40));
+        painter.drawLine(left + 7, 1, left + 7, 12);
+        painter.drawLine(left + 8, 1, left + 8, 12);
+    }
+    return strip;
+}
+
+QPoint tile(int column, int row)
+{
+    return {kGap + column * kColumn, kGap + row * kRow};
+}
+
+} // namespace
+
+// Every look of a toggle and of a push button, focused and not, in one picture saved as
+// gallery.png in the working directory, with a few pixels checked.
+class TestGallery : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyLookInOnePicture();
+
+private:
+    void renderIn(TWin95SpeedButton *button, TButtonFace look, bool focused, QImage &gallery,
+                  QPoint at);
+    QLineEdit *m_elsewhere = nullptr;
+};
+
+void TestGallery::initTestCase()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Button, kFace);
+    palette.setColor(QPalette::Dark, kShadow);
+    palette.setColor(QPalette::Light, kHighlight);
+    palette.setColor(QPalette::Shadow, kFrame);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    QApplication::setPalette(palette);
+}
+
+void TestGallery::renderIn(TWin95SpeedButton *button, TButtonFace look, bool focused,
+                           QImage &gallery, QPoint at)
+{
+    if (look == bfLatched)
+        button->setDown(true);
+    if (look == bfDisabled)
+        button->setEnabled(false);
+    if (look == bfPressed)
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    if (focused)
+        button->setFocus();
+    else
+        m_elsewhere->setFocus();
+
+    button->render(&gallery, at);
+    QCOMPARE(button->faceState(), look); // the disabled look is taken on at the paint
+
+    if (look == bfPressed)
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 40));
+    button->setEnabled(true);
+    button->setDown(false);
+}
+
+void TestGallery::everyLookInOnePicture()
+{
+    QWidget window;
+    window.resize(200, 100);
+    m_elsewhere = new QLineEdit(&window);
+    m_elsewhere->setGeometry(0, 60, 100, 24);
+    auto *toggle = new TWin95SpeedButton(&window);
+    toggle->setGlyph(arrowPair());
+    toggle->setGroupIndex(1);
+    toggle->setAllowAllUp(true);
+    auto *push = new TWin95Button(&window);
+    push->move(30, 0);
+    push->resize(153, 27);
+    push->setGlyph(arrowPair());
+    push->setCaption(QStringLiteral("&Generate HTML-file"));
+    push->setDogEar(true);
+    push->setGroupIndex(2);
+    push->setAllowAllUp(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QImage gallery(kGap + 4 * kColumn, kGap + 3 * kRow, QImage::Format_RGB32);
+    gallery.fill(kBackground);
+    for (int column = 0; column < kLooks.size(); ++column) {
+        const TButtonFace look = kLooks.at(column);
+        renderIn(toggle, look, false, gallery, tile(column, 0));
+        renderIn(push, look, false, gallery, tile(column, 1));
+        if (look != bfDisabled) // a disabled button cannot hold the focus
+            renderIn(push, look, true, gallery, tile(column, 2));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QString path = QDir::current().filePath(QStringLiteral("gallery.png"));
+    QVERIFY(gallery.save(path));
+
+    const auto pixel = [&gallery](int column, int row, int x, int y) {
+        return gallery.pixel(tile(column, row) + QPoint(x, y)) & 0xFFFFFF;
+    };
+    const auto rgb = [](QRgb colour) { return colour & 0xFFFFFF; };
+    const QByteArray where = ("see " + path).toLocal8Bit();
+    for (int row = 0; row < 3; ++row) {
+        const int r = row == 0 ? 26 : 152;
+        QVERIFY2(pixel(0, row, 0, 0) == rgb(kHighlight), where);   // raised at rest
+        QVERIFY2(pixel(0, row, r, 26) == rgb(kFrame), where);
+        QVERIFY2(pixel(1, row, 0, 0) == rgb(kFrame), where);       // sunken when pressed
+        QVERIFY2(pixel(1, row, 1, 1) == rgb(kShadow), where);
+        QVERIFY2(pixel(1, row, r, 26) == rgb(kHighlight), where);
+        QVERIFY2(pixel(2, row, 0, 0) == rgb(kFrame), where);       // latched
+        QVERIFY2(pixel(2, row, r, 0) == rgb(kHighlight), where);
+    }
+    QVERIFY2(pixel(3, 0, 0, 0) == rgb(kHighlight), where);         // disabled is raised
+    QVERIFY2(pixel(3, 0, 26, 26) == rgb(kFrame), where);
+    // The red stroke of the glyph at (5, 5), one pixel lower right when pressed.
+    QVERIFY2(pixel(0, 0, 12, 8) == rgb(kRed), where);
+    QVERIFY2(pixel(1, 0, 13, 9) == rgb(kRed), where);
+    QVERIFY2(pixel(3, 0, 12, 8) != rgb(kRed), where);
+    // The focus frame's corner dot inverts the face, only on the focused row.
+    QVERIFY2(pixel(0, 1, 2, 2) == rgb(kFace), where);
+    QVERIFY2(pixel(0, 2, 2, 2) == (rgb(kFace) ^ 0xFFFFFF), where);
+    QVERIFY2(pixel(1, 2, 3, 3) == (rgb(kFace) ^ 0xFFFFFF), where);
+}
+
+QTEST_MAIN(TestGallery)
+#include "tst_gallery.moc"
