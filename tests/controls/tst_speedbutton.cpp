@@ -180,6 +180,7 @@ private slots:
 
     void disabledButtonRaisesOnlyMouseEvents();
     void disabledDownButtonPaintsDisabledThenLatched();
+    void aPaintWhileDisabledEndsThePress();
 
     void colourSetLastIsTheGlyphBackground();
     void paletteChangeRebuildsGlyphImages();
@@ -686,6 +687,27 @@ void TestSpeedButton::disabledDownButtonPaintsDisabledThenLatched()
     a->setEnabled(true);
     EXPECT_PIXELS(shot(a), latchedRing(a->size()), QStringLiteral("down_button_enabled_again"));
     QCOMPARE(a->faceState(), bfLatched);
+}
+
+void TestSpeedButton::aPaintWhileDisabledEndsThePress()
+{
+    TWin95SpeedButton *a = addButton(QStringLiteral("a"));
+    int clicks = 0;
+    connect(a, &TWin95SpeedButton::clicked, this, [&clicks] { ++clicks; });
+    QTest::mousePress(a, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(a->faceState(), bfPressed);
+
+    a->setEnabled(false);
+    shot(a);
+    QCOMPARE(a->faceState(), bfDisabled);
+    a->setEnabled(true);
+    shot(a);
+    QCOMPARE(a->faceState(), bfUp);
+
+    QTest::mouseMove(a, QPoint(6, 6));
+    QCOMPARE(a->faceState(), bfUp);
+    QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicks, 0);
 }
 
 // The glyph sits at (5, 5) on a 27 x 27 button; its centre is transparent and shows the
