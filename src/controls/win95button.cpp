@@ -92,7 +92,8 @@ void TWin95Button::keyPressEvent(QKeyEvent *event)
     // buttons as a dialog character.
     const bool plain =
         !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
-    if (plain && text.size() == 1 && text.front().isPrint() && offerDialogChar(window(), text.front())) {
+    if (plain && text.size() == 1 && text.front().isPrint()
+        && offerDialogChar(window(), text.front())) {
         event->accept();
         return;
     }

@@ -24,8 +24,14 @@ QImage shot(QWidget *widget)
     return image;
 }
 
-// The image with the dots of a focus frame on the half-open rectangle inverted: the frame
-// pixels whose x + y is even.
+// The rectangle (left, top, right, bottom) with its right and bottom edges excluded.
+QRect halfOpen(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The image with the dots of a focus frame on the rectangle inverted: the frame pixels whose
+// x + y is even.
 QImage withFocusDots(QImage image, const QRect &frame)
 {
     const auto invert = [&image](int x, int y) {
@@ -60,7 +66,10 @@ public:
     QStringList *log = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override { *log << QStringLiteral("window key %1").arg(event->key()); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        *log << QStringLiteral("window key %1").arg(event->key());
+    }
 };
 
 } // namespace
@@ -188,14 +197,17 @@ void TestPushButton::focusFrame_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("look");
-    QTest::addColumn<QRect>("frame"); // right and bottom edges excluded
+    QTest::addColumn<QRect>("frame");
 
-    QTest::newRow("a 153 x 27 button at rest") << QSize(153, 27) << int(bfUp) << QRect(QPoint(2, 2), QPoint(150, 24));
-    QTest::newRow("a 153 x 27 button pressed, one pixel further in") << QSize(153, 27) << int(bfPressed) << QRect(QPoint(3, 3), QPoint(151, 25));
-    QTest::newRow("a 153 x 27 button latched, unmoved") << QSize(153, 27) << int(bfLatched) << QRect(QPoint(2, 2), QPoint(150, 24));
-    QTest::newRow("a 25 x 20 button at rest") << QSize(25, 20) << int(bfUp) << QRect(QPoint(2, 2), QPoint(22, 17));
-    QTest::newRow("a 25 x 20 button pressed") << QSize(25, 20) << int(bfPressed) << QRect(QPoint(3, 3), QPoint(23, 18));
-    QTest::newRow("a 25 x 20 button latched") << QSize(25, 20) << int(bfLatched) << QRect(QPoint(2, 2), QPoint(22, 17));
+    const QSize wide(153, 27), small(25, 20);
+    QTest::newRow("a 153 x 27 button at rest") << wide << int(bfUp) << halfOpen(2, 2, 150, 24);
+    QTest::newRow("a 153 x 27 button pressed, one pixel further in")
+        << wide << int(bfPressed) << halfOpen(3, 3, 151, 25);
+    QTest::newRow("a 153 x 27 button latched, unmoved")
+        << wide << int(bfLatched) << halfOpen(2, 2, 150, 24);
+    QTest::newRow("a 25 x 20 button at rest") << small << int(bfUp) << halfOpen(2, 2, 22, 17);
+    QTest::newRow("a 25 x 20 button pressed") << small << int(bfPressed) << halfOpen(3, 3, 23, 18);
+    QTest::newRow("a 25 x 20 button latched") << small << int(bfLatched) << halfOpen(2, 2, 22, 17);
 }
 
 // The focused button is the unfocused one with the frame's dots inverted, drawn over
@@ -225,8 +237,7 @@ void TestPushButton::focusFrame()
     if (look == bfPressed)
         QTest::mouseRelease(m_button, Qt::LeftButton, {}, QPoint(5, 5));
 
-    const QRect inclusive(frame.topLeft(), frame.bottomRight() - QPoint(1, 1));
-    QUILLET_COMPARE_IMAGE(focused, withFocusDots(unfocused, inclusive),
+    QUILLET_COMPARE_IMAGE(focused, withFocusDots(unfocused, frame),
                           QStringLiteral("focus frame %1x%2 look %3")
                               .arg(size.width())
                               .arg(size.height())

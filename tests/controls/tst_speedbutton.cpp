@@ -132,7 +132,10 @@ public:
                 });
         connect(button, &TWin95SpeedButton::mouseUp,
                 [this, name](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-                    lines << QStringLiteral("%1 up %2 %3,%4").arg(name, buttonName(b)).arg(x).arg(y);
+                    lines << QStringLiteral("%1 up %2 %3,%4")
+                                 .arg(name, buttonName(b))
+                                 .arg(x)
+                                 .arg(y);
                 });
         connect(button, &TWin95SpeedButton::clicked, [this, name] { lines << name + " click"; });
         connect(button, &TWin95SpeedButton::dblClicked,
@@ -328,7 +331,8 @@ void TestSpeedButton::pressMoveAndRelease_data()
         << int(bfUp) << false;
     QTest::newRow("the first row and column are inside, the edges beyond them outside")
         << 0 << false << false << ""
-        << "press 5,5; move 27,5; move 26,26; move -1,5; move 0,3; move 5,-1; move 5,0; move 5,27; release 5,27"
+        << "press 5,5; move 27,5; move 26,26; move -1,5; move 0,3; move 5,-1; move 5,0; "
+           "move 5,27; release 5,27"
         << QStringList{"a down L 5,5", "a paint pressed", "a move 27,5", "a paint up",
                        "a move 26,26", "a paint pressed", "a move -1,5", "a paint up",
                        "a move 0,3", "a paint pressed", "a move 5,-1", "a paint up",
@@ -337,7 +341,8 @@ void TestSpeedButton::pressMoveAndRelease_data()
         << int(bfUp) << false;
     QTest::newRow("alone in an all-up group a click latches it, painted later")
         << 1 << true << false << "" << "press 5,5; release 5,5"
-        << QStringList{"a down L 5,5", "a paint pressed", "a up L 5,5", "a click", "a paint latched"}
+        << QStringList{"a down L 5,5", "a paint pressed", "a up L 5,5", "a click",
+                       "a paint latched"}
         << int(bfLatched) << true;
     QTest::newRow("alone in an all-up group a click on the down button releases it")
         << 1 << true << true << "" << "press 5,5; release 5,5"
@@ -596,12 +601,15 @@ void TestSpeedButton::accelerator_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("taken");
 
-    QTest::newRow("the letter after the ampersand clicks") << "&Generate HTML-file" << "g" << true << true;
-    QTest::newRow("its capital clicks as well") << "&Generate HTML-file" << "G" << true << true;
-    QTest::newRow("another letter of the caption does not") << "&Generate HTML-file" << "e" << true << false;
+    const QString generate = QStringLiteral("&Generate HTML-file");
+    QTest::newRow("the letter after the ampersand clicks") << generate << "g" << true << true;
+    QTest::newRow("its capital clicks as well") << generate << "G" << true << true;
+    QTest::newRow("another letter of the caption does not") << generate << "e" << true << false;
     QTest::newRow("only the first ampersand counts") << "Save &as &copy" << "c" << true << false;
-    QTest::newRow("an ampersand in the middle marks the next letter") << "Save &as" << "A" << true << true;
-    QTest::newRow("a doubled ampersand answers to the ampersand") << "Fish && chips" << "&" << true << true;
+    QTest::newRow("an ampersand in the middle marks the next letter")
+        << "Save &as" << "A" << true << true;
+    QTest::newRow("a doubled ampersand answers to the ampersand")
+        << "Fish && chips" << "&" << true << true;
     QTest::newRow("a caption ending in an ampersand has none") << "Go&" << "&" << true << false;
     QTest::newRow("a caption without an ampersand has none") << "Go" << "g" << true << false;
     QTest::newRow("a disabled button ignores its accelerator") << "&Go" << "g" << false << false;
