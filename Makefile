@@ -14,7 +14,7 @@ test: build
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
-	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
 
 build: deps
 	cmake --preset default

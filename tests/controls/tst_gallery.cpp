@@ -107,6 +107,7 @@ void TestGallery::everyLookInOnePicture()
     toggle->setGlyph(arrowPair());
     toggle->setGroupIndex(1);
     toggle->setAllowAllUp(true);
+    toggle->setDogEar(true);
     auto *push = new TWin95Button(&window);
     push->move(30, 0);
     push->resize(153, 27);
@@ -153,6 +154,9 @@ void TestGallery::everyLookInOnePicture()
     QVERIFY2(pixel(0, 0, 12, 8) == rgb(kRed), where);
     QVERIFY2(pixel(1, 0, 13, 9) == rgb(kRed), where);
     QVERIFY2(pixel(3, 0, 12, 8) != rgb(kRed), where);
+    // Both buttons carry the dog-ear: its corner sits at (W - 4, H - 4) at rest.
+    QVERIFY2(pixel(0, 0, 23, 23) == rgb(kShadow), where);
+    QVERIFY2(pixel(0, 1, 149, 23) == rgb(kShadow), where);
     // The focus frame's corner dot inverts the face, only on the focused row.
     QVERIFY2(pixel(0, 1, 2, 2) == rgb(kFace), where);
     QVERIFY2(pixel(0, 2, 2, 2) == (rgb(kFace) ^ 0xFFFFFF), where);
