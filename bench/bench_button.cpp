@@ -3,6 +3,7 @@
 // Prints the best time of each over several rounds and their ratio.
 
 #include "controls/win95button.h"
+#include "testglyphs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <limits>
 
 using namespace quillet;
+using quillet::test::arrowPair;
 
 namespace {
 
@@ -25,24 +27,6 @@ constexpr int kPaints = 10000;
 constexpr int kRounds = 7;
 const QSize kSize(153, 27);
 const QString kCaption = QStringLiteral("&Generate HTML-file");
-
-// Two 16 x 16 images on the transparent olive: a blue V split by a red stroke, and grey.
-QImage arrowPair()
-{
-    QImage strip(32, 16, QImage::Format_RGB32);
-    strip.fill(qRgb(0x80, 0x80, 0x00));
-    QPainter painter(&strip);
-    for (int image = 0; image < 2; ++image) {
-        const int left = 16 * image;
-        painter.setPen(image == 0 ? QColor(0, 0, 0xFF) : QColor(0x80, 0x80, 0x80));
-        painter.drawLine(left + 2, 3, left + 7, 13);
-        painter.drawLine(left + 13, 3, left + 8, 13);
-        painter.setPen(image == 0 ? QColor(0xFF, 0, 0) : QColor(0x40, 0x40, 0x40));
-        painter.drawLine(left + 7, 1, left + 7, 12);
-        painter.drawLine(left + 8, 1, left + 8, 12);
-    }
-    return strip;
-}
 
 // Nanoseconds for kPaints renders of the widget into one image.
 qint64 timePaints(QWidget &widget, QImage &image)

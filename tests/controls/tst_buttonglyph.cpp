@@ -1,4 +1,5 @@
 #include "controls/buttonglyph.h"
+#include "testpalette.h"
 #include "controls/buttonpaint.h"
 #include "controls/glyphcache.h"
 #include "controls/glyphlist.h"
@@ -12,12 +13,10 @@
 #include <memory>
 
 using namespace quillet;
+using namespace quillet::test;
 
 namespace {
 
-const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
-const QRgb kFace = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
 const QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb kOlive = qRgb(0x80, 0x80, 0x00);
 const QRgb kImageInk[] = {qRgb(0xFF, 0, 0), qRgb(0, 0, 0xFF), qRgb(0, 0xFF, 0), qRgb(0xFF, 0xFF, 0)};
@@ -130,12 +129,7 @@ private slots:
 
 void TestButtonGlyph::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(kFace));
-    palette.setColor(QPalette::Dark, QColor(kShadow));
-    palette.setColor(QPalette::Light, QColor(kWhite));
-    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    QGuiApplication::setPalette(palette);
+    QGuiApplication::setPalette(buttonPalette());
 }
 
 void TestButtonGlyph::init()

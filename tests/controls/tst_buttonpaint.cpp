@@ -1,4 +1,5 @@
 #include "controls/buttonglyph.h"
+#include "testpalette.h"
 #include "controls/buttonpaint.h"
 #include "pixeltest.h"
 
@@ -8,15 +9,10 @@
 #include <QTest>
 
 using namespace quillet;
+using namespace quillet::test;
 
 namespace {
 
-const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
-const QRgb kBtnFace = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
-// Lighter than white would be, so that the highlight and the pattern's white differ.
-const QRgb kHighlight = qRgb(0xE8, 0xE8, 0xE8);
-const QRgb kFrame = qRgb(0x00, 0x00, 0x00);
 const QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb kOlive = qRgb(0x80, 0x80, 0x00);
 const ColorValue kOwnColor = 0x00336699; // a button Color unlike any system colour
@@ -24,7 +20,7 @@ const QRgb kOwn = qRgb(0x99, 0x66, 0x33);
 
 QRgb patternPixel(int x, int y)
 {
-    return x % 2 == y % 2 ? kWhite : kBtnFace;
+    return x % 2 == y % 2 ? kWhite : kFace;
 }
 
 // The face of a w x h button with face colour k, pixel by pixel as the rings leave it.
@@ -144,7 +140,7 @@ private slots:
 void TestButtonPaint::initTestCase()
 {
     QPalette palette;
-    palette.setColor(QPalette::Button, QColor(kBtnFace));
+    palette.setColor(QPalette::Button, QColor(kFace));
     palette.setColor(QPalette::Dark, QColor(kShadow));
     palette.setColor(QPalette::Light, QColor(kHighlight));
     palette.setColor(QPalette::Shadow, QColor(kFrame));
@@ -221,7 +217,7 @@ void TestButtonPaint::glyphSitsInTheContentOfEachFace()
     const ButtonLook look = lookOf(TButtonFace(face), QSize(27, 27));
     const QImage actual = paint(look, glyph);
 
-    QImage expected = expectedButton(TButtonFace(face), QSize(27, 27), kBtnFace);
+    QImage expected = expectedButton(TButtonFace(face), QSize(27, 27), kFace);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb source = strip.pixel(image * 16 + x, y);
@@ -229,7 +225,7 @@ void TestButtonPaint::glyphSitsInTheContentOfEachFace()
             if (source != kOlive)
                 expected.setPixel(p, source);
             else if (face != bfLatched)
-                expected.setPixel(p, kBtnFace); // the glyph face colour
+                expected.setPixel(p, kFace); // the glyph face colour
         }
     QUILLET_COMPARE_IMAGE(actual, expected,
                           QStringLiteral("tst_buttonpaint glyph %1").arg(faceName(face)));
@@ -304,13 +300,13 @@ void TestButtonPaint::latchedPatternKeepsItsColoursUntilTheLastButtonGoes()
     TButtonGlyph glyph({});
     const ButtonLook look = lookOf(bfLatched, QSize(27, 27));
     const QPoint faceDot(3, 2); // a pattern pixel in the button face colour
-    QCOMPARE(paint(look, glyph).pixel(faceDot), kBtnFace);
+    QCOMPARE(paint(look, glyph).pixel(faceDot), kFace);
 
     const QPalette pinned = QGuiApplication::palette();
     QPalette changed = pinned;
     changed.setColor(QPalette::Button, QColor(0xA0, 0xA0, 0xA0));
     QGuiApplication::setPalette(changed);
-    QCOMPARE(paint(look, glyph).pixel(faceDot), kBtnFace);
+    QCOMPARE(paint(look, glyph).pixel(faceDot), kFace);
 
     unregisterButton();
     registerButton();

@@ -1,4 +1,6 @@
 #include "controls/win95button.h"
+#include "testglyphs.h"
+#include "testpalette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,39 +10,16 @@
 #include <QTest>
 
 using namespace quillet;
+using namespace quillet::test;
 
 namespace {
 
 const QRgb kBackground = qRgb(0xE0, 0xE0, 0xE0);
-const QRgb kFace = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
-const QRgb kHighlight = qRgb(0xFF, 0xFF, 0xFF);
-const QRgb kFrame = qRgb(0x00, 0x00, 0x00);
-const QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 
 const QList<TButtonFace> kLooks{bfUp, bfPressed, bfLatched, bfDisabled};
 const int kGap = 8;
 const int kColumn = 153 + kGap;
 const int kRow = 27 + kGap;
-
-// Two 16 x 16 images on the transparent olive: a blue V split by a red stroke, and the
-// same in grey for the disabled look.
-QImage arrowPair()
-{
-    QImage strip(32, 16, QImage::Format_RGB32);
-    strip.fill(qRgb(0x80, 0x80, 0x00));
-    QPainter painter(&strip);
-    for (int image = 0; image < 2; ++image) {
-        const int left = 16 * image;
-        painter.setPen(image == 0 ? QColor(0, 0, 0xFF) : QColor(0x80, 0x80, 0x80));
-        painter.drawLine(left + 2, 3, left + 7, 13);
-        painter.drawLine(left + 13, 3, left + 8, 13);
-        painter.setPen(image == 0 ? QColor(kRed) : QColor(0x40, 0x40, 0x40));
-        painter.drawLine(left + 7, 1, left + 7, 12);
-        painter.drawLine(left + 8, 1, left + 8, 12);
-    }
-    return strip;
-}
 
 QPoint tile(int column, int row)
 {
@@ -65,13 +44,7 @@ private:
 
 void TestGallery::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, kFace);
-    palette.setColor(QPalette::Dark, kShadow);
-    palette.setColor(QPalette::Light, kHighlight);
-    palette.setColor(QPalette::Shadow, kFrame);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    QApplication::setPalette(palette);
+    QApplication::setPalette(buttonPalette());
 }
 
 void TestGallery::renderIn(TWin95SpeedButton *button, TButtonFace look, bool focused,
@@ -151,9 +124,9 @@ void TestGallery::everyLookInOnePicture()
     QVERIFY2(pixel(3, 0, 0, 0) == rgb(kHighlight), where);         // disabled is raised
     QVERIFY2(pixel(3, 0, 26, 26) == rgb(kFrame), where);
     // The red stroke of the glyph at (5, 5), one pixel lower right when pressed.
-    QVERIFY2(pixel(0, 0, 12, 8) == rgb(kRed), where);
-    QVERIFY2(pixel(1, 0, 13, 9) == rgb(kRed), where);
-    QVERIFY2(pixel(3, 0, 12, 8) != rgb(kRed), where);
+    QVERIFY2(pixel(0, 0, 12, 8) == rgb(kArrowRed), where);
+    QVERIFY2(pixel(1, 0, 13, 9) == rgb(kArrowRed), where);
+    QVERIFY2(pixel(3, 0, 12, 8) != rgb(kArrowRed), where);
     // Both buttons carry the dog-ear: its corner sits at (W - 4, H - 4) at rest.
     QVERIFY2(pixel(0, 0, 23, 23) == rgb(kShadow), where);
     QVERIFY2(pixel(0, 1, 149, 23) == rgb(kShadow), where);

@@ -1,4 +1,5 @@
 #include "controls/bitpool.h"
+#include "testpalette.h"
 #include "controls/glyphcache.h"
 #include "controls/glyphlist.h"
 
@@ -8,10 +9,10 @@
 #include <QTest>
 
 using namespace quillet;
+using namespace quillet::test;
 
 namespace {
 
-const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
 const QRgb kTransparent = qRgb(0x80, 0x80, 0x00); // clOlive
 const QRgb kInk = qRgb(0xFF, 0x00, 0x00);
 

@@ -1,4 +1,5 @@
 #include "controls/win95button.h"
+#include "testpalette.h"
 
 #include "pixeltest.h"
 
@@ -11,10 +12,10 @@
 #include <memory>
 
 using namespace quillet;
+using namespace quillet::test;
 
 namespace {
 
-const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
 
 QImage shot(QWidget *widget)
 {
@@ -104,13 +105,7 @@ private:
 
 void TestPushButton::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
-    palette.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    QApplication::setPalette(palette);
+    QApplication::setPalette(buttonPalette());
 }
 
 void TestPushButton::init()

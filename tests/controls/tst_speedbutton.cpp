@@ -1,4 +1,5 @@
 #include "controls/win95speedbutton.h"
+#include "testpalette.h"
 
 #include <QDir>
 
@@ -13,25 +14,9 @@
 #include <memory>
 
 using namespace quillet;
+using namespace quillet::test;
 
 namespace {
-
-const QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
-const QRgb kFace = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
-const QRgb kHighlight = qRgb(0xFF, 0xFF, 0xFF);
-const QRgb kFrame = qRgb(0x00, 0x00, 0x00);
-
-QPalette pinnedPalette(QRgb face)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::Dark, kShadow);
-    palette.setColor(QPalette::Light, kHighlight);
-    palette.setColor(QPalette::Shadow, kFrame);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    return palette;
-}
 
 QString faceName(TButtonFace face)
 {
@@ -198,7 +183,7 @@ private:
 
 void TestSpeedButton::initTestCase()
 {
-    QApplication::setPalette(pinnedPalette(kFace));
+    QApplication::setPalette(buttonPalette(kFace));
 }
 
 void TestSpeedButton::init()
@@ -741,10 +726,10 @@ void TestSpeedButton::paletteChangeRebuildsGlyphImages()
                   QStringLiteral("glyph_before_palette_change"));
 
     const QRgb newFace = qRgb(0xD4, 0xD0, 0xC8);
-    QApplication::setPalette(pinnedPalette(newFace));
+    QApplication::setPalette(buttonPalette(newFace));
     QCoreApplication::processEvents();
     const QImage after = shot(a);
-    QApplication::setPalette(pinnedPalette(kFace));
+    QApplication::setPalette(buttonPalette(kFace));
     QCoreApplication::processEvents();
     EXPECT_PIXELS(after, (QList<QPair<QPoint, QRgb>>{{{13, 13}, newFace}, {{3, 13}, newFace}}),
                   QStringLiteral("glyph_after_palette_change"));

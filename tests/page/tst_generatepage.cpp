@@ -3,6 +3,7 @@
 #include "platform/command.h"
 #include "platform/error.h"
 #include "scripteddialogs.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 using namespace quillet;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
+using quillet::test::readAll;
+using quillet::test::writeFile;
 
 namespace {
 
@@ -33,19 +36,6 @@ Question overwriteQuestion(const QString &fileName)
 {
     return {Question::Kind::Confirmation, {},
             "The file " + fileName + " already exists!\rDo you want to overwrite it?", {}};
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A window state as at start, with a picture selected and an output name typed, inside a

@@ -1,5 +1,6 @@
 #include "page/pagefile.h"
 #include "platform/error.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +12,12 @@
 #include <unistd.h>
 
 using namespace quillet;
+using quillet::test::readAll;
+using quillet::test::writeFile;
 
 namespace {
 
 const QByteArray kOldPage = "old page that must survive\r\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The message of the Error that saving throws; empty when it succeeds.
 QString saveError(const QStringList &lines, const QString &fileName)
