@@ -16,6 +16,7 @@ PromptBox::PromptBox(const QString &caption, const QString &text, const QString 
     setModal(true);
 
     m_edit->setMaxLength(kMaxLength);
+    connect(m_edit, &QLineEdit::textEdited, this, &PromptBox::dropSplitCharacter);
     m_edit->setText(defaultText);
     m_edit->selectAll();
 
@@ -29,6 +30,21 @@ PromptBox::PromptBox(const QString &caption, const QString &text, const QString 
     layout->addWidget(m_edit);
     layout->addWidget(buttons);
     m_edit->setFocus();
+}
+
+// The edit field cuts an insertion at the limit in UTF-16 units, which can leave the first
+// half of a character behind; that half is dropped so no broken character reaches a page.
+void PromptBox::dropSplitCharacter()
+{
+    const QString text = m_edit->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) {
+            const int cursor = m_edit->cursorPosition();
+            m_edit->setText(QString(text).remove(i, 1));
+            m_edit->setCursorPosition(cursor > i ? cursor - 1 : cursor);
+            return;
+        }
+    }
 }
 
 QString PromptBox::answer() const

@@ -22,6 +22,8 @@ public:
     QString answer() const;
 
 private:
+    void dropSplitCharacter();
+
     QLineEdit *m_edit;
     QString m_default;
 };

@@ -14,6 +14,8 @@ class TestDialogs : public QObject {
 private slots:
     void promptStartsWithDefaultSelected();
     void promptLimitsTypingTo255Characters();
+    void promptNeverKeepsHalfACharacter_data();
+    void promptNeverKeepsHalfACharacter();
     void promptAnswer_data();
     void promptAnswer();
     void informationBox();
@@ -39,6 +41,36 @@ void TestDialogs::promptLimitsTypingTo255Characters()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::keyClicks(box.edit(), QString(300, u'x'));
     QCOMPARE(box.edit()->text().size(), 255);
+}
+
+void TestDialogs::promptNeverKeepsHalfACharacter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expected");
+
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    QTest::newRow("a character that no longer fits at the end is left out")
+        << QString(254, u'x') << 254 << smile << QString(254, u'x');
+    QTest::newRow("a character cut in the middle of the text is left out")
+        << QString(200, u'x') << 100 << QString(54, u'y') + smile + smile
+        << QString(100, u'x') + QString(54, u'y') + QString(100, u'x');
+    QTest::newRow("a character that fits is kept")
+        << QString(253, u'x') << 253 << smile << QString(253, u'x') + smile;
+}
+
+void TestDialogs::promptNeverKeepsHalfACharacter()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, inserted);
+    QFETCH(QString, expected);
+
+    PromptBox box(QStringLiteral("Text link"), QStringLiteral("The text for this link"), before);
+    box.edit()->setCursorPosition(cursor);
+    box.edit()->insert(inserted); // as a paste would
+    QCOMPARE(box.edit()->text(), expected);
 }
 
 // Typing replaces the selected default; only OK (or Enter) keeps the edited text.
