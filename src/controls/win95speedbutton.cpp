@@ -71,8 +71,7 @@ void TWin95SpeedButton::setCaption(const QString &caption)
 
 void TWin95SpeedButton::setGlyph(const QImage &strip)
 {
-    m_glyph.AssignStrip(strip);
-    update();
+    m_glyph.AssignStrip(strip); // the holder's change notice repaints later
 }
 
 void TWin95SpeedButton::setButtonLayout(TButtonLayout layout)

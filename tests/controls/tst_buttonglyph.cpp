@@ -94,6 +94,17 @@ std::pair<int, int> inkRows(const QImage &image)
     return {top, bottom};
 }
 
+// The text drawn centred in black on the face, with no mnemonic handling.
+QImage plainText(const QSize &size, const QRect &bounds, const QString &text)
+{
+    QImage image = canvas(size, kFace);
+    QPainter painter(&image);
+    painter.setFont(aliasedFont());
+    painter.setPen(Qt::black);
+    painter.drawText(bounds, Qt::AlignCenter, text);
+    return image;
+}
+
 } // namespace
 
 class TestButtonGlyph : public QObject {
@@ -450,23 +461,11 @@ void TestButtonGlyph::ampersandsUnderlineOrShowOnce()
     TButtonGlyph glyph({});
     QRect bounds;
     const QImage doubled = renderCaption(glyph, QStringLiteral("A&&B"), bfUp, 0, &bounds);
-    QImage plain = canvas(doubled.size(), kFace);
-    {
-        QPainter painter(&plain);
-        painter.setFont(aliasedFont());
-        painter.setPen(Qt::black);
-        painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("A&B"));
-    }
-    QUILLET_COMPARE_IMAGE(doubled, plain, "tst_buttonglyph double ampersand");
+    QUILLET_COMPARE_IMAGE(doubled, plainText(doubled.size(), bounds, QStringLiteral("A&B")),
+                          "tst_buttonglyph double ampersand");
 
     const QImage underlined = renderCaption(glyph, QStringLiteral("&W"), bfUp, 0, &bounds);
-    QImage bare = canvas(underlined.size(), kFace);
-    {
-        QPainter painter(&bare);
-        painter.setFont(aliasedFont());
-        painter.setPen(Qt::black);
-        painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("W"));
-    }
+    const QImage bare = plainText(underlined.size(), bounds, QStringLiteral("W"));
     const auto [bareTop, bareBottom] = inkRows(bare);
     const auto [top, bottom] = inkRows(underlined);
     QCOMPARE(top, bareTop);
