@@ -9,7 +9,7 @@ run: build
 	./build/src/app/quillet
 
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --preset default
+	ctest --preset default
 
 bench: deps
 	cmake --preset bench
