@@ -1,0 +1,7 @@
+#include "mainfrm.h"
+
+namespace quillet {
+
+TMainFrm::TMainFrm(QWidget *parent) : QWidget(parent) {}
+
+} // namespace quillet
