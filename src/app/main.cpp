@@ -1,16 +1,19 @@
+#include "mainfrm.h"
+
 #include <QApplication>
-#include <QWidget>
+
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A page written past the file-size limit must fail as a write error, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Quillet"));
 
-    // The main window comes with its own class; until then a window of its size and caption.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quillet"));
-    window.setFixedSize(490, 388);
-    window.move(200, 99);
+    quillet::TMainFrm window;
     window.show();
     return app.exec();
 }

@@ -1,7 +1,161 @@
 #include "mainfrm.h"
 
+#include "hintpausestyle.h"
+
+#include "controls/win95button.h"
+#include "controls/win95speedbutton.h"
+#include "map/addareaentry.h"
+#include "map/entrylist.h"
+#include "page/generatepage.h"
+#include "platform/command.h"
+#include "platform/qtdialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolTip>
+
 namespace quillet {
 
-TMainFrm::TMainFrm(QWidget *parent) : QWidget(parent) {}
+namespace {
+
+// How long the pointer rests on a toggle or the Browse button before its hint shows.
+constexpr int kHintPauseMs = 10;
+
+QStringList linesOf(const QListWidget &list)
+{
+    QStringList lines;
+    lines.reserve(list.count());
+    for (int i = 0; i < list.count(); ++i)
+        lines << list.item(i)->text();
+    return lines;
+}
+
+} // namespace
+
+TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
+    : QWidget(parent)
+    , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
+    , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
+{
+    loadDesign();
+    connectHandlers();
+    FormCreate();
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::connectHandlers()
+{
+    connect(Win95Button1, &TWin95SpeedButton::clicked, this, &TMainFrm::Win95Button1Click);
+    connect(Go, &TWin95SpeedButton::clicked, this, &TMainFrm::GoClick);
+    connect(Edit1, &QAction::triggered, this, &TMainFrm::Edit1Click);
+    connect(Delete1, &QAction::triggered, this, &TMainFrm::Delete1Click);
+    connect(Navig, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        ListPop->popup(Navig->viewport()->mapToGlobal(at));
+    });
+    Navig->viewport()->installEventFilter(this);
+}
+
+void TMainFrm::FormCreate()
+{
+    QToolTip::hideText();
+    QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
+}
+
+void TMainFrm::Win95Button1Click()
+{
+    runCommand(*m_dialogs, [this] {
+        const AreaToggles toggles{hint1->isDown(), Frames->isDown(), ShowText->isDown()};
+        const AreaLines entry = addAreaEntry(coords->displayText(), toggles, *m_dialogs);
+        TextLinks.append(entry.textLink);
+        HtmlCode.append(entry.areaLine);
+        Navig->addItem(entry.displayLine);
+        coords->clear();
+        coords->setFocus();
+    });
+}
+
+void TMainFrm::GoClick()
+{
+    runCommand(*m_dialogs, [this] {
+        GenerateInput input;
+        input.outputFileName = filename1->text();
+        input.mapName = MapName->text();
+        input.colors = {clBlack, 0x00FF0000, 0x00800080, 0x000000FF, clWhite};
+        input.scriptLines = JavaScript;
+        input.areaLines = HtmlCode;
+        input.textLinks = TextLinks;
+        input.retainPath = RetainPath->isDown();
+        input.border = border->isDown();
+        input.showText = ShowText->isDown();
+        const GenerateResult result = generatePage(input, *m_dialogs);
+        if (result.focusOnFileName)
+            filename1->setFocus();
+        if (result.page)
+            HtmlFile = *result.page;
+    });
+}
+
+void TMainFrm::NavigMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int y)
+{
+    if (Navig->count() >= 1)
+        ListPop->popup(Navig->mapToGlobal(QPoint(0, y)));
+}
+
+void TMainFrm::Edit1Click()
+{
+    runCommand(*m_dialogs, [this] {
+        const int entry = selectedEntry();
+        coords->setText(lineAt(linesOf(*Navig), entry));
+        removeEntry(entry);
+    });
+}
+
+void TMainFrm::Delete1Click()
+{
+    removeEntry(selectedEntry());
+}
+
+int TMainFrm::selectedEntry() const
+{
+    const QList<QListWidgetItem *> selected = Navig->selectedItems();
+    return selected.isEmpty() ? -1 : Navig->row(selected.first());
+}
+
+// Takes entry index out of all three entry lists, so that they stay in step; afterwards no
+// entry is selected.
+void TMainFrm::removeEntry(int index)
+{
+    if (index < 0 || index >= Navig->count())
+        return;
+    delete Navig->takeItem(index);
+    deleteLine(HtmlCode, index);
+    deleteLine(TextLinks, index);
+    Navig->setCurrentRow(-1);
+    Navig->clearSelection();
+}
+
+void TMainFrm::keyPressEvent(QKeyEvent *event)
+{
+    // Enter that no control took presses the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Win95Button1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TMainFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Navig->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = Navig->mapFrom(Navig->viewport(), mouse->position().toPoint());
+        NavigMouseUp(mouse->button(), mouse->modifiers(), at.x(), at.y());
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 } // namespace quillet

@@ -1,14 +1,104 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
 
 namespace quillet {
 
-// The main window: it holds the whole working state of the map in its controls.
+class Dialogs;
+class TBevel;
+class TWin95Button;
+class TWin95SpeedButton;
+
+// The main window. Its controls hold the whole working state of the map; each command
+// reads what it needs from them when it runs and writes its results back.
 class TMainFrm : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainFrm(QWidget *parent = nullptr);
+    // Questions go to dialogs when given (tests script them), else to modal Qt boxes.
+    explicit TMainFrm(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    ~TMainFrm() override;
+
+    // The controls, as the design names them.
+    QGroupBox *file1;
+    QListWidget *FileBox;
+    QListWidget *DirectoryListBox1;
+    QComboBox *DriveComboBox1;
+    QLabel *Label1;
+    QLineEdit *Fileedit1;
+    QComboBox *Masks;
+    QGroupBox *Navigation;
+    QListWidget *Navig;
+    QStringList HtmlCode;
+    QGroupBox *GroupBox2;
+    TWin95SpeedButton *hint1;
+    TWin95SpeedButton *border;
+    TWin95Button *Go;
+    TBevel *Bevel1;
+    TWin95SpeedButton *Frames;
+    TBevel *Bevel2;
+    QLabel *Label2;
+    QLineEdit *MapName;
+    QStringList HtmlFile;
+    QStringList JavaScript;
+    QLabel *Label3;
+    QLineEdit *filename1;
+    TWin95Button *Win95Button2;
+    QWidget *ColorGrid1;
+    QWidget *bgcolor;
+    QLabel *text;
+    QLabel *link;
+    QLabel *vlink;
+    QLabel *alink;
+    TBevel *Bevel3;
+    QLabel *Selected;
+    TWin95SpeedButton *RetainPath;
+    QMenu *ListPop;
+    QAction *Edit1;
+    QAction *Delete1;
+    QAction *Loadfromfile2;
+    TWin95Button *Win95Button1;
+    QLineEdit *coords;
+    TWin95SpeedButton *ShowText;
+    QStringList TextLinks;
+
+public slots:
+    void FormCreate();
+    void Win95Button1Click();
+    void GoClick();
+    void NavigMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Edit1Click();
+    void Delete1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadDesign();
+    void createFilePanel();
+    void createNavigation();
+    void createMainGroup();
+    void createColourArea();
+    void createHiddenLists();
+    void connectHandlers();
+    void setTabOrder();
+
+    int selectedEntry() const;
+    void removeEntry(int index);
+
+    std::unique_ptr<Dialogs> m_ownDialogs;
+    Dialogs *m_dialogs;
 };
 
 } // namespace quillet

@@ -1,0 +1,205 @@
+// The main window's design: every control at its place, with its caption, hint and settings.
+
+#include "mainfrm.h"
+
+#include "bevel.h"
+#include "designfonts.h"
+
+#include "controls/win95button.h"
+#include "controls/win95speedbutton.h"
+#include "page/statusbarscript.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void initResources()
+{
+    Q_INIT_RESOURCE(quillet);
+}
+
+namespace quillet {
+
+namespace {
+
+// Names each control as the design does, so that tools and tests find it by that name.
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QGroupBox *groupBox(const QString &caption, QWidget *parent)
+{
+    return new QGroupBox(caption, parent);
+}
+
+QLabel *label(const QString &caption, QWidget *parent)
+{
+    auto *result = new QLabel(caption, parent);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return result;
+}
+
+// The picture of a button, a strip of its normal and its disabled image.
+QImage picture(const char *name)
+{
+    return QImage(QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()));
+}
+
+// An option toggle: alone in its own group, so each click flips it.
+TWin95SpeedButton *toggle(const char *name, const QString &hint, qint16 group, bool down,
+                          QWidget *parent)
+{
+    auto *button = new TWin95SpeedButton(parent);
+    button->setGroupIndex(group);
+    button->setAllowAllUp(true);
+    button->setDown(down);
+    button->setDogEar(true);
+    button->setGlyph(picture(name));
+    button->setNumGlyphs(2);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+TWin95Button *pushButton(const QString &caption, const char *pictureName, QWidget *parent)
+{
+    auto *button = new TWin95Button(parent);
+    button->setCaption(caption);
+    if (pictureName) {
+        button->setGlyph(picture(pictureName));
+        button->setNumGlyphs(2);
+    }
+    return button;
+}
+
+} // namespace
+
+void TMainFrm::createFilePanel()
+{
+    file1 = place(groupBox(QStringLiteral("File"), this), "file1", 0, 0, 313, 185);
+    Fileedit1 = place(new QLineEdit(QStringLiteral("*.*"), file1), "Fileedit1", 8, 16, 145, 20);
+    DriveComboBox1 = place(new QComboBox(file1), "DriveComboBox1", 160, 16, 145, 19);
+    DirectoryListBox1 = place(new QListWidget(file1), "DirectoryListBox1", 8, 40, 145, 121);
+    FileBox = place(new QListWidget(file1), "FileBox", 160, 40, 145, 97);
+    Masks = place(new QComboBox(file1), "Masks", 160, 140, 145, 21);
+    Masks->setEditable(true);
+    Masks->addItems({QStringLiteral("*.jpg"), QStringLiteral("*.gif"), QStringLiteral("*.bmp"),
+                     QStringLiteral("*.*")});
+    Masks->setEditText(QStringLiteral("*.*"));
+    Label1 = place(label(QString(), file1), "Label1", 8, 168, 297, 13);
+}
+
+void TMainFrm::createNavigation()
+{
+    Navigation = place(groupBox(QStringLiteral("Navigation"), this), "Navigation", 0, 192, 313, 193);
+    coords = place(new QLineEdit(Navigation), "coords", 8, 16, 209, 20);
+    Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
+                         224, 16, 81, 20);
+
+    Navig = place(new QListWidget(Navigation), "Navig", 8, 40, 297, 145);
+    Navig->setFrameShape(QFrame::NoFrame);
+    Navig->setSelectionMode(QAbstractItemView::SingleSelection);
+    QPalette palette = Navig->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    Navig->setPalette(palette);
+    Navig->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    ListPop = new QMenu(this);
+    Edit1 = ListPop->addAction(QStringLiteral("Edit"));
+    Delete1 = ListPop->addAction(QStringLiteral("Delete"));
+    Loadfromfile2 = ListPop->addAction(QStringLiteral("Load from file"));
+}
+
+void TMainFrm::createMainGroup()
+{
+    GroupBox2 = place(groupBox(QStringLiteral("Main"), this), "GroupBox2", 320, 0, 169, 385);
+    const struct {
+        TWin95SpeedButton *TMainFrm::*member;
+        const char *name;
+        const char *hint;
+        int left;
+        bool down;
+    } toggles[] = {
+        {&TMainFrm::hint1, "hint1", "Statusbar Hint (JavaScript)", 8, true},
+        {&TMainFrm::border, "border", "Border on picture", 40, false},
+        {&TMainFrm::Frames, "Frames", "Uses frames", 72, false},
+        {&TMainFrm::RetainPath, "RetainPath", "Add path in body tag", 104, false},
+        {&TMainFrm::ShowText, "ShowText", "Links shown as text also", 136, true},
+    };
+    qint16 group = 0;
+    for (const auto &t : toggles)
+        this->*t.member = place(toggle(t.name, QString::fromLatin1(t.hint), ++group, t.down,
+                                       GroupBox2),
+                                t.name, t.left, 16, 27, 27);
+
+    Bevel1 = place(new TBevel(GroupBox2), "Bevel1", 8, 48, 153, 9);
+    Go = place(pushButton(QStringLiteral("&Generate HTML-file"), "go", GroupBox2), "Go", 8, 64,
+               153, 27);
+    Go->setDogEar(true);
+
+    Bevel2 = place(new TBevel(GroupBox2), "Bevel2", 8, 104, 153, 9);
+    Label2 = place(label(QStringLiteral("Mapname:"), GroupBox2), "Label2", 8, 112, 50, 13);
+    MapName = place(new QLineEdit(QStringLiteral("Navigate"), GroupBox2), "MapName", 8, 128, 153, 20);
+    Label3 = place(label(QStringLiteral("Save As:"), GroupBox2), "Label3", 8, 152, 43, 13);
+    filename1 = place(new QLineEdit(GroupBox2), "filename1", 8, 168, 129, 20);
+    Win95Button2 = place(pushButton(QStringLiteral("..."), nullptr, GroupBox2), "Win95Button2", 136, 168, 25, 20);
+    Win95Button2->setToolTip(QStringLiteral("Browse"));
+    Win95Button2->setFont(browseFont());
+
+    Bevel3 = place(new TBevel(GroupBox2), "Bevel3", 8, 192, 153, 9);
+    createColourArea();
+}
+
+void TMainFrm::createColourArea()
+{
+    ColorGrid1 = place(new QWidget(GroupBox2), "ColorGrid1", 8, 200, 152, 48);
+    bgcolor = place(new QWidget(GroupBox2), "bgcolor", 8, 256, 153, 105);
+    text = place(label(QStringLiteral("Text"), GroupBox2), "text", 16, 264, 21, 13);
+    link = place(label(QStringLiteral("Link"), GroupBox2), "link", 16, 288, 20, 13);
+    vlink = place(label(QStringLiteral("Visited Link"), GroupBox2), "vlink", 16, 312, 54, 13);
+    alink = place(label(QStringLiteral("Active Link"), GroupBox2), "alink", 16, 336, 53, 13);
+    Selected = place(label(QStringLiteral("Text"), GroupBox2), "Selected", 8, 368, 21, 13);
+}
+
+void TMainFrm::createHiddenLists()
+{
+    JavaScript = statusBarScript();
+}
+
+void TMainFrm::setTabOrder()
+{
+    QWidget *const order[] = {FileBox, DirectoryListBox1, DriveComboBox1, Fileedit1,
+                              Masks,   Navig,             Win95Button1,   coords,
+                              Go,      MapName,           filename1,      Win95Button2};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TMainFrm::loadDesign()
+{
+    initResources();
+    setWindowTitle(QStringLiteral("Quillet"));
+    setWindowIcon(QIcon(QStringLiteral(":/quillet.xpm")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    setFixedSize(490, 388);
+    move(200, 99);
+
+    createFilePanel();
+    createNavigation();
+    createMainGroup();
+    createHiddenLists();
+    setTabOrder();
+}
+
+} // namespace quillet

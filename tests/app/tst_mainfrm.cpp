@@ -1,0 +1,464 @@
+// The main window driven as a user drives it, with every question scripted.
+
+#include "app/mainfrm.h"
+#include "controls/win95button.h"
+#include "controls/win95speedbutton.h"
+#include "page/statusbarscript.h"
+#include "scripteddialogs.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+using namespace quillet;
+using quillet::test::Question;
+using quillet::test::ScriptedDialogs;
+
+namespace {
+
+Question prompt(const QString &caption, const QString &text, const QString &defaultText)
+{
+    return {Question::Kind::Prompt, caption, text, defaultText};
+}
+
+const QString kEmptyCoordinates = QStringLiteral("   ,   ,   ,   ");
+const QString kCoordinates = QStringLiteral("010,010,100,050");
+
+Question descriptionPrompt(const QString &coordinates)
+{
+    return prompt("Statusbar", "Description to be shown in statusbar", coordinates);
+}
+const Question kReferencePrompt =
+    prompt("Reference", "The file linked to the map:", "index.html");
+const Question kFramePrompt = prompt("Frame", "The frame in which to show the file", "Main");
+Question linkTextPrompt(const QString &description)
+{
+    return prompt("Text link", "The text for this link on the bottom of the page", description);
+}
+
+// A shown, active main window whose questions go to a script.
+struct Window {
+    ScriptedDialogs dialogs;
+    TMainFrm frm{&dialogs};
+
+    Window()
+    {
+        frm.show();
+        frm.activateWindow();
+        if (!QTest::qWaitForWindowActive(&frm))
+            qWarning("the main window did not become active");
+    }
+
+    void typeCoordinates(const QString &digits)
+    {
+        frm.coords->setFocus();
+        frm.coords->home(false);
+        QTest::keyClicks(frm.coords, digits);
+    }
+
+    void clickAdd() { QTest::mouseClick(frm.Win95Button1, Qt::LeftButton); }
+
+    QStringList navigLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < frm.Navig->count(); ++i)
+            lines << frm.Navig->item(i)->text();
+        return lines;
+    }
+
+    // Adds one entry with every prompt accepted as proposed.
+    void addAccepted(const QString &digits)
+    {
+        typeCoordinates(digits);
+        dialogs.accept().accept().accept();
+        clickAdd();
+    }
+
+    void select(int row)
+    {
+        const QRect line = frm.Navig->visualItemRect(frm.Navig->item(row));
+        QTest::mousePress(frm.Navig->viewport(), Qt::LeftButton, {}, line.center());
+        frm.ListPop->hide();
+    }
+};
+
+} // namespace
+
+class TestMainFrm : public QObject {
+    Q_OBJECT
+private slots:
+    void startsFromTheDesign();
+    void controlsStandWhereTheDesignPutsThem_data();
+    void controlsStandWhereTheDesignPutsThem();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
+    void tabVisitsTheControlsInDesignOrder();
+    void togglesAndGridNeverTakeTheFocus();
+
+    void addWithTogglesAsAtStart();
+    void addWithFramesDown();
+    void addWithEveryToggleUp();
+    void enterInAnEditRunsAdd_data();
+    void enterInAnEditRunsAdd();
+
+    void editTakesTheSelectedEntryBack();
+    void editWithNothingSelectedReports();
+    void deleteKeepsTheListsInStep();
+    void deleteWithNothingSelectedChangesNothing();
+    void releaseOverTheListOpensTheMenu_data();
+    void releaseOverTheListOpensTheMenu();
+    void loadFromFileChangesNothing();
+};
+
+void TestMainFrm::startsFromTheDesign()
+{
+    Window w;
+    TMainFrm &frm = w.frm;
+    QCOMPARE(frm.windowTitle(), QStringLiteral("Quillet"));
+    QCOMPARE(frm.size(), QSize(490, 388));
+    QCOMPARE(frm.minimumSize(), frm.maximumSize());
+    QVERIFY(!(frm.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!frm.windowIcon().isNull());
+
+    QCOMPARE(frm.Navig->count(), 0);
+    QVERIFY(frm.HtmlCode.isEmpty());
+    QVERIFY(frm.TextLinks.isEmpty());
+    QVERIFY(frm.HtmlFile.isEmpty());
+    QCOMPARE(frm.JavaScript, statusBarScript());
+    QCOMPARE(frm.JavaScript.size(), 17);
+    QCOMPARE(frm.coords->displayText(), kEmptyCoordinates);
+    QCOMPARE(frm.MapName->text(), QStringLiteral("Navigate"));
+    QCOMPARE(frm.filename1->text(), QString());
+    QCOMPARE(frm.Masks->currentText(), QStringLiteral("*.*"));
+    QCOMPARE(frm.Fileedit1->text(), QStringLiteral("*.*"));
+    QCOMPARE(frm.file1->title(), QStringLiteral("File"));
+    QCOMPARE(frm.Selected->text(), QStringLiteral("Text"));
+
+    QVERIFY(frm.hint1->isDown());
+    QVERIFY(!frm.border->isDown());
+    QVERIFY(!frm.Frames->isDown());
+    QVERIFY(!frm.RetainPath->isDown());
+    QVERIFY(frm.ShowText->isDown());
+
+    const QList<QAction *> items = frm.ListPop->actions();
+    QCOMPARE(items, (QList<QAction *>{frm.Edit1, frm.Delete1, frm.Loadfromfile2}));
+    QCOMPARE(frm.Edit1->text(), QStringLiteral("Edit"));
+    QCOMPARE(frm.Delete1->text(), QStringLiteral("Delete"));
+    QCOMPARE(frm.Loadfromfile2->text(), QStringLiteral("Load from file"));
+    QVERIFY(w.dialogs.asked().isEmpty());
+}
+
+void TestMainFrm::controlsStandWhereTheDesignPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    const struct {
+        const char *name;
+        const char *parent;
+        QRect rect;
+    } design[] = {
+        {"file1", "", {0, 0, 313, 185}},
+        {"Fileedit1", "file1", {8, 16, 145, 20}},
+        {"DriveComboBox1", "file1", {160, 16, 145, 19}},
+        {"DirectoryListBox1", "file1", {8, 40, 145, 121}},
+        {"FileBox", "file1", {160, 40, 145, 97}},
+        {"Masks", "file1", {160, 140, 145, 21}},
+        {"Label1", "file1", {8, 168, 297, 13}},
+        {"Navigation", "", {0, 192, 313, 193}},
+        {"coords", "Navigation", {8, 16, 209, 20}},
+        {"Win95Button1", "Navigation", {224, 16, 81, 20}},
+        {"Navig", "Navigation", {8, 40, 297, 145}},
+        {"GroupBox2", "", {320, 0, 169, 385}},
+        {"hint1", "GroupBox2", {8, 16, 27, 27}},
+        {"border", "GroupBox2", {40, 16, 27, 27}},
+        {"Frames", "GroupBox2", {72, 16, 27, 27}},
+        {"RetainPath", "GroupBox2", {104, 16, 27, 27}},
+        {"ShowText", "GroupBox2", {136, 16, 27, 27}},
+        {"Bevel1", "GroupBox2", {8, 48, 153, 9}},
+        {"Go", "GroupBox2", {8, 64, 153, 27}},
+        {"Bevel2", "GroupBox2", {8, 104, 153, 9}},
+        {"Label2", "GroupBox2", {8, 112, 50, 13}},
+        {"MapName", "GroupBox2", {8, 128, 153, 20}},
+        {"Label3", "GroupBox2", {8, 152, 43, 13}},
+        {"filename1", "GroupBox2", {8, 168, 129, 20}},
+        {"Win95Button2", "GroupBox2", {136, 168, 25, 20}},
+        {"Bevel3", "GroupBox2", {8, 192, 153, 9}},
+        {"ColorGrid1", "GroupBox2", {8, 200, 152, 48}},
+        {"bgcolor", "GroupBox2", {8, 256, 153, 105}},
+        {"text", "GroupBox2", {16, 264, 21, 13}},
+        {"link", "GroupBox2", {16, 288, 20, 13}},
+        {"vlink", "GroupBox2", {16, 312, 54, 13}},
+        {"alink", "GroupBox2", {16, 336, 53, 13}},
+        {"Selected", "GroupBox2", {8, 368, 21, 13}},
+    };
+    for (const auto &row : design)
+        QTest::newRow(row.name) << row.name << row.parent << row.rect;
+}
+
+void TestMainFrm::controlsStandWhereTheDesignPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    Window w;
+    const auto *control = w.frm.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), rect);
+    QVERIFY(control->isVisible());
+}
+
+void TestMainFrm::captionsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("room");
+    // Group box titles stand after an 8 pixel indent; list lines and edit texts lose a few
+    // pixels to frame and margins; button captions share the face with a 16 pixel picture.
+    const struct {
+        const char *name;
+        const char *caption;
+        int room;
+    } rows[] = {
+        {"file1", "File", 313 - 16},
+        {"Navigation", "Navigation", 313 - 16},
+        {"GroupBox2", "Main", 169 - 16},
+        {"Label1", "", 297},
+        {"Label2", "Mapname:", 50},
+        {"Label3", "Save As:", 43},
+        {"text", "Text", 21},
+        {"link", "Link", 20},
+        {"vlink", "Visited Link", 54},
+        {"alink", "Active Link", 53},
+        {"Selected", "Background Color", 153},
+        {"Win95Button1", "Add", 81 - 4 - 16 - 4 - 4},
+        {"Go", "Generate HTML-file", 153 - 4 - 16 - 4 - 4},
+        {"Win95Button2", "...", 25 - 4},
+        {"Navig", "000,000,000,000", 297 - 4},
+        {"coords", "000,000,000,000", 209 - 6},
+        {"MapName", "Navigate", 153 - 6},
+        {"Masks", "*.jpg", 145 - 24},
+        {"Fileedit1", "*.*", 145 - 6},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.name << row.caption << row.room;
+}
+
+void TestMainFrm::captionsFitTheirControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, room);
+    Window w;
+    const auto *control = w.frm.findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QFontMetrics metrics(control->font());
+    QVERIFY2(metrics.horizontalAdvance(caption) <= room,
+             qPrintable(QStringLiteral("%1 px for %2 px of room")
+                            .arg(metrics.horizontalAdvance(caption))
+                            .arg(room)));
+    QVERIFY(metrics.height() <= qMax(13, control->height()));
+}
+
+void TestMainFrm::tabVisitsTheControlsInDesignOrder()
+{
+    Window w;
+    TMainFrm &frm = w.frm;
+    const QList<QWidget *> order = {frm.FileBox, frm.DirectoryListBox1, frm.DriveComboBox1,
+                                    frm.Fileedit1, frm.Masks, frm.Navig, frm.Win95Button1,
+                                    frm.coords, frm.Go, frm.MapName, frm.filename1,
+                                    frm.Win95Button2, frm.FileBox};
+    frm.FileBox->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]->objectName());
+    }
+}
+
+void TestMainFrm::togglesAndGridNeverTakeTheFocus()
+{
+    Window w;
+    w.frm.MapName->setFocus();
+    for (QWidget *control : {static_cast<QWidget *>(w.frm.hint1), static_cast<QWidget *>(w.frm.ShowText),
+                             w.frm.ColorGrid1}) {
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(control, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.frm.MapName);
+    }
+}
+
+void TestMainFrm::addWithTogglesAsAtStart()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    QCOMPARE(w.dialogs.asked(), (QList<Question>{descriptionPrompt(kCoordinates),
+                                                 kReferencePrompt, linkTextPrompt(kCoordinates)}));
+    QCOMPARE(w.frm.TextLinks, QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
+    QCOMPARE(w.frm.HtmlCode,
+             QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"index.html\" "
+                         "OnMouseOver=\"writeit('010,010,100,050');return true\" "
+                         "OnMouseOut=\"Clear();\">"});
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    QCOMPARE(w.frm.coords->displayText(), kEmptyCoordinates);
+    QCOMPARE(QApplication::focusWidget(), w.frm.coords);
+}
+
+void TestMainFrm::addWithFramesDown()
+{
+    Window w;
+    QTest::mouseClick(w.frm.Frames, Qt::LeftButton);
+    QVERIFY(w.frm.Frames->isDown());
+    w.typeCoordinates("010010100050");
+    w.dialogs.type("Home").type("home.html").type("Main").type("Home page");
+    w.clickAdd();
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{descriptionPrompt(kCoordinates), kReferencePrompt, kFramePrompt,
+                              linkTextPrompt("Home")}));
+    QCOMPARE(w.frm.TextLinks,
+             QStringList{"<A HREF=\"home.html\"Target=\"Main\">[Home page]</A>"});
+    QCOMPARE(w.frm.HtmlCode,
+             QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"home.html\" "
+                         "OnMouseOver=\"writeit('Home');return true\" "
+                         "OnMouseOut=\"Clear();\"Target=\"Main\">"});
+}
+
+void TestMainFrm::addWithEveryToggleUp()
+{
+    Window w;
+    QTest::mouseClick(w.frm.hint1, Qt::LeftButton);
+    QTest::mouseClick(w.frm.ShowText, Qt::LeftButton);
+    QVERIFY(!w.frm.hint1->isDown());
+    QVERIFY(!w.frm.ShowText->isDown());
+    w.typeCoordinates("010010100050");
+    w.dialogs.accept();
+    w.clickAdd();
+    QCOMPARE(w.dialogs.asked(), QList<Question>{kReferencePrompt});
+    QCOMPARE(w.frm.HtmlCode,
+             QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"index.html\" >"});
+    QCOMPARE(w.frm.TextLinks.size(), 1);
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+}
+
+void TestMainFrm::enterInAnEditRunsAdd_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("map name") << "MapName";
+    QTest::newRow("output file name") << "filename1";
+    QTest::newRow("file name of the panel") << "Fileedit1";
+}
+
+void TestMainFrm::enterInAnEditRunsAdd()
+{
+    QFETCH(QString, edit);
+    Window w;
+    auto *control = w.frm.findChild<QLineEdit *>(edit);
+    control->setFocus();
+    w.dialogs.accept().accept().accept();
+    QTest::keyClick(control, Qt::Key_Return);
+    QVERIFY(w.dialogs.scriptDone());
+    QCOMPARE(w.navigLines(), QStringList{kEmptyCoordinates});
+    QCOMPARE(w.dialogs.asked().first(), descriptionPrompt(kEmptyCoordinates));
+}
+
+void TestMainFrm::editTakesTheSelectedEntryBack()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    w.addAccepted("020");
+    w.select(1);
+    w.typeCoordinates("999");
+    w.frm.Edit1->trigger();
+    QCOMPARE(w.frm.coords->displayText(), QStringLiteral("020,   ,   ,   "));
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    QCOMPARE(w.frm.HtmlCode.size(), 1);
+    QVERIFY(w.frm.HtmlCode.first().contains(kCoordinates));
+    QCOMPARE(w.frm.TextLinks, QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
+    QCOMPARE(w.frm.Navig->selectedItems().size(), 0);
+}
+
+void TestMainFrm::editWithNothingSelectedReports()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    w.typeCoordinates("123");
+    const QString typed = w.frm.coords->displayText();
+    w.frm.Edit1->trigger();
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{Question::Kind::Error, {}, "List index out of bounds", {}}));
+    QCOMPARE(w.frm.coords->displayText(), typed);
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    QCOMPARE(w.frm.HtmlCode.size(), 1);
+    QCOMPARE(w.frm.TextLinks.size(), 1);
+}
+
+void TestMainFrm::deleteKeepsTheListsInStep()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    w.addAccepted("020020200100");
+    w.addAccepted("030030300150");
+    w.select(1);
+    w.frm.Delete1->trigger();
+    QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "030,030,300,150"}));
+    QCOMPARE(w.frm.HtmlCode.size(), 2);
+    QVERIFY(w.frm.HtmlCode[1].contains("030,030,300,150"));
+    QCOMPARE(w.frm.TextLinks,
+             (QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>",
+                          "<A HREF=\"index.html\">[030,030,300,150]</A>"}));
+    QCOMPARE(w.frm.Navig->selectedItems().size(), 0);
+}
+
+void TestMainFrm::deleteWithNothingSelectedChangesNothing()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    const int questions = w.dialogs.asked().size();
+    w.frm.Delete1->trigger();
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    QCOMPARE(w.frm.HtmlCode.size(), 1);
+    QCOMPARE(w.frm.TextLinks.size(), 1);
+    QCOMPARE(w.dialogs.asked().size(), questions);
+}
+
+void TestMainFrm::releaseOverTheListOpensTheMenu_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("no entry: no menu") << 0 << false;
+    QTest::newRow("one entry: the menu") << 1 << true;
+    QTest::newRow("two entries: the menu") << 2 << true;
+}
+
+void TestMainFrm::releaseOverTheListOpensTheMenu()
+{
+    QFETCH(int, entries);
+    QFETCH(bool, opens);
+    Window w;
+    for (int i = 0; i < entries; ++i)
+        w.addAccepted("010010100050");
+    const QPoint at(100, 30);
+    QTest::mouseRelease(w.frm.Navig->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(w.frm.ListPop->isVisible(), opens);
+    if (opens)
+        QCOMPARE(w.frm.ListPop->pos(), w.frm.Navig->mapToGlobal(QPoint(0, at.y())));
+    w.frm.ListPop->hide();
+}
+
+void TestMainFrm::loadFromFileChangesNothing()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    const int questions = w.dialogs.asked().size();
+    w.frm.Loadfromfile2->trigger();
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    QCOMPARE(w.frm.HtmlCode.size(), 1);
+    QCOMPARE(w.dialogs.asked().size(), questions);
+}
+
+QTEST_MAIN(TestMainFrm)
+#include "tst_mainfrm.moc"
