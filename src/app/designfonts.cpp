@@ -16,7 +16,10 @@ QFont pixelFont(const QString &family, int pixelHeight)
 
 QFont windowFont()
 {
-    return pixelFont(QStringLiteral("Liberation Sans"), 11);
+    // Narrowed by a twentieth to the design's widths: "Visited Link" in 54 pixels.
+    QFont font = pixelFont(QStringLiteral("Liberation Sans"), 11);
+    font.setStretch(95);
+    return font;
 }
 
 QFont browseFont()

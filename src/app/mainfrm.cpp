@@ -152,7 +152,7 @@ bool TMainFrm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Navig->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint at = Navig->mapFrom(Navig->viewport(), mouse->position().toPoint());
+        const QPoint at = Navig->viewport()->mapTo(Navig, mouse->position().toPoint());
         NavigMouseUp(mouse->button(), mouse->modifiers(), at.x(), at.y());
     }
     return QWidget::eventFilter(watched, event);

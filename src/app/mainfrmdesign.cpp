@@ -102,6 +102,7 @@ void TMainFrm::createNavigation()
 {
     Navigation = place(groupBox(QStringLiteral("Navigation"), this), "Navigation", 0, 192, 313, 193);
     coords = place(new QLineEdit(Navigation), "coords", 8, 16, 209, 20);
+    coords->setInputMask(QStringLiteral("000,000,000,000; "));
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
 

@@ -1,0 +1,127 @@
+// Times repainting the whole main window into an image, against the same layout built from
+// stock Qt widgets (group boxes, tool buttons for the toggles, push buttons, lists, edits,
+// combo boxes, labels, frames), in one run. Prints the best time of each and their ratio.
+
+#include "app/mainfrm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kPaints = 500;
+constexpr int kRounds = 7;
+
+template <typename Widget>
+Widget *at(Widget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// The main window's layout made of stock widgets, with the same captions and pictures.
+void buildStockWindow(QWidget &window)
+{
+    window.setFixedSize(490, 388);
+    auto *file = at(new QGroupBox(QStringLiteral("File"), &window), 0, 0, 313, 185);
+    at(new QLineEdit(QStringLiteral("*.*"), file), 8, 16, 145, 20);
+    at(new QComboBox(file), 160, 16, 145, 19)->addItem(QStringLiteral("/"));
+    auto *dirs = at(new QListWidget(file), 8, 40, 145, 121);
+    dirs->addItems({QStringLiteral("/"), QStringLiteral("home"), QStringLiteral("user")});
+    at(new QListWidget(file), 160, 40, 145, 97)->addItems({QStringLiteral("map.gif")});
+    auto *masks = at(new QComboBox(file), 160, 140, 145, 21);
+    masks->setEditable(true);
+    masks->addItems({QStringLiteral("*.jpg"), QStringLiteral("*.gif"), QStringLiteral("*.bmp"),
+                     QStringLiteral("*.*")});
+    at(new QLabel(QStringLiteral("/home/user"), file), 8, 168, 297, 13);
+
+    auto *navigation = at(new QGroupBox(QStringLiteral("Navigation"), &window), 0, 192, 313, 193);
+    at(new QLineEdit(navigation), 8, 16, 209, 20)->setInputMask(QStringLiteral("000,000,000,000; "));
+    auto *add = at(new QPushButton(QStringLiteral("&Add"), navigation), 224, 16, 81, 20);
+    add->setIcon(QIcon(QStringLiteral(":/buttons/add.xpm")));
+    at(new QListWidget(navigation), 8, 40, 297, 145);
+
+    auto *main = at(new QGroupBox(QStringLiteral("Main"), &window), 320, 0, 169, 385);
+    const char *toggles[] = {"hint1", "border", "frames", "retainpath", "showtext"};
+    for (int i = 0; i < 5; ++i) {
+        auto *toggle = at(new QToolButton(main), 8 + 32 * i, 16, 27, 27);
+        toggle->setCheckable(true);
+        toggle->setChecked(i == 0 || i == 4);
+        toggle->setIcon(QIcon(QStringLiteral(":/buttons/%1.xpm").arg(toggles[i])));
+    }
+    auto *go = at(new QPushButton(QStringLiteral("&Generate HTML-file"), main), 8, 64, 153, 27);
+    go->setIcon(QIcon(QStringLiteral(":/buttons/go.xpm")));
+    for (int top : {48, 104, 192}) {
+        auto *bevel = at(new QFrame(main), 8, top, 153, 9);
+        bevel->setFrameShape(QFrame::HLine);
+        bevel->setFrameShadow(QFrame::Sunken);
+    }
+    at(new QLabel(QStringLiteral("Mapname:"), main), 8, 112, 50, 13);
+    at(new QLineEdit(QStringLiteral("Navigate"), main), 8, 128, 153, 20);
+    at(new QLabel(QStringLiteral("Save As:"), main), 8, 152, 43, 13);
+    at(new QLineEdit(main), 8, 168, 129, 20);
+    at(new QPushButton(QStringLiteral("..."), main), 136, 168, 25, 20);
+    auto *grid = at(new QWidget(main), 8, 200, 152, 48);
+    grid->setAutoFillBackground(true);
+    auto *sample = at(new QFrame(main), 8, 256, 153, 105);
+    sample->setFrameShape(QFrame::Box);
+    const struct {
+        const char *caption;
+        int top;
+    } roles[] = {{"Text", 264}, {"Link", 288}, {"Visited Link", 312}, {"Active Link", 336}};
+    for (const auto &role : roles)
+        at(new QLabel(QString::fromLatin1(role.caption), main), 16, role.top, 60, 13);
+    at(new QLabel(QStringLiteral("Text"), main), 8, 368, 21, 13);
+}
+
+qint64 bestOf(QWidget &window)
+{
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kPaints; ++i)
+            window.render(&image);
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    quillet::TMainFrm ours;
+    ours.show();
+    QWidget stock;
+    buildStockWindow(stock);
+    stock.setFont(ours.font());
+    stock.show();
+    QApplication::processEvents();
+
+    const qint64 oursNs = bestOf(ours);
+    const qint64 stockNs = bestOf(stock);
+    std::printf("repainting the whole main window %d times, best of %d rounds\n", kPaints,
+                kRounds);
+    std::printf("  Quillet        %8.2f ms\n", oursNs / 1e6);
+    std::printf("  stock widgets  %8.2f ms\n", stockNs / 1e6);
+    std::printf("  ratio %.2fx (target 1.0x)\n", double(oursNs) / double(stockNs));
+    return 0;
+}

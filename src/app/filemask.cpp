@@ -1,0 +1,73 @@
+#include "filemask.h"
+
+namespace quillet {
+
+namespace {
+
+// Wildcard match of a case-folded pattern against a name, folding the name as it goes.
+// The last "*" seen is the only backtracking point, so a match costs at most
+// pattern length times name length steps and usually about the name's length.
+bool wildcardMatch(QStringView pattern, QStringView name)
+{
+    qsizetype p = 0;
+    qsizetype n = 0;
+    qsizetype starP = -1;
+    qsizetype starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size()
+                   && (pattern[p] == u'?' || pattern[p] == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+// Folded one character at a time, exactly as wildcardMatch folds the names.
+QString foldCase(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded)
+        c = c.toCaseFolded();
+    return folded;
+}
+
+bool matchesPattern(QStringView pattern, QStringView name)
+{
+    if (wildcardMatch(pattern, name))
+        return true;
+    return pattern.endsWith(u".*") && !name.contains(u'.')
+           && wildcardMatch(pattern.chopped(2), name);
+}
+
+} // namespace
+
+FileMask::FileMask(const QString &mask)
+{
+    for (const QString &part : mask.split(u';')) {
+        const QString pattern = foldCase(part.trimmed());
+        if (!pattern.isEmpty())
+            m_patterns.append(pattern);
+    }
+}
+
+bool FileMask::matches(QStringView fileName) const
+{
+    for (const QString &pattern : m_patterns) {
+        if (matchesPattern(pattern, fileName))
+            return true;
+    }
+    return false;
+}
+
+} // namespace quillet

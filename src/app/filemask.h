@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace quillet {
+
+// The file list's mask: one or more wildcard patterns separated by ";", each trimmed of
+// blanks, empty ones ignored. "*" stands for any run of characters, "?" for exactly one;
+// every other character, brackets and braces included, stands for itself. Letters match
+// regardless of case. As on the original platform, a pattern ending in ".*" also matches
+// a name without any dot, so "*.*" lists every file.
+class FileMask {
+public:
+    explicit FileMask(const QString &mask);
+
+    bool matches(QStringView fileName) const;
+
+private:
+    QStringList m_patterns; // case-folded
+};
+
+} // namespace quillet
