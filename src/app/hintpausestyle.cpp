@@ -1,8 +1,15 @@
 #include "hintpausestyle.h"
 
+#include <QStyleFactory>
+
 namespace quillet {
 
-HintPauseStyle::HintPauseStyle(int milliseconds) : m_milliseconds(milliseconds) {}
+// Based on the classic Windows look, which the Win95-style buttons belong with.
+HintPauseStyle::HintPauseStyle(int milliseconds)
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+    , m_milliseconds(milliseconds)
+{
+}
 
 int HintPauseStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                               QStyleHintReturn *returnData) const

@@ -2,16 +2,21 @@
 
 #include "hintpausestyle.h"
 
+#include "colours/colorgrid.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
 #include "map/entrylist.h"
 #include "page/generatepage.h"
 #include "platform/command.h"
+#include "platform/coordinatesedit.h"
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -57,6 +62,12 @@ void TMainFrm::connectHandlers()
         ListPop->popup(Navig->viewport()->mapToGlobal(at));
     });
     Navig->viewport()->installEventFilter(this);
+    connect(text, &TRoleLabel::clicked, this, &TMainFrm::textClick);
+    connect(link, &TRoleLabel::clicked, this, &TMainFrm::linkClick);
+    connect(vlink, &TRoleLabel::clicked, this, &TMainFrm::vlinkClick);
+    connect(alink, &TRoleLabel::clicked, this, &TMainFrm::alinkClick);
+    connect(bgcolor, &TShape::mouseUp, this, &TMainFrm::bgcolorMouseUp);
+    connect(ColorGrid1, &TColorGrid::changed, this, &TMainFrm::ColorGrid1Change);
 }
 
 void TMainFrm::FormCreate()
@@ -69,11 +80,11 @@ void TMainFrm::Win95Button1Click()
 {
     runCommand(*m_dialogs, [this] {
         const AreaToggles toggles{hint1->isDown(), Frames->isDown(), ShowText->isDown()};
-        const AreaLines entry = addAreaEntry(coords->displayText(), toggles, *m_dialogs);
+        const AreaLines entry = addAreaEntry(coords->coordinatesText(), toggles, *m_dialogs);
         TextLinks.append(entry.textLink);
         HtmlCode.append(entry.areaLine);
         Navig->addItem(entry.displayLine);
-        coords->clear();
+        coords->setCoordinatesText(QString());
         coords->setFocus();
     });
 }
@@ -84,7 +95,8 @@ void TMainFrm::GoClick()
         GenerateInput input;
         input.outputFileName = filename1->text();
         input.mapName = MapName->text();
-        input.colors = {clBlack, 0x00FF0000, 0x00800080, 0x000000FF, clWhite};
+        input.colors = {text->fontColor(), link->fontColor(), vlink->fontColor(),
+                        alink->fontColor(), bgcolor->brushColor()};
         input.scriptLines = JavaScript;
         input.areaLines = HtmlCode;
         input.textLinks = TextLinks;
@@ -109,7 +121,7 @@ void TMainFrm::Edit1Click()
 {
     runCommand(*m_dialogs, [this] {
         const int entry = selectedEntry();
-        coords->setText(lineAt(linesOf(*Navig), entry));
+        coords->setCoordinatesText(lineAt(linesOf(*Navig), entry));
         removeEntry(entry);
     });
 }
@@ -117,6 +129,51 @@ void TMainFrm::Edit1Click()
 void TMainFrm::Delete1Click()
 {
     removeEntry(selectedEntry());
+}
+
+void TMainFrm::textClick()
+{
+    chooseRole(ColorRole::Text);
+}
+
+void TMainFrm::linkClick()
+{
+    chooseRole(ColorRole::Link);
+}
+
+void TMainFrm::vlinkClick()
+{
+    chooseRole(ColorRole::VisitedLink);
+}
+
+void TMainFrm::alinkClick()
+{
+    chooseRole(ColorRole::ActiveLink);
+}
+
+void TMainFrm::bgcolorMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    chooseRole(ColorRole::Background);
+}
+
+void TMainFrm::ColorGrid1Change()
+{
+    for (const RoleColor &pick : colorsForCell(Selected->text(), ColorGrid1->foregroundIndex())) {
+        switch (pick.role) {
+        case ColorRole::Text: text->setFontColor(pick.color); break;
+        case ColorRole::Link: link->setFontColor(pick.color); break;
+        case ColorRole::VisitedLink: vlink->setFontColor(pick.color); break;
+        case ColorRole::ActiveLink: alink->setFontColor(pick.color); break;
+        case ColorRole::Background: bgcolor->setBrushColor(pick.color); break;
+        }
+    }
+}
+
+// The current colour role is the caption of Selected, which sizes itself to it.
+void TMainFrm::chooseRole(ColorRole role)
+{
+    Selected->setText(roleCaption(role));
+    Selected->adjustSize();
 }
 
 int TMainFrm::selectedEntry() const

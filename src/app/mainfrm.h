@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colours/colorroles.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -15,6 +17,10 @@ class QMenu;
 
 namespace quillet {
 
+class CoordinatesEdit;
+class TColorGrid;
+class TRoleLabel;
+class TShape;
 class Dialogs;
 class TBevel;
 class TWin95Button;
@@ -54,12 +60,12 @@ public:
     QLabel *Label3;
     QLineEdit *filename1;
     TWin95Button *Win95Button2;
-    QWidget *ColorGrid1;
-    QWidget *bgcolor;
-    QLabel *text;
-    QLabel *link;
-    QLabel *vlink;
-    QLabel *alink;
+    TColorGrid *ColorGrid1;
+    TShape *bgcolor;
+    TRoleLabel *text;
+    TRoleLabel *link;
+    TRoleLabel *vlink;
+    TRoleLabel *alink;
     TBevel *Bevel3;
     QLabel *Selected;
     TWin95SpeedButton *RetainPath;
@@ -68,7 +74,7 @@ public:
     QAction *Delete1;
     QAction *Loadfromfile2;
     TWin95Button *Win95Button1;
-    QLineEdit *coords;
+    CoordinatesEdit *coords;
     TWin95SpeedButton *ShowText;
     QStringList TextLinks;
 
@@ -79,6 +85,12 @@ public slots:
     void NavigMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Edit1Click();
     void Delete1Click();
+    void textClick();
+    void linkClick();
+    void vlinkClick();
+    void alinkClick();
+    void bgcolorMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ColorGrid1Change();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -94,6 +106,7 @@ private:
     void connectHandlers();
     void setTabOrder();
 
+    void chooseRole(ColorRole role);
     int selectedEntry() const;
     void removeEntry(int index);
 

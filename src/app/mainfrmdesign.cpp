@@ -5,9 +5,13 @@
 #include "bevel.h"
 #include "designfonts.h"
 
+#include "colours/colorgrid.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "page/statusbarscript.h"
+#include "platform/coordinatesedit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,6 +74,21 @@ TWin95SpeedButton *toggle(const char *name, const QString &hint, qint16 group, b
     return button;
 }
 
+enum class Underline { No, Yes };
+
+// A role label lies on the background sample and shows its text in its role's colour.
+TRoleLabel *roleLabel(const char *caption, ColorValue color, Underline underline,
+                      QWidget *parent)
+{
+    auto *result = new TRoleLabel(parent);
+    result->setCaption(QString::fromLatin1(caption));
+    result->setFontColor(color);
+    QFont font = result->font();
+    font.setUnderline(underline == Underline::Yes);
+    result->setFont(font);
+    return result;
+}
+
 TWin95Button *pushButton(const QString &caption, const char *pictureName, QWidget *parent)
 {
     auto *button = new TWin95Button(parent);
@@ -101,8 +120,7 @@ void TMainFrm::createFilePanel()
 void TMainFrm::createNavigation()
 {
     Navigation = place(groupBox(QStringLiteral("Navigation"), this), "Navigation", 0, 192, 313, 193);
-    coords = place(new QLineEdit(Navigation), "coords", 8, 16, 209, 20);
-    coords->setInputMask(QStringLiteral("000,000,000,000; "));
+    coords = place(new CoordinatesEdit(*m_dialogs, Navigation), "coords", 8, 16, 209, 20);
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
 
@@ -162,12 +180,15 @@ void TMainFrm::createMainGroup()
 
 void TMainFrm::createColourArea()
 {
-    ColorGrid1 = place(new QWidget(GroupBox2), "ColorGrid1", 8, 200, 152, 48);
-    bgcolor = place(new QWidget(GroupBox2), "bgcolor", 8, 256, 153, 105);
-    text = place(label(QStringLiteral("Text"), GroupBox2), "text", 16, 264, 21, 13);
-    link = place(label(QStringLiteral("Link"), GroupBox2), "link", 16, 288, 20, 13);
-    vlink = place(label(QStringLiteral("Visited Link"), GroupBox2), "vlink", 16, 312, 54, 13);
-    alink = place(label(QStringLiteral("Active Link"), GroupBox2), "alink", 16, 336, 53, 13);
+    ColorGrid1 = place(new TColorGrid(GroupBox2), "ColorGrid1", 8, 200, 152, 48);
+    bgcolor = place(new TShape(GroupBox2), "bgcolor", 8, 256, 153, 105);
+    text = place(roleLabel("Text", clBlack, Underline::No, GroupBox2), "text", 16, 264, 21, 13);
+    link = place(roleLabel("Link", 0x00FF0000, Underline::Yes, GroupBox2), "link", 16, 288, 20,
+                 13);
+    vlink = place(roleLabel("Visited Link", 0x00800080, Underline::Yes, GroupBox2), "vlink", 16,
+                  312, 54, 13);
+    alink = place(roleLabel("Active Link", 0x000000FF, Underline::Yes, GroupBox2), "alink", 16,
+                  336, 53, 13);
     Selected = place(label(QStringLiteral("Text"), GroupBox2), "Selected", 8, 368, 21, 13);
 }
 

@@ -1,9 +1,11 @@
 // The main window driven as a user drives it, with every question scripted.
 
 #include "app/mainfrm.h"
+#include "colours/colorgrid.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "page/statusbarscript.h"
+#include "platform/coordinatesedit.h"
 #include "scripteddialogs.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 
 using namespace quillet;
@@ -56,7 +59,6 @@ struct Window {
     void typeCoordinates(const QString &digits)
     {
         frm.coords->setFocus();
-        frm.coords->home(false);
         QTest::keyClicks(frm.coords, digits);
     }
 
@@ -96,6 +98,8 @@ private slots:
     void controlsStandWhereTheDesignPutsThem();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void hintsShowAlmostAtOnceOnTogglesAndBrowseOnly();
+    void closingEndsWithoutAQuestion();
     void tabVisitsTheControlsInDesignOrder();
     void togglesAndGridNeverTakeTheFocus();
 
@@ -130,7 +134,7 @@ void TestMainFrm::startsFromTheDesign()
     QVERIFY(frm.HtmlFile.isEmpty());
     QCOMPARE(frm.JavaScript, statusBarScript());
     QCOMPARE(frm.JavaScript.size(), 17);
-    QCOMPARE(frm.coords->displayText(), kEmptyCoordinates);
+    QCOMPARE(frm.coords->coordinatesText(), kEmptyCoordinates);
     QCOMPARE(frm.MapName->text(), QStringLiteral("Navigate"));
     QCOMPARE(frm.filename1->text(), QString());
     QCOMPARE(frm.Masks->currentText(), QStringLiteral("*.*"));
@@ -265,6 +269,31 @@ void TestMainFrm::captionsFitTheirControls()
     QVERIFY(metrics.height() <= qMax(13, control->height()));
 }
 
+void TestMainFrm::hintsShowAlmostAtOnceOnTogglesAndBrowseOnly()
+{
+    Window w;
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 10);
+    QMap<QString, QString> hints;
+    for (const QWidget *control : w.frm.findChildren<QWidget *>())
+        if (!control->toolTip().isEmpty())
+            hints.insert(control->objectName(), control->toolTip());
+    const QMap<QString, QString> expected = {
+        {"hint1", "Statusbar Hint (JavaScript)"}, {"border", "Border on picture"},
+        {"Frames", "Uses frames"},                {"RetainPath", "Add path in body tag"},
+        {"ShowText", "Links shown as text also"}, {"Win95Button2", "Browse"},
+    };
+    QCOMPARE(hints, expected);
+}
+
+void TestMainFrm::closingEndsWithoutAQuestion()
+{
+    Window w;
+    w.addAccepted("010010100050");
+    const int questions = w.dialogs.asked().size();
+    QVERIFY(w.frm.close());
+    QCOMPARE(w.dialogs.asked().size(), questions);
+}
+
 void TestMainFrm::tabVisitsTheControlsInDesignOrder()
 {
     Window w;
@@ -284,8 +313,8 @@ void TestMainFrm::togglesAndGridNeverTakeTheFocus()
 {
     Window w;
     w.frm.MapName->setFocus();
-    for (QWidget *control : {static_cast<QWidget *>(w.frm.hint1), static_cast<QWidget *>(w.frm.ShowText),
-                             w.frm.ColorGrid1}) {
+    const QList<QWidget *> controls = {w.frm.hint1, w.frm.ShowText, w.frm.ColorGrid1};
+    for (QWidget *control : controls) {
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(control, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.frm.MapName);
@@ -304,7 +333,7 @@ void TestMainFrm::addWithTogglesAsAtStart()
                          "OnMouseOver=\"writeit('010,010,100,050');return true\" "
                          "OnMouseOut=\"Clear();\">"});
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.frm.coords->displayText(), kEmptyCoordinates);
+    QCOMPARE(w.frm.coords->coordinatesText(), kEmptyCoordinates);
     QCOMPARE(QApplication::focusWidget(), w.frm.coords);
 }
 
@@ -373,7 +402,7 @@ void TestMainFrm::editTakesTheSelectedEntryBack()
     w.select(1);
     w.typeCoordinates("999");
     w.frm.Edit1->trigger();
-    QCOMPARE(w.frm.coords->displayText(), QStringLiteral("020,   ,   ,   "));
+    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
     QCOMPARE(w.frm.HtmlCode.size(), 1);
     QVERIFY(w.frm.HtmlCode.first().contains(kCoordinates));
@@ -386,11 +415,11 @@ void TestMainFrm::editWithNothingSelectedReports()
     Window w;
     w.addAccepted("010010100050");
     w.typeCoordinates("123");
-    const QString typed = w.frm.coords->displayText();
+    const QString typed = w.frm.coords->coordinatesText();
     w.frm.Edit1->trigger();
     QCOMPARE(w.dialogs.asked().last(),
              (Question{Question::Kind::Error, {}, "List index out of bounds", {}}));
-    QCOMPARE(w.frm.coords->displayText(), typed);
+    QCOMPARE(w.frm.coords->coordinatesText(), typed);
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
     QCOMPARE(w.frm.HtmlCode.size(), 1);
     QCOMPARE(w.frm.TextLinks.size(), 1);

@@ -1,0 +1,172 @@
+// Picking the page colours in the main window: role labels, background sample, colour grid.
+
+#include "app/mainfrm.h"
+#include "colours/colorgrid.h"
+#include "colours/colorgridgeometry.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
+#include "platform/gridcolors.h"
+#include "scripteddialogs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace quillet;
+using quillet::test::ScriptedDialogs;
+
+namespace {
+
+enum Cell { kBlack = 0, kMaroon = 1, kNavy = 4, kSilver = 7, kRed = 9, kLime = 10, kBlue = 12 };
+
+struct Window {
+    ScriptedDialogs dialogs;
+    TMainFrm frm{&dialogs};
+
+    Window() { frm.show(); }
+
+    QPoint cellCentre(int cell) const { return gridCellRect(cell).center(); }
+
+    void clickCell(int cell, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(frm.ColorGrid1, button, {}, cellCentre(cell));
+    }
+
+    // The five roles as the page will name them: text, link, visited, active, background.
+    QList<ColorValue> roles() const
+    {
+        return {frm.text->fontColor(), frm.link->fontColor(), frm.vlink->fontColor(),
+                frm.alink->fontColor(), frm.bgcolor->brushColor()};
+    }
+};
+
+const QList<ColorValue> kStartRoles = {kGridColors[0], kGridColors[12], kGridColors[5],
+                                       kGridColors[9], kGridColors[15]};
+
+} // namespace
+
+class TestColourRoles : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithThePageDefaults();
+    void aCellColoursTheCurrentRole_data();
+    void aCellColoursTheCurrentRole();
+    void theCurrentForegroundCellChangesNothing();
+    void theBackgroundTakesTheCellWhileLabelsKeepTheirs();
+    void aDragAssignsEachCellInTurnAndTheLastWins();
+    void rightAndMiddleClicksChangeNothing();
+    void choosingARoleLeavesTheForegroundCell();
+    void aClickOnALabelGoesToTheLabelNotTheSample();
+};
+
+void TestColourRoles::startsWithThePageDefaults()
+{
+    Window w;
+    QCOMPARE(w.roles(), kStartRoles);
+    QCOMPARE(w.frm.Selected->text(), QStringLiteral("Text"));
+    QCOMPARE(w.frm.ColorGrid1->foregroundIndex(), 0);
+    QVERIFY(!w.frm.text->font().underline());
+    QVERIFY(w.frm.link->font().underline());
+    QVERIFY(w.frm.vlink->font().underline());
+    QVERIFY(w.frm.alink->font().underline());
+}
+
+void TestColourRoles::aCellColoursTheCurrentRole_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Text, chosen at start") << "" << 0 << "Text";
+    QTest::newRow("Link") << "link" << 1 << "Link";
+    QTest::newRow("Visited Link") << "vlink" << 2 << "Visited Link";
+    QTest::newRow("Active Link") << "alink" << 3 << "Active Link";
+    QTest::newRow("the sample outside the labels") << "bgcolor" << 4 << "Background Color";
+}
+
+void TestColourRoles::aCellColoursTheCurrentRole()
+{
+    QFETCH(QString, role);
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    Window w;
+    if (!role.isEmpty()) {
+        auto *control = w.frm.findChild<QWidget *>(role);
+        QTest::mouseClick(control, Qt::LeftButton, {},
+                          control->rect().bottomRight() - QPoint(2, 2));
+        QCOMPARE(w.frm.Selected->width(), w.frm.Selected->sizeHint().width());
+    }
+    QCOMPARE(w.frm.Selected->text(), caption);
+    w.clickCell(kRed);
+    QList<ColorValue> expected = kStartRoles;
+    expected[index] = kGridColors[kRed];
+    QCOMPARE(w.roles(), expected);
+}
+
+void TestColourRoles::theCurrentForegroundCellChangesNothing()
+{
+    Window w;
+    w.clickCell(kBlack);
+    QCOMPARE(w.roles(), kStartRoles);
+    QTest::mouseClick(w.frm.link, Qt::LeftButton);
+    w.clickCell(kBlack);
+    QCOMPARE(w.roles(), kStartRoles);
+}
+
+void TestColourRoles::theBackgroundTakesTheCellWhileLabelsKeepTheirs()
+{
+    Window w;
+    QTest::mouseClick(w.frm.bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
+    w.clickCell(kNavy);
+    QCOMPARE(w.frm.bgcolor->brushColor(), kGridColors[kNavy]);
+    QCOMPARE(w.roles().mid(0, 4), kStartRoles.mid(0, 4));
+}
+
+void TestColourRoles::aDragAssignsEachCellInTurnAndTheLastWins()
+{
+    Window w;
+    QList<ColorValue> seen;
+    QObject::connect(w.frm.ColorGrid1, &TColorGrid::changed, &w.frm,
+                     [&] { seen << w.frm.text->fontColor(); });
+    const int path[] = {kMaroon, 2, 3, kNavy, 12};
+    QTest::mousePress(w.frm.ColorGrid1, Qt::LeftButton, {}, w.cellCentre(path[0]));
+    for (int cell : path)
+        QTest::mouseMove(w.frm.ColorGrid1, w.cellCentre(cell));
+    QTest::mouseRelease(w.frm.ColorGrid1, Qt::LeftButton, {}, w.cellCentre(12));
+    QList<ColorValue> expected;
+    for (int cell : path)
+        expected << kGridColors[cell];
+    QCOMPARE(seen, expected);
+    QCOMPARE(w.frm.text->fontColor(), kGridColors[12]);
+}
+
+void TestColourRoles::rightAndMiddleClicksChangeNothing()
+{
+    Window w;
+    w.clickCell(kRed, Qt::RightButton);
+    w.clickCell(kLime, Qt::MiddleButton);
+    QCOMPARE(w.roles(), kStartRoles);
+    QCOMPARE(w.frm.ColorGrid1->foregroundIndex(), 0);
+}
+
+void TestColourRoles::choosingARoleLeavesTheForegroundCell()
+{
+    Window w;
+    w.clickCell(kSilver);
+    QTest::mouseClick(w.frm.alink, Qt::LeftButton);
+    QTest::mouseClick(w.frm.bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
+    QCOMPARE(w.frm.ColorGrid1->foregroundIndex(), int(kSilver));
+    QCOMPARE(w.frm.alink->fontColor(), kStartRoles[3]);
+    QCOMPARE(w.frm.bgcolor->brushColor(), kStartRoles[4]);
+}
+
+void TestColourRoles::aClickOnALabelGoesToTheLabelNotTheSample()
+{
+    Window w;
+    QWidget *hit = w.frm.GroupBox2->childAt(w.frm.vlink->geometry().center());
+    QCOMPARE(hit, w.frm.vlink);
+    hit = w.frm.GroupBox2->childAt(w.frm.vlink->geometry().topRight() + QPoint(5, 0));
+    QCOMPARE(hit, w.frm.bgcolor);
+}
+
+QTEST_MAIN(TestColourRoles)
+#include "tst_colourroles.moc"

@@ -1,0 +1,181 @@
+#include "app/filecommands.h"
+#include "platform/qtdialogs.h"
+#include "scripteddialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace quillet;
+using quillet::test::Question;
+using quillet::test::ScriptedDialogs;
+
+namespace {
+
+// The Browse handler as the main window runs it on its `filename1` and `Saveas`.
+BrowseNames browse(Dialogs &dialogs, const BrowseNames &before)
+{
+    return afterBrowse(before,
+                       dialogs.chooseFileName(kBrowseTitle, kBrowseFilter, before.dialogName));
+}
+
+Question browseQuestion(const QString &openingName)
+{
+    return {Question::Kind::FileDialog, "Choose Filename", "*.*", openingName};
+}
+
+// Runs the Qt Browse dialog, handing the open dialog to act, which must close it.
+std::optional<QString> runQtDialog(const QString &fileName,
+                                   const std::function<void(QFileDialog &)> &act)
+{
+    QtDialogs dialogs(nullptr);
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        acted = true;
+        act(*dialog);
+    });
+    const auto answer = dialogs.chooseFileName(kBrowseTitle, kBrowseFilter, fileName);
+    if (!acted)
+        qWarning("the dialog did not open");
+    return answer;
+}
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void doubleClickCaption_data();
+    void doubleClickCaption();
+    void confirmedBrowsePutsThePathIntoTheOutputName();
+    void cancelledBrowseChangesNothing();
+    void qtDialogTakesANewNameInTheCurrentDirectory();
+    void qtDialogOpensOnTheLastConfirmedName();
+    void qtDialogCancelGivesNoName();
+
+private:
+    QString m_startDirectory;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFileCommands::init()
+{
+    m_startDirectory = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestFileCommands::cleanup()
+{
+    QDir::setCurrent(m_startDirectory);
+    m_dir.reset();
+}
+
+void TestFileCommands::doubleClickCaption_data()
+{
+    QTest::addColumn<QString>("picturePath");
+    QTest::addColumn<QString>("caption");
+
+    const QString dir = QDir::toNativeSeparators("/home/ann/MAPS/");
+    QTest::newRow("capitals become small") << dir + "PICTURE.GIF" << "File picture.gif";
+    QTest::newRow("mixed case becomes small") << dir + "Map01.Jpg" << "File map01.jpg";
+    QTest::newRow("the directory is left out") << dir + "map.gif" << "File map.gif";
+    QTest::newRow("letters beyond A to Z keep their case")
+        << dir + QString::fromUtf8("ÉTÉ.GIF") << QString::fromUtf8("File ÉtÉ.gif");
+    QTest::newRow("no file selected keeps the trailing blank") << "" << "File ";
+}
+
+void TestFileCommands::doubleClickCaption()
+{
+    QFETCH(QString, picturePath);
+    QFETCH(QString, caption);
+    QCOMPARE(fileCaption(picturePath), caption);
+}
+
+void TestFileCommands::confirmedBrowsePutsThePathIntoTheOutputName()
+{
+    ScriptedDialogs dialogs;
+    const QString first = QDir::toNativeSeparators(m_dir->filePath("new page.html"));
+    const QString second = QDir::toNativeSeparators(m_dir->filePath("other.html"));
+    dialogs.chooseFile(first).chooseFile(second);
+
+    BrowseNames names{"typed.html", kBrowseFirstName};
+    names = browse(dialogs, names);
+    QCOMPARE(names, (BrowseNames{first, first}));
+    names = browse(dialogs, names);
+    QCOMPARE(names, (BrowseNames{second, second}));
+    QCOMPARE(dialogs.asked(), (QList<Question>{browseQuestion("*.*"), browseQuestion(first)}));
+}
+
+void TestFileCommands::cancelledBrowseChangesNothing()
+{
+    ScriptedDialogs dialogs;
+    const QString confirmed = QDir::toNativeSeparators(m_dir->filePath("page.html"));
+    dialogs.cancelFile().chooseFile(confirmed).cancelFile();
+
+    BrowseNames names{"typed.html", kBrowseFirstName};
+    names = browse(dialogs, names);
+    QCOMPARE(names, (BrowseNames{"typed.html", "*.*"}));
+    names = browse(dialogs, names);
+    names.outputName = "typed again.html";
+    names = browse(dialogs, names);
+    QCOMPARE(names, (BrowseNames{"typed again.html", confirmed}));
+    QVERIFY(dialogs.scriptDone());
+}
+
+void TestFileCommands::qtDialogTakesANewNameInTheCurrentDirectory()
+{
+    QString title;
+    QDir opened;
+    bool listsDotlessNames = false;
+    const auto answer = runQtDialog(kBrowseFirstName, [&](QFileDialog &dialog) {
+        title = dialog.windowTitle();
+        opened = dialog.directory();
+        const auto *model = dialog.findChild<QFileSystemModel *>();
+        listsDotlessNames = model && QDir::match(model->nameFilters(), "README");
+        dialog.selectFile("new page.html");
+        static_cast<QDialog &>(dialog).accept(); // as the Open button does
+    });
+    QCOMPARE(title, "Choose Filename");
+    QCOMPARE(opened.canonicalPath(), QDir::current().canonicalPath());
+    QVERIFY(listsDotlessNames);
+    QVERIFY(answer);
+    QCOMPARE(*answer, QDir::toNativeSeparators(QDir::current().filePath("new page.html")));
+}
+
+void TestFileCommands::qtDialogOpensOnTheLastConfirmedName()
+{
+    QVERIFY(QDir().mkdir("site"));
+    const QString last = QDir::toNativeSeparators(m_dir->filePath("site/index.html"));
+    QDir opened;
+    const auto answer = runQtDialog(last, [&](QFileDialog &dialog) {
+        opened = dialog.directory();
+        // On the name it opened with, though no such file exists.
+        static_cast<QDialog &>(dialog).accept();
+    });
+    QCOMPARE(opened.canonicalPath(), QDir(m_dir->filePath("site")).canonicalPath());
+    QVERIFY(answer);
+    QCOMPARE(*answer, last);
+}
+
+void TestFileCommands::qtDialogCancelGivesNoName()
+{
+    const auto answer = runQtDialog(kBrowseFirstName, [](QFileDialog &dialog) {
+        dialog.selectFile("page.html");
+        dialog.reject();
+    });
+    QVERIFY(!answer);
+}
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

@@ -1,0 +1,448 @@
+#include "app/drives.h"
+#include "app/filepanel.h"
+#include "page/pagefile.h"
+#include "platform/paths.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace quillet;
+using quillet::test::Question;
+using quillet::test::ScriptedDialogs;
+using quillet::test::writeFile;
+
+namespace {
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Press, release, then the second press that the system reports as a double-click.
+void doubleClick(QWidget *viewport, const QPoint &at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
+// The panel's controls linked as the main window links them, with its two handlers that
+// read the panel: the mask box feeds the file list, a double-click sets the caption.
+struct Panel {
+    ScriptedDialogs dialogs;
+    QWidget window;
+    QGroupBox *file1 = new QGroupBox(QStringLiteral("File"), &window);
+    QLineEdit *fileEdit = new QLineEdit(file1);
+    DriveComboBox *drives = new DriveComboBox(file1);
+    DirectoryListBox *directories = new DirectoryListBox(dialogs, file1);
+    FileListBox *files = new FileListBox(file1);
+    MaskComboBox *masks = new MaskComboBox(file1);
+    DirectoryLabel *label = new DirectoryLabel(file1);
+
+    Panel()
+    {
+        file1->setGeometry(0, 0, 313, 185);
+        fileEdit->setGeometry(8, 16, 145, 20);
+        drives->setGeometry(160, 16, 145, 19);
+        directories->setGeometry(8, 40, 145, 121);
+        files->setGeometry(160, 40, 145, 97);
+        masks->setGeometry(160, 140, 145, 21);
+        label->setGeometry(8, 168, 297, 13);
+        QObject::connect(masks, &QComboBox::currentTextChanged, files, &FileListBox::setMask);
+        QObject::connect(files, &FileListBox::listDoubleClicked, file1,
+                         [this] { file1->setTitle(fileCaption(files->fileName())); });
+        linkFilePanel(*drives, *directories, *files, *label, *fileEdit);
+        window.resize(313, 185);
+        window.show();
+    }
+
+    QStringList listed() const
+    {
+        return static_cast<QStringListModel *>(files->model())->stringList();
+    }
+
+    QStringList directoryLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < directories->count(); ++i)
+            lines << directories->item(i)->text();
+        return lines;
+    }
+
+    QPoint fileAt(const QString &name) const
+    {
+        const int row = int(listed().indexOf(name));
+        return files->visualRect(files->model()->index(row, 0)).center();
+    }
+
+    void clickFile(const QString &name)
+    {
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, fileAt(name));
+    }
+
+    void doubleClickDirectory(const QString &label)
+    {
+        const auto found = directories->findItems(label, Qt::MatchExactly);
+        QVERIFY2(found.size() == 1, qPrintable(label));
+        const QPoint at = directories->visualItemRect(found.first()).center();
+        doubleClick(directories->viewport(), at);
+    }
+
+    void chooseDrive(const QString &root)
+    {
+        const int index = drives->findData(root);
+        QVERIFY2(index >= 0, qPrintable(root));
+        drives->setCurrentIndex(index);
+        emit drives->activated(index); // as a pick from the list
+    }
+};
+
+} // namespace
+
+class TestFilePanel : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startShowsTheCurrentDirectory();
+    void choosingAMaskItemListsThatKind();
+    void typingTwoPatternsListsBothKinds();
+    void aClickShowsTheFileAndItsPicturePath();
+    void relistingLeavesNoFileSelected_data();
+    void relistingLeavesNoFileSelected();
+    void theSameMaskAgainChangesNothing();
+    void doubleClickCaption_data();
+    void doubleClickCaption();
+    void aDoubleClickedDirectoryBecomesCurrent();
+    void aBareOutputNameLandsInTheShownDirectory();
+    void aDirectoryThatCannotBeEnteredKeepsThePanel_data();
+    void aDirectoryThatCannotBeEnteredKeepsThePanel();
+    void aDirectoryWithoutPermissionKeepsThePanel();
+    void aMaskInARemovedDirectoryListsNothing();
+    void theLabelShortensInItsOwnFont();
+    void aDriveReturnsToItsLastDirectory();
+    void aDriveThatCannotBeEnteredKeepsThePanel();
+
+private:
+    void makeDirectory(const QString &relative);
+
+    QString m_startDirectory;
+    std::unique_ptr<QTemporaryDir> m_tree;
+    QString m_root; // the tree, as the panel names it
+};
+
+void TestFilePanel::init()
+{
+    m_startDirectory = QDir::currentPath();
+    m_tree = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tree->isValid());
+    m_root = QDir(m_tree->path()).canonicalPath();
+    for (const char *name : {"PICTURE.GIF", "Map01.Jpg", "photo.jpg", "notes.txt", "README"})
+        writeFile(m_tree->filePath(name), "x");
+    makeDirectory("pictures");
+    makeDirectory("web site");
+    writeFile(m_tree->filePath("pictures/harbour.gif"), "x");
+    QVERIFY(QDir::setCurrent(m_root));
+}
+
+void TestFilePanel::cleanup()
+{
+    QDir::setCurrent(m_startDirectory);
+    m_tree.reset();
+}
+
+void TestFilePanel::makeDirectory(const QString &relative)
+{
+    QVERIFY(QDir(m_root).mkpath(relative));
+}
+
+void TestFilePanel::startShowsTheCurrentDirectory()
+{
+    Panel panel;
+    QCOMPARE(panel.directories->directory(), m_root);
+    QCOMPARE(panel.label->text(), native(m_root));
+    QCOMPARE(panel.listed(),
+             (QStringList{"Map01.Jpg", "notes.txt", "photo.jpg", "PICTURE.GIF", "README"}));
+    QCOMPARE(panel.fileEdit->text(), "*.*");
+    QCOMPARE(panel.masks->currentText(), "*.*");
+    QCOMPARE(panel.directoryLines().mid(panel.directories->currentRow() + 1),
+             (QStringList{"pictures", "web site"}));
+    QCOMPARE(panel.directories->currentItem()->text(), fileNameOfPath(native(m_root)));
+    QCOMPARE(panel.drives->currentData().toString(), driveOf(m_root, availableDrives()));
+    QVERIFY(panel.dialogs.asked().isEmpty());
+}
+
+void TestFilePanel::choosingAMaskItemListsThatKind()
+{
+    Panel panel;
+    const int gif = panel.masks->findText("*.gif");
+    panel.masks->setCurrentIndex(gif);
+    emit panel.masks->activated(gif);
+    QCOMPARE(panel.listed(), QStringList{"PICTURE.GIF"});
+    QCOMPARE(panel.fileEdit->text(), "*.gif");
+    QCOMPARE(panel.files->mask(), "*.gif");
+}
+
+void TestFilePanel::typingTwoPatternsListsBothKinds()
+{
+    Panel panel;
+    panel.masks->lineEdit()->selectAll();
+    QTest::keyClicks(panel.masks->lineEdit(), "*.gif;*.JPG");
+    QCOMPARE(panel.masks->currentText(), "*.gif;*.JPG"); // nothing completed from the items
+    QCOMPARE(panel.listed(), (QStringList{"Map01.Jpg", "photo.jpg", "PICTURE.GIF"}));
+    QCOMPARE(panel.fileEdit->text(), "*.gif;*.JPG");
+    QCOMPARE(panel.masks->count(), 4); // and nothing added to them
+}
+
+void TestFilePanel::aClickShowsTheFileAndItsPicturePath()
+{
+    Panel panel;
+    QCOMPARE(panel.files->fileName(), QString());
+    panel.clickFile("Map01.Jpg");
+    QCOMPARE(panel.fileEdit->text(), "Map01.Jpg");
+    QCOMPARE(panel.files->fileName(), native(m_root + "/Map01.Jpg"));
+}
+
+void TestFilePanel::relistingLeavesNoFileSelected_data()
+{
+    QTest::addColumn<QString>("mask");      // typed into the mask box; empty for none
+    QTest::addColumn<QString>("directory"); // double-clicked; empty for none
+    QTest::addColumn<QString>("edit");
+
+    QTest::newRow("a new mask") << "*.jpg" << "" << "*.jpg";
+    QTest::newRow("another directory") << "" << "pictures" << "*.*";
+    QTest::newRow("the same directory entered again") << "" << "*current*" << "*.*";
+}
+
+void TestFilePanel::relistingLeavesNoFileSelected()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, directory);
+    QFETCH(QString, edit);
+
+    Panel panel;
+    panel.clickFile("photo.jpg");
+    QCOMPARE(panel.files->fileName(), native(m_root + "/photo.jpg"));
+    if (!mask.isEmpty())
+        panel.masks->setEditText(mask);
+    if (directory == "*current*")
+        panel.doubleClickDirectory(panel.directories->currentItem()->text());
+    else if (!directory.isEmpty())
+        panel.doubleClickDirectory(directory);
+    QVERIFY(panel.files->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(panel.files->fileName(), QString());
+    QCOMPARE(panel.fileEdit->text(), edit);
+}
+
+void TestFilePanel::theSameMaskAgainChangesNothing()
+{
+    Panel panel;
+    panel.clickFile("photo.jpg");
+    writeFile(m_root + "/added.jpg", "x");
+    panel.files->setMask("*.*");
+    QCOMPARE(panel.files->fileName(), native(m_root + "/photo.jpg"));
+    QCOMPARE(panel.fileEdit->text(), "photo.jpg");
+    QVERIFY(!panel.listed().contains("added.jpg"));
+}
+
+void TestFilePanel::doubleClickCaption_data()
+{
+    QTest::addColumn<QString>("file"); // empty: a double-click below the last file
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("PICTURE.GIF is named in small letters") << "PICTURE.GIF" << "File picture.gif";
+    QTest::newRow("Map01.Jpg is named in small letters") << "Map01.Jpg" << "File map01.jpg";
+    QTest::newRow("no file selected leaves the trailing blank") << "" << "File ";
+}
+
+void TestFilePanel::doubleClickCaption()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, caption);
+
+    Panel panel;
+    const QPoint at = file.isEmpty() ? QPoint(10, panel.files->viewport()->height() - 2)
+                                     : panel.fileAt(file);
+    QCOMPARE(panel.files->indexAt(at).isValid(), !file.isEmpty());
+    doubleClick(panel.files->viewport(), at);
+    QCOMPARE(panel.file1->title(), caption);
+}
+
+void TestFilePanel::aDoubleClickedDirectoryBecomesCurrent()
+{
+    Panel panel;
+    panel.doubleClickDirectory("pictures");
+    const QString pictures = m_root + "/pictures";
+    QCOMPARE(panel.directories->directory(), pictures);
+    QCOMPARE(QDir::currentPath(), pictures);
+    QCOMPARE(panel.label->text(), native(pictures));
+    QCOMPARE(panel.listed(), QStringList{"harbour.gif"});
+    QCOMPARE(panel.directories->currentItem()->text(), "pictures");
+    QCOMPARE(panel.directories->currentRow(), panel.directories->count() - 1); // no subdirectories
+
+    panel.doubleClickDirectory(fileNameOfPath(native(m_root)));
+    QCOMPARE(QDir::currentPath(), m_root);
+    QCOMPARE(panel.listed().size(), 5);
+    QVERIFY(panel.dialogs.asked().isEmpty());
+}
+
+void TestFilePanel::aBareOutputNameLandsInTheShownDirectory()
+{
+    Panel panel;
+    panel.doubleClickDirectory("web site");
+    savePage({"<HTML>", "</HTML>"}, "page.html");
+    QVERIFY(QFile::exists(m_root + "/web site/page.html"));
+    QVERIFY(!QFile::exists(m_root + "/page.html"));
+}
+
+void TestFilePanel::aDirectoryThatCannotBeEnteredKeepsThePanel_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("a subdirectory removed while shown") << "pictures";
+    QTest::newRow("a path that is no directory") << "notes.txt";
+    QTest::newRow("a directory that was never there") << "nowhere";
+}
+
+void TestFilePanel::aDirectoryThatCannotBeEnteredKeepsThePanel()
+{
+    QFETCH(QString, path);
+
+    Panel panel;
+    panel.clickFile("photo.jpg");
+    const QStringList lines = panel.directoryLines();
+    if (path == "pictures") {
+        QVERIFY(QDir(m_root + "/pictures").removeRecursively());
+        panel.doubleClickDirectory(path);
+    } else {
+        QVERIFY(!panel.directories->openDirectory(m_root + '/' + path));
+    }
+
+    const QList<Question> expected = {
+        {Question::Kind::Error, {}, "Cannot enter directory " + native(m_root + '/' + path), {}}};
+    QCOMPARE(panel.dialogs.asked(), expected);
+    QCOMPARE(panel.directories->directory(), m_root);
+    QCOMPARE(QDir::currentPath(), m_root);
+    QCOMPARE(panel.directoryLines(), lines);
+    QCOMPARE(panel.label->text(), native(m_root));
+    QCOMPARE(panel.files->fileName(), native(m_root + "/photo.jpg"));
+
+    panel.doubleClickDirectory("web site"); // and the panel goes on working
+    QCOMPARE(QDir::currentPath(), m_root + "/web site");
+}
+
+void TestFilePanel::aDirectoryWithoutPermissionKeepsThePanel()
+{
+    if (geteuid() == 0)
+        QSKIP("the superuser enters every directory");
+    Panel panel;
+    const QString locked = m_root + "/pictures";
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+    panel.doubleClickDirectory("pictures");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
+    const QList<Question> expected = {
+        {Question::Kind::Error, {}, "Cannot enter directory " + native(locked), {}}};
+    QCOMPARE(panel.dialogs.asked(), expected);
+    QCOMPARE(QDir::currentPath(), m_root);
+}
+
+// The mask box reports each key typed, so a directory gone from under the panel must not
+// raise a box for each; it simply has no files any more.
+void TestFilePanel::aMaskInARemovedDirectoryListsNothing()
+{
+    Panel panel;
+    panel.doubleClickDirectory("pictures");
+    QVERIFY(QDir(m_root + "/pictures").removeRecursively());
+    panel.masks->setEditText("*.gif");
+    QCOMPARE(panel.listed(), QStringList());
+    QCOMPARE(panel.fileEdit->text(), "*.gif");
+    QVERIFY(panel.dialogs.asked().isEmpty());
+}
+
+void TestFilePanel::theLabelShortensInItsOwnFont()
+{
+    QString deep = m_root;
+    for (int i = 1; i <= 6; ++i)
+        deep += QStringLiteral("/a rather long directory name %1").arg(i);
+    QVERIFY(QDir().mkpath(deep));
+
+    Panel panel;
+    QFont large = panel.label->font();
+    large.setPixelSize(11);
+    panel.label->setFont(large);
+    QVERIFY(panel.directories->openDirectory(deep));
+
+    const QString shown = panel.label->text();
+    const QString prefix = native("/.../");
+    QVERIFY2(shown.startsWith(prefix), qPrintable(shown));
+    const QString kept = shown.mid(prefix.size());
+    QVERIFY(native(deep).endsWith(native("/") + kept));
+    const QFontMetrics metrics(large);
+    QVERIFY(metrics.horizontalAdvance(shown) <= 297);
+    // One name fewer replaced would not have fitted.
+    const QString longer = native(deep).chopped(kept.size() + 1);
+    const QString withOneMore = prefix + fileNameOfPath(longer) + native("/") + kept;
+    QVERIFY2(metrics.horizontalAdvance(withOneMore) > 297, qPrintable(withOneMore));
+
+    QFont tiny = large;
+    tiny.setPixelSize(1);
+    panel.label->setFont(tiny);
+    QCOMPARE(panel.label->text(), native(deep));
+}
+
+void TestFilePanel::aDriveReturnsToItsLastDirectory()
+{
+    makeDirectory("volume/maps");
+    Panel panel;
+    const QString start = panel.drives->currentData().toString();
+    const QString volume = m_root + "/volume";
+    panel.drives->addItem("volume", volume); // stands for a volume mounted there
+
+    panel.chooseDrive(volume);
+    QCOMPARE(QDir::currentPath(), volume); // its root the first time
+    QCOMPARE(panel.drives->currentData().toString(), volume);
+    panel.doubleClickDirectory("maps");
+
+    panel.chooseDrive(start);
+    QCOMPARE(QDir::currentPath(), m_root);
+    panel.chooseDrive(volume);
+    QCOMPARE(QDir::currentPath(), volume + "/maps");
+    QVERIFY(panel.dialogs.asked().isEmpty());
+}
+
+void TestFilePanel::aDriveThatCannotBeEnteredKeepsThePanel()
+{
+    makeDirectory("volume/maps");
+    Panel panel;
+    const QString start = panel.drives->currentData().toString();
+    const QString volume = m_root + "/volume";
+    panel.drives->addItem("volume", volume);
+    panel.chooseDrive(volume);
+    panel.doubleClickDirectory("maps");
+    panel.chooseDrive(start);
+    QVERIFY(QDir(volume + "/maps").removeRecursively());
+
+    panel.chooseDrive(volume);
+    const QList<Question> expected = {
+        {Question::Kind::Error, {}, "Cannot enter directory " + native(volume + "/maps"), {}}};
+    QCOMPARE(panel.dialogs.asked(), expected);
+    QCOMPARE(QDir::currentPath(), m_root);
+    QCOMPARE(panel.drives->currentData().toString(), start);
+
+    panel.chooseDrive(volume); // the lost directory is forgotten: the root this time
+    QCOMPARE(QDir::currentPath(), volume);
+}
+
+QTEST_MAIN(TestFilePanel)
+#include "tst_filepanel.moc"
