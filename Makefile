@@ -3,7 +3,7 @@
 
 PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core
 
-.PHONY: run test bench deps build
+.PHONY: run test bench docs deps build
 
 run: build
 	./build/src/app/quillet
@@ -15,6 +15,12 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
 	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+
+# The README's picture of the buttons, drawn off screen in the classic system colours.
+docs: deps
+	cmake --preset default
+	cmake --build --preset default --target buttongallery
+	./build/tests/controls/buttongallery docs/buttons.png
 
 build: deps
 	cmake --preset default

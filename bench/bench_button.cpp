@@ -1,5 +1,6 @@
 // Times painting a 153 x 27 push button with glyph and caption 10,000 times into an image,
-// against a stock QPushButton of the same size, text and icon painted the same way.
+// against a stock QPushButton of the same size, text and icon painted the same way, and the
+// push button again into an image of device pixel ratio 2, as on a high-density screen.
 // Prints the best time of each over several rounds and their ratio.
 
 #include "controls/win95button.h"
@@ -60,15 +61,21 @@ int main(int argc, char **argv)
 
     QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    QImage dense(kSize * 2, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2);
+    dense.fill(Qt::white);
     // One paint each first, so glyph images, icon pixmaps and glyph caches exist.
     ours.render(&image);
     stock.render(&image);
+    ours.render(&dense);
 
     qint64 bestOurs = std::numeric_limits<qint64>::max();
     qint64 bestStock = std::numeric_limits<qint64>::max();
+    qint64 bestDense = std::numeric_limits<qint64>::max();
     for (int round = 0; round < kRounds; ++round) {
         bestOurs = std::min(bestOurs, timePaints(ours, image));
         bestStock = std::min(bestStock, timePaints(stock, image));
+        bestDense = std::min(bestDense, timePaints(ours, dense));
     }
 
     std::printf("%d paints of a %dx%d button with glyph and caption, best of %d rounds\n",
@@ -78,5 +85,7 @@ int main(int argc, char **argv)
     std::printf("  QPushButton:  %8.2f ms (%.2f us a paint), style %s\n", bestStock / 1e6,
                 bestStock / 1e3 / kPaints, qPrintable(QApplication::style()->name()));
     std::printf("  ratio ours / stock: %.2fx\n", double(bestOurs) / double(bestStock));
+    std::printf("  TWin95Button at device pixel ratio 2: %8.2f ms (%.2f us a paint)\n",
+                bestDense / 1e6, bestDense / 1e3 / kPaints);
     return 0;
 }

@@ -33,15 +33,6 @@ bool wildcardMatch(QStringView pattern, QStringView name)
     return p == pattern.size();
 }
 
-// Folded one character at a time, exactly as wildcardMatch folds the names.
-QString foldCase(const QString &text)
-{
-    QString folded = text;
-    for (QChar &c : folded)
-        c = c.toCaseFolded();
-    return folded;
-}
-
 bool matchesPattern(QStringView pattern, QStringView name)
 {
     if (wildcardMatch(pattern, name))
@@ -51,6 +42,14 @@ bool matchesPattern(QStringView pattern, QStringView name)
 }
 
 } // namespace
+
+QString foldCase(const QString &text)
+{
+    QString folded = text;
+    for (QChar &c : folded)
+        c = c.toCaseFolded(); // as wildcardMatch folds the names it reads
+    return folded;
+}
 
 FileMask::FileMask(const QString &mask)
 {

@@ -1,4 +1,4 @@
-#include "controls/accelerator.h"
+#include "accelerator.h"
 
 namespace quillet {
 
@@ -14,6 +14,18 @@ bool isCaptionAccelerator(QChar typed, const QString &caption)
 {
     const QChar accelerator = captionAccelerator(caption);
     return !accelerator.isNull() && accelerator.toUpper() == typed.toUpper();
+}
+
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        shown += caption.at(i);
+    }
+    return shown;
 }
 
 } // namespace quillet

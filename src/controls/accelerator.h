@@ -12,4 +12,7 @@ QChar captionAccelerator(const QString &caption);
 // Whether a typed character is the caption's accelerator, regardless of case.
 bool isCaptionAccelerator(QChar typed, const QString &caption);
 
+// The caption as the button shows it: each single "&" is left out, "&&" shows one "&".
+QString shownCaption(const QString &caption);
+
 } // namespace quillet

@@ -1,6 +1,6 @@
 #include "buttonglyph.h"
 
-#include "buttonpaint.h"
+#include "buttonstate.h"
 #include "glyphcache.h"
 #include "glyphlayout.h"
 #include "glyphlist.h"

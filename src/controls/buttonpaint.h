@@ -3,44 +3,34 @@
 #include "buttontypes.h"
 #include "platform/colorvalue.h"
 
-#include <QColor>
-#include <QFont>
 #include <QString>
 
+class QColor;
+class QFont;
 class QPainter;
+class QSize;
 
 namespace quillet {
 
 class TButtonGlyph;
 
-// Everything the paint sequence reads from a button; the button's paintEvent gathers it.
+// A button's own look: its face state and the properties that shape its paint. The button
+// keeps one and its setters write it; the defaults are a new button's.
 struct ButtonLook {
-    int width = 0;
-    int height = 0;
     TButtonFace face = bfUp;
     ColorValue color = clBtnFace;
-    QFont font;
-    QColor fontColor;
     QString caption;
     TButtonLayout layout = blGlyphLeft;
-    int margin = -1;
-    int spacing = 4;
+    qint16 margin = -1;
+    qint16 spacing = 4;
     bool dogEar = false;
     ColorValue dogEarColor = clWhite;
-    int dogEarSize = 1;
+    quint8 dogEarSize = 1;
 };
 
-// Paints face, latched pattern, glyph, caption and dog-ear of a button, in that order.
-void paintButton(QPainter &painter, const ButtonLook &look, TButtonGlyph &glyph);
-
-// State shared by all buttons of the process. A button calls registerButton when it is
-// created (which also resets the glyph face colour to clBtnFace) and unregisterButton when
-// destroyed; the latched pattern is freed with the last button.
-void registerButton();
-void unregisterButton();
-
-// The background given to opaque glyph images built from now on.
-void setGlyphFaceColor(ColorValue color);
-ColorValue glyphFaceColor();
+// Paints face, latched pattern, glyph, caption (in font and textColor) and dog-ear of a
+// button of the given size, in that order.
+void paintButton(QPainter &painter, const QSize &size, const QFont &font, const QColor &textColor,
+                 const ButtonLook &look, TButtonGlyph &glyph);
 
 } // namespace quillet

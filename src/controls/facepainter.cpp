@@ -9,7 +9,7 @@ namespace quillet {
 
 namespace {
 
-// Placeholder in the bevel table for the button's own face colour.
+// Placeholder in the ring tables for the button's own face colour.
 constexpr ColorValue kFace = 1 << 30;
 
 struct RingColors {
@@ -28,6 +28,9 @@ constexpr BevelColors kBevels[] = {
     /* Sunken */ {{clWindowFrame, clBtnHighlight}, {clBtnShadow, kFace}},
 };
 
+// Drawn inside the sunken bevel of a latched button, around its pattern.
+constexpr RingColors kLatchedRing = {clBtnShadow, clBtnHighlight};
+
 ColorValue resolveFace(ColorValue value, ColorValue face)
 {
     return value == kFace ? face : value;
@@ -35,18 +38,29 @@ ColorValue resolveFace(ColorValue value, ColorValue face)
 
 } // namespace
 
+Bevel bevelOf(TButtonFace face)
+{
+    return face == bfPressed || face == bfLatched ? Bevel::Sunken : Bevel::Raised;
+}
+
+void fillBlock(QPainter &painter, int left, int top, int width, int height, const QBrush &brush)
+{
+    if (width > 0 && height > 0)
+        painter.fillRect(QRect(left, top, width, height), brush);
+}
+
 void drawRing(QPainter &painter, const QRect &rect, ColorValue topLeft, ColorValue bottomRight)
 {
     const int l = rect.left();
     const int t = rect.top();
     const int r = rect.left() + rect.width();
     const int b = rect.top() + rect.height();
-    const QColor a = toQColor(topLeft);
-    const QColor z = toQColor(bottomRight);
-    painter.fillRect(QRect(l, t, 1, b - 1 - t), a);     // left: rows t .. b-2
-    painter.fillRect(QRect(l, t, r - 1 - l, 1), a);     // top: columns l .. r-2
-    painter.fillRect(QRect(r - 1, t, 1, b - t), z);     // right: rows t .. b-1
-    painter.fillRect(QRect(l, b - 1, r - l, 1), z);     // bottom: columns l .. r-1
+    const QBrush a(toQColor(topLeft));
+    const QBrush z(toQColor(bottomRight));
+    fillBlock(painter, l, t, 1, b - 1 - t, a);     // left: rows t .. b-2
+    fillBlock(painter, l, t, r - 1 - l, 1, a);     // top: columns l .. r-2
+    fillBlock(painter, r - 1, t, 1, b - t, z);     // right: rows t .. b-1
+    fillBlock(painter, l, b - 1, r - l, 1, z);     // bottom: columns l .. r-1
 }
 
 QRect paintFace(QPainter &painter, const QRect &outer, ColorValue face, Bevel bevel)
@@ -75,34 +89,38 @@ QImage makeLatchedPattern()
 void paintLatched(QPainter &painter, const QRect &rect, const QBrush &pattern)
 {
     painter.setBrushOrigin(0, 0);
-    painter.fillRect(rect, pattern);
-    drawRing(painter, rect, clBtnShadow, clBtnHighlight);
+    fillBlock(painter, rect.left(), rect.top(), rect.width(), rect.height(), pattern);
+    drawRing(painter, rect, kLatchedRing.topLeft, kLatchedRing.bottomRight);
 }
 
 ColorValue lastRingColor(TButtonFace face, ColorValue buttonColor)
 {
-    constexpr ColorValue kLastRing[] = {
-        /* bfUp       */ clBtnShadow,    // inner ring of the raised bevel
-        /* bfDisabled */ clBtnShadow,
-        /* bfPressed  */ kFace,          // inner ring of the sunken bevel
-        /* bfLatched  */ clBtnHighlight, // the latched ring
-    };
-    return resolveFace(kLastRing[face], buttonColor);
+    if (face == bfLatched)
+        return kLatchedRing.bottomRight;
+    return resolveFace(kBevels[int(bevelOf(face))].inner.bottomRight, buttonColor);
 }
 
+// Drawn row by row from whole pixels, so clipping at the edge of the button or of the paint
+// device cuts off only what lies beyond it. The legs are equally long, since the content
+// rectangle moves its right and bottom edges alike, so the diagonal steps one column a row.
 void paintDogEar(QPainter &painter, const QRect &content, const QSize &button, int size,
                  ColorValue fill, ColorValue outline)
 {
-    const int r = content.left() + content.width();
-    const int b = content.top() + content.height();
-    const QPoint corner[] = {
-        {r - 4, b - 4},
-        {r - 4, button.height() - 8 - size},
-        {button.width() - 8 - size, b - 4},
-    };
-    painter.setPen(QPen(toQColor(outline), 1, Qt::SolidLine));
-    painter.setBrush(toQColor(fill));
-    painter.drawPolygon(corner, 3);
+    const int cornerX = content.left() + content.width() - 4;
+    const int cornerY = content.top() + content.height() - 4;
+    const int top = button.height() - 8 - size;
+    const int leg = cornerY - top;
+    Q_ASSERT(cornerX - leg == button.width() - 8 - size);
+
+    const QBrush edge(toQColor(outline));
+    const QBrush inside(toQColor(fill));
+    fillBlock(painter, cornerX, top, 1, leg + 1, edge);             // upright leg, P1 to P0
+    fillBlock(painter, cornerX - leg, cornerY, leg + 1, 1, edge);   // flat leg, P2 to P0
+    for (int row = 1; row < leg; ++row) {
+        const int diagonal = cornerX - row;
+        fillBlock(painter, diagonal, top + row, 1, 1, edge);
+        fillBlock(painter, diagonal + 1, top + row, row - 1, 1, inside);
+    }
 }
 
 } // namespace quillet

@@ -1,8 +1,9 @@
-#include "controls/win95button.h"
+#include "win95button.h"
+
+#include "facepainter.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPolygon>
 
 #include <algorithm>
 
@@ -18,30 +19,35 @@ QRect focusFrame(QSize size, TButtonFace face)
     return face == bfPressed ? frame.translated(1, 1) : frame;
 }
 
+// White where x + y is even, black elsewhere: XORed onto the button, it inverts the first
+// pixels and leaves the others.
+QBrush checkeredDots()
+{
+    QImage dots(2, 2, QImage::Format_RGB32);
+    dots.fill(Qt::black);
+    dots.setPixel(0, 0, qRgb(0xFF, 0xFF, 0xFF));
+    dots.setPixel(1, 1, qRgb(0xFF, 0xFF, 0xFF));
+    return QBrush(dots);
+}
+
 // Dotted like the system's focus rectangle: its checkered brush, aligned to the button's
-// top-left pixel, inverts the frame pixels whose x + y is even and leaves the others.
+// top-left pixel, inverts the frame pixels whose x + y is even. Each edge pixel is inverted
+// once, also when the frame is a single row or column.
 void drawFocusFrame(QPainter &painter, const QRect &frame)
 {
     if (frame.isEmpty())
         return;
-    QPolygon dots;
-    const auto dot = [&dots](int x, int y) {
-        if ((x + y) % 2 == 0)
-            dots << QPoint(x, y);
-    };
-    for (int x = frame.left(); x <= frame.right(); ++x) {
-        dot(x, frame.top());
-        if (frame.bottom() != frame.top())
-            dot(x, frame.bottom());
-    }
-    for (int y = frame.top() + 1; y < frame.bottom(); ++y) {
-        dot(frame.left(), y);
-        if (frame.right() != frame.left())
-            dot(frame.right(), y);
-    }
+    static const QBrush dots = checkeredDots();
+    const int l = frame.left();
+    const int t = frame.top();
+    const int w = frame.width();
+    const int h = frame.height();
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 0));
-    painter.drawPoints(dots);
+    painter.setBrushOrigin(0, 0);
+    fillBlock(painter, l, t, w, 1, dots);                          // top
+    fillBlock(painter, l, t + h - 1, h > 1 ? w : 0, 1, dots);      // bottom
+    fillBlock(painter, l, t + 1, 1, h - 2, dots);                  // left
+    fillBlock(painter, l + w - 1, t + 1, w > 1 ? 1 : 0, h - 2, dots); // right
 }
 
 // The window offers a character to each of its Win95-style buttons until one takes it.
@@ -65,7 +71,7 @@ TWin95Button::TWin95Button(QWidget *parent)
 void TWin95Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFace(painter);
+    paintContents(painter);
     if (hasFocus())
         drawFocusFrame(painter, focusFrame(size(), faceState()));
 }

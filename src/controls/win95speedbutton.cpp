@@ -1,7 +1,8 @@
-#include "controls/win95speedbutton.h"
+#include "win95speedbutton.h"
 
-#include "controls/accelerator.h"
-#include "controls/buttonpaint.h"
+#include "accelerator.h"
+#include "buttonaccessible.h"
+#include "buttonstate.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -14,6 +15,7 @@ TWin95SpeedButton::TWin95SpeedButton(QWidget *parent)
     : QWidget(parent), m_glyph([this] { update(); })
 {
     registerButton();
+    installButtonAccessibility();
     // The button paints every pixel itself, so nothing is erased before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves are reported also while no mouse button is held.
@@ -56,15 +58,15 @@ void TWin95SpeedButton::setDown(bool down)
     if (m_down && !m_allowAllUp)
         return; // released only by another member of the group going down
     m_down = down;
-    m_face = down ? bfLatched : bfUp;
-    update();
+    setFace(down ? bfLatched : bfUp, Repaint::Later);
+    notifyCheckedChanged(this);
     if (down)
         sendGroupNotice();
 }
 
 void TWin95SpeedButton::setCaption(const QString &caption)
 {
-    m_caption = caption;
+    m_look.caption = caption;
     grabAccelerator();
     update();
 }
@@ -76,17 +78,17 @@ void TWin95SpeedButton::setGlyph(const QImage &strip)
 
 void TWin95SpeedButton::setButtonLayout(TButtonLayout layout)
 {
-    if (layout == m_layout)
+    if (layout == m_look.layout)
         return;
-    m_layout = layout;
+    m_look.layout = layout;
     update();
 }
 
 void TWin95SpeedButton::setMargin(qint16 margin)
 {
-    if (margin == m_margin || margin < -1)
+    if (margin == m_look.margin || margin < -1)
         return;
-    m_margin = margin;
+    m_look.margin = margin;
     update();
 }
 
@@ -102,9 +104,9 @@ void TWin95SpeedButton::setNumGlyphs(int count)
 
 void TWin95SpeedButton::setSpacing(qint16 spacing)
 {
-    if (spacing == m_spacing)
+    if (spacing == m_look.spacing)
         return;
-    m_spacing = spacing;
+    m_look.spacing = spacing;
     update();
 }
 
@@ -125,25 +127,25 @@ void TWin95SpeedButton::setOnPopup(TPopupNotify notify)
 
 void TWin95SpeedButton::setDogEar(bool dogEar)
 {
-    m_dogEar = dogEar;
+    m_look.dogEar = dogEar;
     update();
 }
 
 void TWin95SpeedButton::setDogEarColor(ColorValue color)
 {
-    m_dogEarColor = color;
+    m_look.dogEarColor = color;
     update();
 }
 
 void TWin95SpeedButton::setDogEarSize(quint8 size)
 {
-    m_dogEarSize = size;
+    m_look.dogEarSize = size;
     update();
 }
 
 void TWin95SpeedButton::setColor(ColorValue color)
 {
-    m_color = color;
+    m_look.color = color;
     setGlyphFaceColor(color);
     m_glyph.DropImages();
     update();
@@ -151,7 +153,7 @@ void TWin95SpeedButton::setColor(ColorValue color)
 
 bool TWin95SpeedButton::dialogChar(QChar typed)
 {
-    if (!isEnabled() || !isCaptionAccelerator(typed, m_caption))
+    if (!isEnabled() || !isCaptionAccelerator(typed, m_look.caption))
         return false;
     click();
     return true;
@@ -175,8 +177,8 @@ void TWin95SpeedButton::receiveGroupNotice(qint16 group, const TWin95SpeedButton
         return;
     if (sender.m_down && m_down) {
         m_down = false;
-        m_face = bfUp;
-        update();
+        setFace(bfUp, Repaint::Later);
+        notifyCheckedChanged(this);
     }
     m_allowAllUp = sender.m_allowAllUp;
 }
@@ -204,7 +206,7 @@ bool TWin95SpeedButton::event(QEvent *event)
         break;
     case QEvent::Shortcut:
         // Alt with the accelerator, grabbed in grabAccelerator.
-        dialogChar(captionAccelerator(m_caption));
+        dialogChar(captionAccelerator(m_look.caption));
         return true;
     default:
         break;
@@ -225,33 +227,29 @@ void TWin95SpeedButton::changeEvent(QEvent *event)
 void TWin95SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFace(painter);
+    paintContents(painter);
 }
 
-void TWin95SpeedButton::paintFace(QPainter &painter)
+void TWin95SpeedButton::paintContents(QPainter &painter)
 {
+    // The face state update that starts every paint; the paint itself needs no repaint.
     if (!isEnabled()) {
-        m_face = bfDisabled;
+        m_look.face = bfDisabled;
         m_dragging = false;
-    } else if (m_face == bfDisabled) {
-        m_face = restLook();
+    } else if (m_look.face == bfDisabled) {
+        m_look.face = restLook();
     }
+    paintButton(painter, size(), font(), palette().color(QPalette::Active, QPalette::ButtonText),
+                m_look, m_glyph);
+}
 
-    ButtonLook look;
-    look.width = width();
-    look.height = height();
-    look.face = m_face;
-    look.color = m_color;
-    look.font = font();
-    look.fontColor = palette().color(QPalette::Active, QPalette::ButtonText);
-    look.caption = m_caption;
-    look.layout = m_layout;
-    look.margin = m_margin;
-    look.spacing = m_spacing;
-    look.dogEar = m_dogEar;
-    look.dogEarColor = m_dogEarColor;
-    look.dogEarSize = m_dogEarSize;
-    paintButton(painter, look, m_glyph);
+void TWin95SpeedButton::setFace(TButtonFace face, Repaint when)
+{
+    m_look.face = face;
+    if (when == Repaint::Now)
+        repaint();
+    else
+        update();
 }
 
 void TWin95SpeedButton::mousePressEvent(QMouseEvent *event)
@@ -272,17 +270,14 @@ void TWin95SpeedButton::press(const QMouseEvent &event, bool doubleClick)
     emit mouseDown(event.button(), event.modifiers(), doubleClick, at.x(), at.y());
     if (event.button() != Qt::LeftButton || !isEnabled())
         return;
-    if (!m_down) {
-        m_face = bfPressed;
-        repaint();
-    }
+    if (!m_down)
+        setFace(bfPressed, Repaint::Now);
     m_dragging = true;
     if (m_activationEvent == aeMouseDown && askPopup()) {
         openPopup();
         // The menu took the press: the release that follows clicks nothing.
-        m_face = restLook();
         m_dragging = false;
-        repaint();
+        setFace(restLook(), Repaint::Now);
     }
 }
 
@@ -293,10 +288,8 @@ void TWin95SpeedButton::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragging)
         return;
     const TButtonFace face = m_down ? bfLatched : rect().contains(at) ? bfPressed : bfUp;
-    if (face != m_face) {
-        m_face = face;
-        repaint();
-    }
+    if (face != m_look.face)
+        setFace(face, Repaint::Now);
 }
 
 void TWin95SpeedButton::mouseReleaseEvent(QMouseEvent *event)
@@ -307,18 +300,19 @@ void TWin95SpeedButton::mouseReleaseEvent(QMouseEvent *event)
     if (!m_dragging)
         return;
     m_dragging = false;
-    const bool over = rect().contains(at);
-    if (m_groupIndex == 0) {
-        m_face = bfUp;
-        repaint();
-    } else if (over) {
+    if (rect().contains(at))
+        performClick();
+    else
+        setFace(restLook(), Repaint::Now);
+}
+
+void TWin95SpeedButton::performClick()
+{
+    if (m_groupIndex == 0)
+        setFace(bfUp, Repaint::Now);
+    else
         setDown(!m_down); // may change nothing: then the button stays latched
-    } else {
-        m_face = restLook();
-        repaint();
-    }
-    if (over)
-        click();
+    click();
 }
 
 void TWin95SpeedButton::click()
@@ -349,14 +343,17 @@ void TWin95SpeedButton::openPopup()
 // Qt button does, while the button's window is active.
 void TWin95SpeedButton::grabAccelerator()
 {
-    if (m_acceleratorShortcut != 0)
-        releaseShortcut(m_acceleratorShortcut);
-    m_acceleratorShortcut = 0;
-    const QChar accelerator = captionAccelerator(m_caption);
-    if (!accelerator.isNull()) {
-        const auto key = Qt::Key(accelerator.toUpper().unicode());
-        m_acceleratorShortcut = grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, key)));
-    }
+    for (int id : std::as_const(m_acceleratorShortcuts))
+        releaseShortcut(id);
+    m_acceleratorShortcuts.clear();
+    const QChar accelerator = captionAccelerator(m_look.caption);
+    if (accelerator.isNull())
+        return;
+    // The letter answers in either case, so with Shift held too.
+    const auto key = Qt::Key(accelerator.toUpper().unicode());
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
+        m_acceleratorShortcuts << grabShortcut(QKeySequence(QKeyCombination(modifiers, key)));
 }
 
 } // namespace quillet

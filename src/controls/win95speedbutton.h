@@ -1,9 +1,11 @@
 #pragma once
 
-#include "controls/buttonglyph.h"
-#include "controls/buttontypes.h"
+#include "buttonglyph.h"
+#include "buttonpaint.h"
+#include "buttontypes.h"
 #include "platform/colorvalue.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -43,17 +45,17 @@ public:
     bool isDown() const { return m_down; }
     void setDown(bool down);
 
-    QString caption() const { return m_caption; }
+    QString caption() const { return m_look.caption; }
     void setCaption(const QString &caption);
 
     const QImage &glyph() const { return m_glyph.strip(); }
     void setGlyph(const QImage &strip);
 
-    TButtonLayout buttonLayout() const { return m_layout; }
+    TButtonLayout buttonLayout() const { return m_look.layout; }
     void setButtonLayout(TButtonLayout layout);
 
     // -1 centres the glyph and caption; lower values are ignored.
-    qint16 margin() const { return m_margin; }
+    qint16 margin() const { return m_look.margin; }
     void setMargin(qint16 margin);
 
     // Number of images in the glyph strip, 1 to 4; 0 leaves it as it is.
@@ -61,7 +63,7 @@ public:
     void setNumGlyphs(int count);
 
     // -1 spreads glyph and caption evenly.
-    qint16 spacing() const { return m_spacing; }
+    qint16 spacing() const { return m_look.spacing; }
     void setSpacing(qint16 spacing);
 
     // Held weakly: a destroyed menu is never opened.
@@ -71,26 +73,30 @@ public:
     const TPopupNotify &onPopup() const { return m_onPopup; }
     void setOnPopup(TPopupNotify notify);
 
-    bool dogEar() const { return m_dogEar; }
+    bool dogEar() const { return m_look.dogEar; }
     void setDogEar(bool dogEar);
 
-    ColorValue dogEarColor() const { return m_dogEarColor; }
+    ColorValue dogEarColor() const { return m_look.dogEarColor; }
     void setDogEarColor(ColorValue color);
 
-    quint8 dogEarSize() const { return m_dogEarSize; }
+    quint8 dogEarSize() const { return m_look.dogEarSize; }
     void setDogEarSize(quint8 size);
 
     // The button's own face colour; setting it also gives the glyph images built from now
     // on, on every button, this background.
-    ColorValue color() const { return m_color; }
+    ColorValue color() const { return m_look.color; }
     void setColor(ColorValue color);
 
     // How the button is drawn next.
-    TButtonFace faceState() const { return m_face; }
+    TButtonFace faceState() const { return m_look.face; }
 
     // A character the window hands to its controls: clicks when it is the caption's
     // accelerator and the button is enabled. Returns whether the character was taken.
     bool dialogChar(QChar typed);
+
+    // What a left press and release over the button do, for callers other than the mouse
+    // (accessibility tools): a group member toggles Down by the down rule, then the click.
+    void performClick();
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
@@ -113,10 +119,14 @@ protected:
     virtual void press(const QMouseEvent &event, bool doubleClick);
 
     // Brings the face state up to date and paints the whole button.
-    void paintFace(QPainter &painter);
+    void paintContents(QPainter &painter);
 
 private:
+    enum class Repaint { Now, Later };
+
     TButtonFace restLook() const { return m_down ? bfLatched : bfUp; }
+    // Every change of the face state outside a paint: store it, then repaint.
+    void setFace(TButtonFace face, Repaint when);
     void sendGroupNotice();
     void receiveGroupNotice(qint16 group, const TWin95SpeedButton &sender);
     void click();
@@ -125,23 +135,15 @@ private:
     void grabAccelerator();
 
     TButtonGlyph m_glyph;
-    QString m_caption;
+    ButtonLook m_look;
     QPointer<QMenu> m_popupMenu;
     TPopupNotify m_onPopup;
     TActivationEvent m_activationEvent = aeMouseDown;
-    TButtonLayout m_layout = blGlyphLeft;
-    TButtonFace m_face = bfUp;
-    ColorValue m_color = clBtnFace;
-    ColorValue m_dogEarColor = clWhite;
     qint16 m_groupIndex = 0;
-    qint16 m_margin = -1;
-    qint16 m_spacing = 4;
-    quint8 m_dogEarSize = 1;
     bool m_allowAllUp = false;
     bool m_down = false;
     bool m_dragging = false;
-    bool m_dogEar = false;
-    int m_acceleratorShortcut = 0;
+    QList<int> m_acceleratorShortcuts;
 };
 
 } // namespace quillet

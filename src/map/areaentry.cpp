@@ -1,6 +1,6 @@
 #include "areaentry.h"
 
-#include "page/htmlescape.h"
+#include "platform/htmlescape.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,7 +34,7 @@ QString textLink(const AreaAnswers &answers, const AreaToggles &toggles)
     // The anchor follows the toggle, not the answer: a frame named "#" is still a target.
     if (toggles.frames)
         link += u"Target=\""_s + escapeAttribute(answers.frameName) + u'"';
-    return link + u">["_s + answers.linkText + u"]</A>"_s;
+    return link + u">["_s + blankLineBreaks(answers.linkText) + u"]</A>"_s;
 }
 
 } // namespace

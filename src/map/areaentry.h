@@ -36,8 +36,10 @@ struct AreaLines {
     bool operator==(const AreaLines &) const = default;
 };
 
-// Composes the entry. Attribute values are escaped (see htmlescape.h); the link text is
-// element content and goes in as typed. Lines are never cut, however long.
+// Composes the entry. Attribute values are escaped (see platform/htmlescape.h); the link
+// text is element content and goes in as typed but for its line breaks, which become
+// blanks. The AREA line and the anchor hold no CR or LF whatever the answers; lines are
+// never cut, however long.
 AreaLines composeAreaEntry(const QString &coordinates, const AreaAnswers &answers,
                            const AreaToggles &toggles);
 

@@ -19,22 +19,21 @@ bool fileExists(const QString &path)
 
 } // namespace
 
-GenerateOutcome generatePage(const GenerateInput &input, Dialogs &dialogs,
-                             QStringList &htmlFile)
+GenerateResult generatePage(const GenerateInput &input, Dialogs &dialogs)
 {
     if (!fileExists(input.picturePath)) {
         dialogs.information(QStringLiteral("The picture does not exist...\r"
                                            "Please specify a new picture"));
-        return GenerateOutcome::Refused;
+        return {};
     }
     if (input.outputFileName.isEmpty()) {
         dialogs.information(QStringLiteral("You must specify a filename!"));
-        return GenerateOutcome::RefusedFocusOnFileName;
+        return {.page = std::nullopt, .focusOnFileName = true};
     }
     if (fileExists(input.outputFileName)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {
-        return GenerateOutcome::RefusedFocusOnFileName;
+        return {.page = std::nullopt, .focusOnFileName = true};
     }
 
     PageContent content;
@@ -51,9 +50,9 @@ GenerateOutcome generatePage(const GenerateInput &input, Dialogs &dialogs,
     content.showText = input.showText;
     content.textLinks = input.textLinks;
 
-    htmlFile = assemblePage(content);
-    savePage(htmlFile, input.outputFileName);
-    return GenerateOutcome::Written;
+    QStringList page = assemblePage(content);
+    savePage(page, input.outputFileName);
+    return {.page = std::move(page)};
 }
 
 } // namespace quillet

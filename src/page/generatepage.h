@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quillet {
 
 class Dialogs;
@@ -23,17 +25,16 @@ struct GenerateInput {
     bool showText = false;
 };
 
-enum class GenerateOutcome {
-    Written,
-    Refused,                // nothing written, focus stays where it is
-    RefusedFocusOnFileName, // nothing written, the output file name needs the focus
+struct GenerateResult {
+    std::optional<QStringList> page; // the lines written; empty optional on a refusal
+    bool focusOnFileName = false;    // the refusal concerns the output file name
 };
 
-// Checks the picture and the output name, asks before replacing an existing file, asks for
-// the title and the centring, then assembles the page into htmlFile and saves it. On a
-// refusal htmlFile is left untouched; once the questions are answered it holds the page,
-// also when saving then throws Error (see savePage).
-GenerateOutcome generatePage(const GenerateInput &input, Dialogs &dialogs,
-                             QStringList &htmlFile);
+// The Generate command without its window. Checks the picture and the output name, asks
+// before replacing an existing file, asks for the title and the centring, then assembles
+// the page and saves it. A refusal writes nothing and asks nothing further. Saving throws
+// Error when the file cannot be created or written (see savePage); no result comes back
+// then.
+GenerateResult generatePage(const GenerateInput &input, Dialogs &dialogs);
 
 } // namespace quillet

@@ -1,7 +1,7 @@
 #include "pageassembly.h"
 
 #include "colornames.h"
-#include "htmlescape.h"
+#include "platform/htmlescape.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,7 +39,7 @@ QStringList assemblePage(const PageContent &content)
     page.reserve(content.scriptLines.size() + content.areaLines.size()
                  + content.textLinks.size() + 12);
     page << u"<HTML>"_s
-         << u"<HEAD><TITLE>"_s + content.title + u"</TITLE></HEAD>"_s
+         << u"<HEAD><TITLE>"_s + blankLineBreaks(content.title) + u"</TITLE></HEAD>"_s
          << bodyLine(content.colors);
     if (content.centred)
         page << u"<CENTER>"_s;

@@ -22,8 +22,9 @@ struct PageContent {
     QStringList textLinks;
 };
 
-// The lines of the page, in order. Area lines, script lines, text links and the title go
-// in as they are; the picture source and the map names are escaped for their attributes.
+// The lines of the page, in order. Area lines, script lines and text links go in as they
+// are; the title too, but for its line breaks, which become blanks; the picture source and
+// the map names are escaped for their attributes.
 QStringList assemblePage(const PageContent &content);
 
 } // namespace quillet

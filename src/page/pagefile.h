@@ -6,13 +6,22 @@
 namespace quillet {
 
 // Writes the lines to fileName, each followed by CR LF, as UTF-8 without a byte-order
-// mark. The new page replaces an existing file only once it is completely on disk: on any
-// failure the old file stays as it was. A name without a directory part is taken relative
-// to the current directory.
+// mark. A name without a directory part is taken relative to the current directory; a
+// symbolic link is followed and its target gets the page.
 //
-// Throws Error("Cannot create file <fileName>") when the file cannot be created (missing
-// directory, a directory of that name, a read-only file, no permission) and
-// Error("Stream write error") when writing fails part way.
+// The new page replaces an existing file through a temporary file and a rename, which
+// keeps the file's mode, owner, group and extended attributes. A file that a rename would
+// harm or that no rename can reach (more than one hard link, a directory that takes no
+// new file, an owner this process cannot give a new file, a name too long for the
+// temporary name) is written in place instead, and its old bytes are written back when
+// the write fails. Either way a failed save leaves the old file as it was and no
+// temporary file behind.
+//
+// Throws Error("Cannot create file <fileName>") when no file can be had under the name,
+// before anything is written: a missing directory, a directory, FIFO, device or socket
+// of that name, a loop of symbolic links, a read-only file, no permission, or a name the
+// system refuses. Throws Error("Stream write error") when writing fails part way (a full
+// disk, the process's file-size limit).
 void savePage(const QStringList &lines, const QString &fileName);
 
 } // namespace quillet

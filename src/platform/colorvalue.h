@@ -8,9 +8,11 @@ namespace quillet {
 // -(n + 1) names the system colour with index n instead, resolved only when drawing.
 using ColorValue = std::int32_t;
 
-constexpr ColorValue systemColorValue(int index) { return -(index + 1); }
+// Each is written so that it cannot overflow anywhere in its domain (index >= 0, value < 0):
+// the most negative value gives the largest index rather than negating past the range.
+constexpr ColorValue systemColorValue(int index) { return -index - 1; }
 constexpr bool isSystemColor(ColorValue value) { return value < 0; }
-constexpr int systemColorIndex(ColorValue value) { return -value - 1; }
+constexpr int systemColorIndex(ColorValue value) { return -(value + 1); }
 
 inline constexpr ColorValue clWindowFrame = systemColorValue(6);
 inline constexpr ColorValue clBtnFace = systemColorValue(15);

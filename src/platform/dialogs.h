@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quillet {
 
 // The modal questions a command may ask. The program uses QtDialogs; tests use a scripted
@@ -23,6 +25,13 @@ public:
 
     // The application error box: the message followed by a full stop.
     virtual void error(const QString &message) = 0;
+
+    // Open-file dialog captioned title, listing the files that match filter, opening on
+    // fileName: in its directory when it names one, else in the current directory. It takes
+    // the name of a file that does not exist yet and asks nothing about one that does. Gives
+    // the full path confirmed, in native separators; nothing when the user cancels.
+    virtual std::optional<QString> chooseFileName(const QString &title, const QString &filter,
+                                                  const QString &fileName) = 0;
 };
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLineEdit;
 
@@ -22,10 +23,16 @@ public:
     QString answer() const;
 
 private:
-    void dropSplitCharacter();
-
     QLineEdit *m_edit;
     QString m_default;
 };
+
+// What the prompt box's field makes of its text after each edit, typed, pasted or dropped:
+// an answer is one line, so each line break (CR LF, CR or LF) becomes one blank and the
+// other control characters but tab are dropped. At most PromptBox::kMaxLength characters
+// stay, counted as characters, not UTF-16 units, and never split: those over the limit go
+// from just before the cursor, where an insertion ends, so a paste is cut and the text
+// around it kept. The cursor moves with the text.
+void fitPromptAnswer(QString &text, int &cursor);
 
 } // namespace quillet

@@ -16,6 +16,8 @@ public:
     void information(const QString &text) override;
     bool confirm(const QString &text) override;
     void error(const QString &message) override;
+    std::optional<QString> chooseFileName(const QString &title, const QString &filter,
+                                          const QString &fileName) override;
 
 private:
     QWidget *m_parent;

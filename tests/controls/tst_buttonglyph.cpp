@@ -1,9 +1,9 @@
 #include "controls/buttonglyph.h"
-#include "testpalette.h"
-#include "controls/buttonpaint.h"
+#include "controls/buttonstate.h"
 #include "controls/glyphcache.h"
 #include "controls/glyphlist.h"
-#include "pixeltest.h"
+#include "pixels.h"
+#include "testpalette.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -241,8 +241,8 @@ void TestButtonGlyph::eachFaceShowsItsImage()
 void TestButtonGlyph::aStripOfFiveSquaresIsOneImage()
 {
     TButtonGlyph glyph({});
-    const QImage strip = makeStrip(4, 16).copy(0, 0, 80, 16); // the fifth square stays olive
-    QImage withFifth = strip;
+    // Four squares and a fifth all black, which must show as part of the one image.
+    QImage withFifth = makeStrip(4, 16).copy(0, 0, 80, 16);
     QPainter(&withFifth).fillRect(QRect(64, 0, 16, 16), Qt::black);
     glyph.AssignStrip(withFifth);
     QCOMPARE(glyph.imageCount(), 1);

@@ -1,7 +1,9 @@
 #include "controls/buttonglyph.h"
-#include "testpalette.h"
 #include "controls/buttonpaint.h"
-#include "pixeltest.h"
+#include "controls/buttonstate.h"
+#include "facenames.h"
+#include "pixels.h"
+#include "testpalette.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -69,34 +71,61 @@ QImage expectedButton(TButtonFace face, QSize size, QRgb k)
     return image;
 }
 
-ButtonLook lookOf(TButtonFace face, QSize size, ColorValue color = clBtnFace)
+const QRgb kCaptionRed = qRgb(0xFF, 0, 0);
+
+ButtonLook lookOf(TButtonFace face, ColorValue color = clBtnFace)
 {
     ButtonLook look;
-    look.width = size.width();
-    look.height = size.height();
     look.face = face;
     look.color = color;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    look.font = font;
-    look.fontColor = QColor(0xFF, 0, 0);
     return look;
 }
 
-QImage paint(const ButtonLook &look, TButtonGlyph &glyph, QSize canvasSize, QPoint at = {})
+QFont aliasedFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// A button of the given size painted at an offset into a canvas filled with the sentinel.
+QImage paint(const ButtonLook &look, TButtonGlyph &glyph, QSize size, QSize canvasSize,
+             QPoint at = {})
 {
     QImage image(canvasSize, QImage::Format_RGB32);
     image.fill(kSentinel);
     QPainter painter(&image);
     painter.translate(at);
-    paintButton(painter, look, glyph);
+    paintButton(painter, size, aliasedFont(), QColor(kCaptionRed), look, glyph);
     return image;
 }
 
-QImage paint(const ButtonLook &look, TButtonGlyph &glyph)
+// A button painted into an image of its own size.
+QImage paint(const ButtonLook &look, TButtonGlyph &glyph, QSize size)
 {
-    return paint(look, glyph, QSize(look.width, look.height));
+    return paint(look, glyph, size, size);
+}
+
+// Pixel colours by letter, for pictures written as rows of text.
+QRgb colourOf(char letter)
+{
+    switch (letter) {
+    case 'H': return kHighlight;
+    case 'F': return kFrame;
+    case 'S': return kShadow;
+    case 'K': return kOwn; // the button's own colour
+    }
+    return kSentinel;
+}
+
+QImage pictureOf(const QStringList &rows)
+{
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colourOf(rows.at(y).at(x).toLatin1()));
+    return image;
 }
 
 // Image 0 a red square with a black corner pixel, image 1 a blue square, both on olive.
@@ -111,12 +140,6 @@ QImage twoImageStrip()
     return strip;
 }
 
-QString faceName(int face)
-{
-    static const char *const names[] = {"up", "disabled", "pressed", "latched"};
-    return QString::fromLatin1(names[face]);
-}
-
 } // namespace
 
 class TestButtonPaint : public QObject {
@@ -128,23 +151,22 @@ private slots:
 
     void facesPaintTheirRings_data();
     void facesPaintTheirRings();
+    void thinButtonsPaintOnlyTheirRings_data();
+    void thinButtonsPaintOnlyTheirRings();
     void glyphSitsInTheContentOfEachFace_data();
     void glyphSitsInTheContentOfEachFace();
     void dogEarHasItsVerticesAndColours_data();
     void dogEarHasItsVerticesAndColours();
     void aLargeDogEarStaysOnTheButton();
+    void aDogEarCutOffByTheImageEdgeKeepsItsLegs_data();
+    void aDogEarCutOffByTheImageEdgeKeepsItsLegs();
     void latchedPatternKeepsItsColoursUntilTheLastButtonGoes();
     void captionTakesTheFontColourUnlessDisabled();
 };
 
 void TestButtonPaint::initTestCase()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(kFace));
-    palette.setColor(QPalette::Dark, QColor(kShadow));
-    palette.setColor(QPalette::Light, QColor(kHighlight));
-    palette.setColor(QPalette::Shadow, QColor(kFrame));
-    QGuiApplication::setPalette(palette);
+    QGuiApplication::setPalette(buttonPalette());
 }
 
 void TestButtonPaint::init()
@@ -164,9 +186,10 @@ void TestButtonPaint::facesPaintTheirRings_data()
     QTest::addColumn<QPoint>("at");
 
     for (int face : {bfUp, bfDisabled, bfPressed, bfLatched}) {
-        QTest::addRow("%s face of a square button", qPrintable(faceName(face)))
+        const QByteArray name = faceName(TButtonFace(face)).toLatin1();
+        QTest::addRow("%s face of a square button", name.constData())
             << face << QSize(27, 27) << QPoint(0, 0);
-        QTest::addRow("%s face of a wide button drawn at an odd offset", qPrintable(faceName(face)))
+        QTest::addRow("%s face of a wide button drawn at an odd offset", name.constData())
             << face << QSize(30, 19) << QPoint(3, 2);
     }
 }
@@ -178,8 +201,8 @@ void TestButtonPaint::facesPaintTheirRings()
     QFETCH(QPoint, at);
 
     TButtonGlyph glyph({});
-    const ButtonLook look = lookOf(TButtonFace(face), size, kOwnColor);
-    const QImage actual = paint(look, glyph, size + QSize(6, 4), at);
+    const ButtonLook look = lookOf(TButtonFace(face), kOwnColor);
+    const QImage actual = paint(look, glyph, size, size + QSize(6, 4), at);
 
     // Nothing lands outside the button, and the pattern follows the button, not the canvas.
     QImage expected(size + QSize(6, 4), QImage::Format_RGB32);
@@ -187,9 +210,49 @@ void TestButtonPaint::facesPaintTheirRings()
     QPainter(&expected).drawImage(at, expectedButton(TButtonFace(face), size, kOwn));
     QUILLET_COMPARE_IMAGE(actual, expected,
                           QStringLiteral("tst_buttonpaint rings %1 %2x%3")
-                              .arg(faceName(face))
+                              .arg(faceName(TButtonFace(face)))
                               .arg(size.width())
                               .arg(size.height()));
+}
+
+// Where a ring's columns or rows run out, its lines draw nothing: a line of a ring that is
+// too small must not come out mirrored onto the outer ring.
+void TestButtonPaint::thinButtonsPaintOnlyTheirRings_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QStringList>("picture");
+
+    QTest::newRow("a 2 x 2 raised button is highlight at the top left and frame elsewhere")
+        << int(bfUp) << QStringList{"HF", "FF"};
+    QTest::newRow("a 2 x 2 pressed button is frame at the top left and highlight elsewhere")
+        << int(bfPressed) << QStringList{"FH", "HH"};
+    QTest::newRow("a 2 x 2 latched button leaves no pixel to its pattern")
+        << int(bfLatched) << QStringList{"FH", "HH"};
+    QTest::newRow("a 3 x 3 raised button has one shadow pixel in the middle")
+        << int(bfUp) << QStringList{"HHF", "HSF", "FFF"};
+    QTest::newRow("a 3 x 3 pressed button has one pixel of its own colour in the middle")
+        << int(bfPressed) << QStringList{"FFH", "FKH", "HHH"};
+    QTest::newRow("a 3 x 3 latched button has its shadow ring's corner in the middle")
+        << int(bfLatched) << QStringList{"FFH", "FSH", "HHH"};
+    QTest::newRow("a raised column one pixel wide is all frame")
+        << int(bfUp) << QStringList(12, QStringLiteral("F"));
+    QTest::newRow("a pressed column one pixel wide is all highlight")
+        << int(bfPressed) << QStringList(12, QStringLiteral("H"));
+    QTest::newRow("a raised row one pixel high is all frame")
+        << int(bfUp) << QStringList{QStringLiteral("FFFFFFFFFFFF")};
+    QTest::newRow("a latched row one pixel high is all highlight")
+        << int(bfLatched) << QStringList{QStringLiteral("HHHHHHHHHHHH")};
+}
+
+void TestButtonPaint::thinButtonsPaintOnlyTheirRings()
+{
+    QFETCH(int, face);
+    QFETCH(QStringList, picture);
+
+    const QImage expected = pictureOf(picture);
+    TButtonGlyph glyph({});
+    QUILLET_COMPARE_IMAGE(paint(lookOf(TButtonFace(face), kOwnColor), glyph, expected.size()),
+                          expected, QStringLiteral("tst_buttonpaint thin %1").arg(QTest::currentDataTag()));
 }
 
 void TestButtonPaint::glyphSitsInTheContentOfEachFace_data()
@@ -214,8 +277,7 @@ void TestButtonPaint::glyphSitsInTheContentOfEachFace()
     const QImage strip = twoImageStrip();
     TButtonGlyph glyph({});
     glyph.AssignStrip(strip);
-    const ButtonLook look = lookOf(TButtonFace(face), QSize(27, 27));
-    const QImage actual = paint(look, glyph);
+    const QImage actual = paint(lookOf(TButtonFace(face)), glyph, QSize(27, 27));
 
     QImage expected = expectedButton(TButtonFace(face), QSize(27, 27), kFace);
     for (int y = 0; y < 16; ++y)
@@ -228,7 +290,7 @@ void TestButtonPaint::glyphSitsInTheContentOfEachFace()
                 expected.setPixel(p, kFace); // the glyph face colour
         }
     QUILLET_COMPARE_IMAGE(actual, expected,
-                          QStringLiteral("tst_buttonpaint glyph %1").arg(faceName(face)));
+                          QStringLiteral("tst_buttonpaint glyph %1").arg(faceName(TButtonFace(face))));
 }
 
 void TestButtonPaint::dogEarHasItsVerticesAndColours_data()
@@ -259,12 +321,13 @@ void TestButtonPaint::dogEarHasItsVerticesAndColours()
 
     const QRgb fill = qRgb(0xFF, 0, 0);
     TButtonGlyph glyph({});
-    ButtonLook look = lookOf(TButtonFace(face), QSize(27, 27), kOwnColor);
+    ButtonLook look = lookOf(TButtonFace(face), kOwnColor);
     look.dogEar = true;
     look.dogEarColor = 0x000000FF;
     look.dogEarSize = 1;
-    const QImage actual = paint(look, glyph);
-    const QString name = QStringLiteral("tst_buttonpaint dog-ear %1").arg(faceName(face));
+    const QImage actual = paint(look, glyph, QSize(27, 27));
+    const QString name =
+        QStringLiteral("tst_buttonpaint dog-ear %1").arg(faceName(TButtonFace(face)));
 
     // Outside the triangle's bounding box the face is untouched.
     QImage expected = expectedButton(TButtonFace(face), QSize(27, 27), kOwn);
@@ -285,32 +348,75 @@ void TestButtonPaint::dogEarHasItsVerticesAndColours()
 void TestButtonPaint::aLargeDogEarStaysOnTheButton()
 {
     TButtonGlyph glyph({});
-    ButtonLook look = lookOf(bfUp, QSize(27, 27));
+    ButtonLook look = lookOf(bfUp);
     look.dogEar = true;
     look.dogEarSize = 255;
-    QImage actual = paint(look, glyph, QSize(33, 31), QPoint(3, 2));
+    QImage actual = paint(look, glyph, QSize(27, 27), QSize(33, 31), QPoint(3, 2));
     QPainter(&actual).fillRect(QRect(3, 2, 27, 27), QColor(kSentinel));
     QImage expected(actual.size(), QImage::Format_RGB32);
     expected.fill(kSentinel);
     QUILLET_COMPARE_IMAGE(actual, expected, "tst_buttonpaint large dog-ear");
 }
 
+// Legs long enough to leave the image: the paint device's edge clips them, and what stays of
+// them inside is still drawn, the corner included.
+void TestButtonPaint::aDogEarCutOffByTheImageEdgeKeepsItsLegs_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QRgb>("outline");
+
+    QTest::newRow("up with a size of 21, the first whose legs leave the image")
+        << int(bfUp) << 21 << QPoint(23, 23) << kShadow;
+    QTest::newRow("up with the largest size") << int(bfUp) << 255 << QPoint(23, 23) << kShadow;
+    QTest::newRow("pressed with a size of 30") << int(bfPressed) << 30 << QPoint(24, 24) << kOwn;
+    QTest::newRow("latched with a size of 30")
+        << int(bfLatched) << 30 << QPoint(22, 22) << kHighlight;
+}
+
+void TestButtonPaint::aDogEarCutOffByTheImageEdgeKeepsItsLegs()
+{
+    QFETCH(int, face);
+    QFETCH(int, size);
+    QFETCH(QPoint, corner);
+    QFETCH(QRgb, outline);
+
+    TButtonGlyph glyph({});
+    ButtonLook look = lookOf(TButtonFace(face), kOwnColor);
+    look.dogEar = true;
+    look.dogEarColor = 0x000000FF;
+    look.dogEarSize = quint8(size);
+    const QImage actual = paint(look, glyph, QSize(27, 27));
+
+    QList<Pixel> legs;
+    for (int y = 0; y <= corner.y(); ++y)
+        legs.append({{corner.x(), y}, outline}); // the upright leg, up to the top edge
+    for (int x = 0; x <= corner.x(); ++x)
+        legs.append({{x, corner.y()}, outline}); // the flat leg, up to the left edge
+    legs.append({corner - QPoint(1, 1), qRgb(0xFF, 0, 0)}); // inside, in DogEarColor
+    QUILLET_COMPARE_PIXELS(actual, legs,
+                           QStringLiteral("tst_buttonpaint clipped dog-ear %1 %2")
+                               .arg(faceName(TButtonFace(face)))
+                               .arg(size));
+}
+
 void TestButtonPaint::latchedPatternKeepsItsColoursUntilTheLastButtonGoes()
 {
     TButtonGlyph glyph({});
-    const ButtonLook look = lookOf(bfLatched, QSize(27, 27));
+    const ButtonLook look = lookOf(bfLatched);
     const QPoint faceDot(3, 2); // a pattern pixel in the button face colour
-    QCOMPARE(paint(look, glyph).pixel(faceDot), kFace);
+    QCOMPARE(paint(look, glyph, QSize(27, 27)).pixel(faceDot), kFace);
 
     const QPalette pinned = QGuiApplication::palette();
     QPalette changed = pinned;
     changed.setColor(QPalette::Button, QColor(0xA0, 0xA0, 0xA0));
     QGuiApplication::setPalette(changed);
-    QCOMPARE(paint(look, glyph).pixel(faceDot), kFace);
+    QCOMPARE(paint(look, glyph, QSize(27, 27)).pixel(faceDot), kFace);
 
     unregisterButton();
     registerButton();
-    const QRgb rebuilt = paint(look, glyph).pixel(faceDot);
+    const QRgb rebuilt = paint(look, glyph, QSize(27, 27)).pixel(faceDot);
     QGuiApplication::setPalette(pinned);
     QCOMPARE(rebuilt, qRgb(0xA0, 0xA0, 0xA0));
 }
@@ -318,11 +424,11 @@ void TestButtonPaint::latchedPatternKeepsItsColoursUntilTheLastButtonGoes()
 void TestButtonPaint::captionTakesTheFontColourUnlessDisabled()
 {
     TButtonGlyph glyph({});
-    ButtonLook look = lookOf(bfUp, QSize(60, 24));
+    ButtonLook look = lookOf(bfUp);
     look.caption = QStringLiteral("&Go");
-    const QImage up = paint(look, glyph);
+    const QImage up = paint(look, glyph, QSize(60, 24));
     look.face = bfDisabled;
-    const QImage disabled = paint(look, glyph);
+    const QImage disabled = paint(look, glyph, QSize(60, 24));
 
     auto count = [](const QImage &image, QRgb colour) {
         int n = 0;
@@ -331,8 +437,8 @@ void TestButtonPaint::captionTakesTheFontColourUnlessDisabled()
                 n += image.pixel(x, y) == colour;
         return n;
     };
-    QVERIFY(count(up, qRgb(0xFF, 0, 0)) > 0);
-    QCOMPARE(count(disabled, qRgb(0xFF, 0, 0)), 0);
+    QVERIFY(count(up, kCaptionRed) > 0);
+    QCOMPARE(count(disabled, kCaptionRed), 0);
     QVERIFY(count(disabled, kWhite) > 0);
     QVERIFY(count(disabled, qRgb(0x80, 0x80, 0x80)) > 0);
 }

@@ -1,9 +1,7 @@
 #include "controls/bitpool.h"
-#include "testpalette.h"
 #include "controls/glyphcache.h"
 #include "controls/glyphlist.h"
-
-#include "pixeltest.h"
+#include "pixels.h"
 
 #include <QPainter>
 #include <QTest>
@@ -104,7 +102,7 @@ void TestGlyphCache::aFreedMiddleSlotIsReusedWithoutGrowing()
     QVERIFY(!list.isUsed(1));
     QCOMPARE(list.usedCount(), 2);
 
-    QCOMPARE(list.AddTransparent(halfInk(), 0x00008080), 1);
+    QCOMPARE(list.AddTransparent(halfInk(), clOlive), 1);
     QCOMPARE(list.slotCount(), 3);
     QCOMPARE(list.usedCount(), 3);
     QCOMPARE(list.AddOpaque(halfInk()), 3);
@@ -134,18 +132,19 @@ void TestGlyphCache::opaqueImagesReplaceEveryPixel()
         QPainter painter(&actual);
         list.draw(painter, 1, 2, slot);
     }
+    // Columns 1 and 2 of rows 2 to 5 take the ink, columns 3 and 4 the transparent colour,
+    // which an opaque image keeps.
     QImage expected = canvas();
-    {
-        QPainter painter(&expected);
-        painter.drawImage(1, 2, halfInk());
-    }
+    for (int y = 2; y < 6; ++y)
+        for (int x = 1; x < 5; ++x)
+            expected.setPixel(x, y, x < 3 ? kInk : kTransparent);
     QUILLET_COMPARE_IMAGE(actual, expected, "tst_glyphcache opaque");
 }
 
 void TestGlyphCache::maskedImagesLeaveTheCanvasUnderTransparentPixels()
 {
     TGlyphList list(4, 4);
-    const int slot = list.AddTransparent(halfInk(), 0x00008080);
+    const int slot = list.AddTransparent(halfInk(), clOlive);
     QImage actual = canvas();
     {
         QPainter painter(&actual);

@@ -1,7 +1,6 @@
 #include "controls/win95button.h"
+#include "pixels.h"
 #include "testpalette.h"
-
-#include "pixeltest.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,37 +15,23 @@ using namespace quillet::test;
 
 namespace {
 
-
-QImage shot(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(kSentinel);
-    widget->render(&image);
-    return image;
-}
-
 // The rectangle (left, top, right, bottom) with its right and bottom edges excluded.
 QRect halfOpen(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The image with the dots of a focus frame on the rectangle inverted: the frame pixels whose
-// x + y is even.
+// The image with the dots of a focus frame on the rectangle inverted: the edge pixels whose
+// x + y is even, each once.
 QImage withFocusDots(QImage image, const QRect &frame)
 {
-    const auto invert = [&image](int x, int y) {
-        if ((x + y) % 2 == 0)
-            image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFF);
-    };
-    for (int x = frame.left(); x <= frame.right(); ++x) {
-        invert(x, frame.top());
-        invert(x, frame.bottom());
-    }
-    for (int y = frame.top() + 1; y < frame.bottom(); ++y) {
-        invert(frame.left(), y);
-        invert(frame.right(), y);
-    }
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const bool edge = x == frame.left() || x == frame.right() || y == frame.top()
+                || y == frame.bottom();
+            if (edge && (x + y) % 2 == 0)
+                image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFF);
+        }
     return image;
 }
 
@@ -203,6 +188,10 @@ void TestPushButton::focusFrame_data()
     QTest::newRow("a 25 x 20 button at rest") << small << int(bfUp) << halfOpen(2, 2, 22, 17);
     QTest::newRow("a 25 x 20 button pressed") << small << int(bfPressed) << halfOpen(3, 3, 23, 18);
     QTest::newRow("a 25 x 20 button latched") << small << int(bfLatched) << halfOpen(2, 2, 22, 17);
+    QTest::newRow("a 9 x 6 button's frame is one row, each dot inverted once")
+        << QSize(9, 6) << int(bfUp) << halfOpen(2, 2, 6, 3);
+    QTest::newRow("a 6 x 9 button's frame is one column, each dot inverted once")
+        << QSize(6, 9) << int(bfUp) << halfOpen(2, 2, 3, 6);
 }
 
 // The focused button is the unfocused one with the frame's dots inverted, drawn over
@@ -224,10 +213,10 @@ void TestPushButton::focusFrame()
         QTest::mousePress(m_button, Qt::LeftButton, {}, QPoint(5, 5));
 
     m_edit->setFocus();
-    const QImage unfocused = shot(m_button);
+    const QImage unfocused = renderWidget(m_button);
     m_button->setFocus();
     QVERIFY(m_button->hasFocus());
-    const QImage focused = shot(m_button);
+    const QImage focused = renderWidget(m_button);
     QCOMPARE(int(m_button->faceState()), look);
     if (look == bfPressed)
         QTest::mouseRelease(m_button, Qt::LeftButton, {}, QPoint(5, 5));

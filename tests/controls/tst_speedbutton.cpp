@@ -1,7 +1,7 @@
 #include "controls/win95speedbutton.h"
+#include "facenames.h"
+#include "pixels.h"
 #include "testpalette.h"
-
-#include <QDir>
 
 #include <QApplication>
 #include <QMenu>
@@ -18,28 +18,9 @@ using namespace quillet::test;
 
 namespace {
 
-QString faceName(TButtonFace face)
-{
-    switch (face) {
-    case bfUp: return QStringLiteral("up");
-    case bfDisabled: return QStringLiteral("disabled");
-    case bfPressed: return QStringLiteral("pressed");
-    case bfLatched: return QStringLiteral("latched");
-    }
-    return {};
-}
-
 QString buttonName(Qt::MouseButton button)
 {
     return button == Qt::LeftButton ? QStringLiteral("L") : QStringLiteral("R");
-}
-
-QImage shot(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(kSentinel);
-    widget->render(&image);
-    return image;
 }
 
 // A 32 x 16 strip of two images, both the transparent olive with one black pixel.
@@ -52,42 +33,14 @@ QImage olivePair()
     return strip;
 }
 
-// Checks named pixels and keeps the image for a look when one is wrong.
-bool pixelsAre(const QImage &image, const QList<QPair<QPoint, QRgb>> &expected,
-               const QString &name, QByteArray &message)
-{
-    for (const auto &[at, rgb] : expected) {
-        const QRgb actual = image.pixel(at) & 0xFFFFFF;
-        if (actual != (rgb & 0xFFFFFF)) {
-            const QString path = QDir(QDir::tempPath()).filePath(name + QStringLiteral(".png"));
-            image.save(path);
-            message = QStringLiteral("pixel (%1, %2) is #%3, expected #%4 (saved to %5)")
-                          .arg(at.x())
-                          .arg(at.y())
-                          .arg(actual, 6, 16, QLatin1Char('0'))
-                          .arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                          .arg(path)
-                          .toLatin1();
-            return false;
-        }
-    }
-    return true;
-}
-
-#define EXPECT_PIXELS(image, expected, name)                                                   \
-    do {                                                                                       \
-        QByteArray message_;                                                                   \
-        QVERIFY2(pixelsAre((image), (expected), (name), message_), message_.constData());     \
-    } while (false)
-
 // The outer ring that tells a raised face from a latched one on a W x H button.
-QList<QPair<QPoint, QRgb>> raisedRing(QSize size)
+QList<Pixel> raisedRing(QSize size)
 {
     const int r = size.width() - 1, b = size.height() - 1;
     return {{{0, 0}, kHighlight}, {{r, b}, kFrame}, {{r - 1, b - 1}, kShadow}};
 }
 
-QList<QPair<QPoint, QRgb>> latchedRing(QSize size)
+QList<Pixel> latchedRing(QSize size)
 {
     const int r = size.width() - 1, b = size.height() - 1;
     return {{{0, 0}, kFrame}, {{r, 0}, kHighlight}, {{1, 1}, kShadow}, {{r, b}, kHighlight}};
@@ -164,6 +117,7 @@ private slots:
 
     void accelerator_data();
     void accelerator();
+    void altWithTheAcceleratorReachesTheButton_data();
     void altWithTheAcceleratorReachesTheButton();
 
     void disabledButtonRaisesOnlyMouseEvents();
@@ -621,8 +575,18 @@ void TestSpeedButton::accelerator()
     QVERIFY(a->isDown());
 }
 
+void TestSpeedButton::altWithTheAcceleratorReachesTheButton_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Alt with the letter") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Alt and Shift with the letter, its capital")
+        << (Qt::AltModifier | Qt::ShiftModifier);
+}
+
 void TestSpeedButton::altWithTheAcceleratorReachesTheButton()
 {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
     TWin95SpeedButton *a = addButton(QStringLiteral("a"));
     a->setCaption(QStringLiteral("&Go"));
     m_window->show();
@@ -630,17 +594,17 @@ void TestSpeedButton::altWithTheAcceleratorReachesTheButton()
     int clicks = 0;
     connect(a, &TWin95SpeedButton::clicked, this, [&clicks] { ++clicks; });
 
-    QTest::keyClick(m_window.get(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_G, modifiers);
     QCOMPARE(clicks, 1);
 
     a->setCaption(QStringLiteral("&Stop"));
-    QTest::keyClick(m_window.get(), Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_G, modifiers);
     QCOMPARE(clicks, 1);
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_S, modifiers);
     QCOMPARE(clicks, 2);
 
     a->setEnabled(false);
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_S, modifiers);
     QCOMPARE(clicks, 2);
 }
 
@@ -670,15 +634,15 @@ void TestSpeedButton::disabledDownButtonPaintsDisabledThenLatched()
     TWin95SpeedButton *a = addButton(QStringLiteral("a"));
     a->setGroupIndex(1);
     a->setDown(true);
-    EXPECT_PIXELS(shot(a), latchedRing(a->size()), QStringLiteral("down_button_latched"));
+    QUILLET_COMPARE_PIXELS(renderWidget(a), latchedRing(a->size()), QStringLiteral("down_button_latched"));
 
     a->setEnabled(false);
-    EXPECT_PIXELS(shot(a), raisedRing(a->size()), QStringLiteral("down_button_disabled"));
+    QUILLET_COMPARE_PIXELS(renderWidget(a), raisedRing(a->size()), QStringLiteral("down_button_disabled"));
     QCOMPARE(a->faceState(), bfDisabled);
     QVERIFY(a->isDown());
 
     a->setEnabled(true);
-    EXPECT_PIXELS(shot(a), latchedRing(a->size()), QStringLiteral("down_button_enabled_again"));
+    QUILLET_COMPARE_PIXELS(renderWidget(a), latchedRing(a->size()), QStringLiteral("down_button_enabled_again"));
     QCOMPARE(a->faceState(), bfLatched);
 }
 
@@ -691,10 +655,10 @@ void TestSpeedButton::aPaintWhileDisabledEndsThePress()
     QCOMPARE(a->faceState(), bfPressed);
 
     a->setEnabled(false);
-    shot(a);
+    renderWidget(a);
     QCOMPARE(a->faceState(), bfDisabled);
     a->setEnabled(true);
-    shot(a);
+    renderWidget(a);
     QCOMPARE(a->faceState(), bfUp);
 
     QTest::mouseMove(a, QPoint(6, 6));
@@ -713,7 +677,7 @@ void TestSpeedButton::colourSetLastIsTheGlyphBackground()
     a->setColor(0x000000FF);
     b->setColor(0x00FF0000);
 
-    EXPECT_PIXELS(shot(a), (QList<QPair<QPoint, QRgb>>{{{3, 13}, qRgb(0xFF, 0, 0)},
+    QUILLET_COMPARE_PIXELS(renderWidget(a), (QList<Pixel>{{{3, 13}, qRgb(0xFF, 0, 0)},
                                                       {{13, 13}, qRgb(0, 0, 0xFF)}}),
                   QStringLiteral("colour_set_last"));
 }
@@ -722,16 +686,16 @@ void TestSpeedButton::paletteChangeRebuildsGlyphImages()
 {
     TWin95SpeedButton *a = addButton(QStringLiteral("a"));
     a->setGlyph(olivePair());
-    EXPECT_PIXELS(shot(a), (QList<QPair<QPoint, QRgb>>{{{13, 13}, kFace}}),
+    QUILLET_COMPARE_PIXELS(renderWidget(a), (QList<Pixel>{{{13, 13}, kFace}}),
                   QStringLiteral("glyph_before_palette_change"));
 
     const QRgb newFace = qRgb(0xD4, 0xD0, 0xC8);
     QApplication::setPalette(buttonPalette(newFace));
     QCoreApplication::processEvents();
-    const QImage after = shot(a);
+    const QImage after = renderWidget(a);
     QApplication::setPalette(buttonPalette(kFace));
     QCoreApplication::processEvents();
-    EXPECT_PIXELS(after, (QList<QPair<QPoint, QRgb>>{{{13, 13}, newFace}, {{3, 13}, newFace}}),
+    QUILLET_COMPARE_PIXELS(after, (QList<Pixel>{{{13, 13}, newFace}, {{3, 13}, newFace}}),
                   QStringLiteral("glyph_after_palette_change"));
 }
 

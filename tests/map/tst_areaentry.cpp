@@ -121,6 +121,10 @@ void TestAreaEntry::addComposesTheEntry_data()
         << toggles(true, false, false) << QStringList{"Shop", "shop.html"}
         << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="shop.html" OnMouseOver="writeit('Shop');return true" OnMouseOut="Clear();">)"
         << R"(<A HREF="shop.html">[Shop]</A>)";
+    QTest::newRow("a line break in the description: escaped for the script, a blank as link text")
+        << toggles(true, false, false) << QStringList{"Home\nPage", "home.html"}
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="home.html" OnMouseOver="writeit('Home\nPage');return true" OnMouseOut="Clear();">)"
+        << R"(<A HREF="home.html">[Home Page]</A>)";
 }
 
 void TestAreaEntry::addComposesTheEntry()
@@ -184,6 +188,25 @@ void TestAreaEntry::composedLines_data()
         << true
         << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a&quot;b.html" OnMouseOver="writeit('Say &quot;hi&quot; at Ann\'s C:\\web');return true" OnMouseOut="Clear();"Target="f&quot;1">)"
         << R"(<A HREF="a&quot;b.html"Target="f&quot;1">[Ann's "page"]</A>)";
+    QTest::newRow("an ampersand is written &amp; so that every value reads back as typed")
+        << kCoords
+        << AreaAnswers{"&#39;);alert(1);//", "page.php?a=1&b=2", "&quot;", "Tom & Jerry"} << true
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="page.php?a=1&amp;b=2" OnMouseOver="writeit('&amp;#39;);alert(1);//');return true" OnMouseOut="Clear();"Target="&amp;quot;">)"
+        << R"(<A HREF="page.php?a=1&amp;b=2"Target="&amp;quot;">[Tom & Jerry]</A>)";
+    QTest::newRow("script line terminators are escaped inside writeit")
+        << kCoords
+        << AreaAnswers{QString::fromUtf16(u"a\r\nb\rc\nd\u2028e\u2029f"), "a.html", "#", "a"}
+        << false
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" OnMouseOver="writeit('a\r\nb\rc\nd\u2028e\u2029f');return true" OnMouseOut="Clear();">)"
+        << R"(<A HREF="a.html">[a]</A>)";
+    QTest::newRow("CR and LF in other attribute values become character references")
+        << kCoords << AreaAnswers{"#", "a\r\nb.html", "Main\n", "a"} << true
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a&#13;&#10;b.html" Target="Main&#10;">)"
+        << R"(<A HREF="a&#13;&#10;b.html"Target="Main&#10;">[a]</A>)";
+    QTest::newRow("each CR LF, CR or LF of the link text becomes one blank, markup stays")
+        << kCoords << AreaAnswers{"#", "a.html", "#", "<b>Home</b>\r\nPage\r\rx\ny"} << false
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" >)"
+        << R"(<A HREF="a.html">[<b>Home</b> Page  x y]</A>)";
 
     const QString longRef(300, u'r');
     QTest::newRow("a 300-character reference is kept whole")

@@ -25,7 +25,6 @@ const Question kTitlePrompt = {Question::Kind::Prompt, "Title", "Page title:",
                                "Navigation page"};
 const Question kCentring = {Question::Kind::Confirmation, {},
                             "Do you wish to center the contents of the page?", {}};
-const QStringList kUntouched = {"page lines of an earlier run"};
 
 Question information(const QString &text)
 {
@@ -43,7 +42,6 @@ Question overwriteQuestion(const QString &fileName)
 struct Fixture {
     QTemporaryDir dir;
     GenerateInput input;
-    QStringList htmlFile = kUntouched;
 
     Fixture()
     {
@@ -56,10 +54,7 @@ struct Fixture {
         input.showText = true;
     }
 
-    GenerateOutcome generate(ScriptedDialogs &dialogs)
-    {
-        return generatePage(input, dialogs, htmlFile);
-    }
+    GenerateResult generate(ScriptedDialogs &dialogs) { return generatePage(input, dialogs); }
 
     // Generates with the title and the centring answered (and the overwrite question, if
     // asked, answered Yes), and gives the lines on disk.
@@ -70,7 +65,7 @@ struct Fixture {
             dialogs.yes();
         dialogs.type(title);
         centre ? dialogs.yes() : dialogs.no();
-        if (generate(dialogs) != GenerateOutcome::Written)
+        if (!generate(dialogs).page)
             return {};
         QStringList lines = QString::fromUtf8(readAll(input.outputFileName)).split("\r\n");
         if (lines.takeLast() != QString())
@@ -113,7 +108,7 @@ private slots:
     void textLinksUnderThePicture();
     void everyLineEndsWithCrLfAlone();
     void matchesTheGoldenPage();
-    void aFailedSaveStillFillsTheLinesAndReportsTheError();
+    void aFailedSaveReportsTheErrorAndGivesNoPage();
 };
 
 void TestGeneratePage::refusesBeforeAskingAnything_data()
@@ -121,10 +116,10 @@ void TestGeneratePage::refusesBeforeAskingAnything_data()
     QTest::addColumn<QString>("picture");    // relative to the fixture's directory
     QTest::addColumn<bool>("outputNamed");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<GenerateOutcome>("outcome");
+    QTest::addColumn<bool>("focusOnFileName");
 
-    const auto keep = GenerateOutcome::Refused;
-    const auto focus = GenerateOutcome::RefusedFocusOnFileName;
+    const bool keep = false;
+    const bool focus = true;
     QTest::newRow("no picture selected") << "" << true << kPictureMissing << keep;
     QTest::newRow("no picture beats no file name") << "" << false << kPictureMissing << keep;
     QTest::newRow("the selected picture is gone") << "gone.gif" << true << kPictureMissing
@@ -140,7 +135,7 @@ void TestGeneratePage::refusesBeforeAskingAnything()
     QFETCH(QString, picture);
     QFETCH(bool, outputNamed);
     QFETCH(QString, message);
-    QFETCH(GenerateOutcome, outcome);
+    QFETCH(bool, focusOnFileName);
 
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("pictures"));
@@ -150,9 +145,10 @@ void TestGeneratePage::refusesBeforeAskingAnything()
     const QStringList before = f.entries();
 
     ScriptedDialogs dialogs;
-    QCOMPARE(f.generate(dialogs), outcome);
+    const GenerateResult result = f.generate(dialogs);
+    QVERIFY(!result.page);
+    QCOMPARE(result.focusOnFileName, focusOnFileName);
     QCOMPARE(dialogs.asked(), QList<Question>{information(message)});
-    QCOMPARE(f.htmlFile, kUntouched);
     QCOMPARE(f.entries(), before);
 }
 
@@ -163,10 +159,11 @@ void TestGeneratePage::overwriteAnsweredNoLeavesTheOldFile()
 
     ScriptedDialogs dialogs;
     dialogs.no();
-    QCOMPARE(f.generate(dialogs), GenerateOutcome::RefusedFocusOnFileName);
+    const GenerateResult result = f.generate(dialogs);
+    QVERIFY(!result.page);
+    QVERIFY(result.focusOnFileName);
     QCOMPARE(dialogs.asked(), QList<Question>{overwriteQuestion(f.input.outputFileName)});
     QCOMPARE(readAll(f.input.outputFileName), QByteArray("old page"));
-    QCOMPARE(f.htmlFile, kUntouched);
 }
 
 void TestGeneratePage::overwriteAnsweredYesReplacesTheWholeFile()
@@ -176,13 +173,15 @@ void TestGeneratePage::overwriteAnsweredYesReplacesTheWholeFile()
 
     ScriptedDialogs dialogs;
     dialogs.yes().accept().no();
-    QCOMPARE(f.generate(dialogs), GenerateOutcome::Written);
+    const GenerateResult result = f.generate(dialogs);
+    QVERIFY(result.page);
+    QVERIFY(!result.focusOnFileName);
     const QList<Question> expected = {overwriteQuestion(f.input.outputFileName), kTitlePrompt,
                                       kCentring};
     QCOMPARE(dialogs.asked(), expected);
     const QByteArray written = readAll(f.input.outputFileName);
     QVERIFY(written.startsWith("<HTML>\r\n"));
-    QCOMPARE(written, (f.htmlFile.join("\r\n") + "\r\n").toUtf8());
+    QCOMPARE(written, (result.page->join("\r\n") + "\r\n").toUtf8());
 }
 
 void TestGeneratePage::generatingTwiceIntoOneFileHoldsOnePage()
@@ -192,14 +191,15 @@ void TestGeneratePage::generatingTwiceIntoOneFileHoldsOnePage()
 
     ScriptedDialogs dialogs;
     dialogs.yes().type("Second").no();
-    QCOMPARE(f.generate(dialogs), GenerateOutcome::Written);
+    const std::optional<QStringList> second = f.generate(dialogs).page;
+    QVERIFY(second);
 
     const QString written = QString::fromUtf8(readAll(f.input.outputFileName));
     QCOMPARE(written.count("<HTML>"), 1);
     QCOMPARE(written.count("</HTML>"), 1);
     QVERIFY(written.contains("<TITLE>Second</TITLE>"));
-    QCOMPARE(f.htmlFile.size(), first.size());
-    QCOMPARE(f.htmlFile.join("\r\n") + "\r\n", written);
+    QCOMPARE(second->size(), first.size());
+    QCOMPARE(second->join("\r\n") + "\r\n", written);
 }
 
 void TestGeneratePage::titleComesFromThePrompt_data()
@@ -215,6 +215,9 @@ void TestGeneratePage::titleComesFromThePrompt_data()
     QTest::newRow("the title goes in as typed, markup and quotes included")
         << false << R"(Ann's <b>"maps"</b> & more)"
         << R"(<HEAD><TITLE>Ann's <b>"maps"</b> & more</TITLE></HEAD>)";
+    QTest::newRow("each CR LF, CR or LF of the title becomes one blank")
+        << false << "Ann's\r\nmaps\r\rand\nmore"
+        << "<HEAD><TITLE>Ann's maps  and more</TITLE></HEAD>";
     const QString longTitle(400, u't');
     QTest::newRow("a long title is kept whole")
         << false << longTitle << "<HEAD><TITLE>" + longTitle + "</TITLE></HEAD>";
@@ -229,9 +232,10 @@ void TestGeneratePage::titleComesFromThePrompt()
     Fixture f;
     ScriptedDialogs dialogs;
     (cancel ? dialogs.cancel() : dialogs.type(typed)).no();
-    QCOMPARE(f.generate(dialogs), GenerateOutcome::Written);
+    const std::optional<QStringList> page = f.generate(dialogs).page;
+    QVERIFY(page);
     QCOMPARE(dialogs.asked(), (QList<Question>{kTitlePrompt, kCentring}));
-    QCOMPARE(f.htmlFile.value(1), headLine);
+    QCOMPARE(page->value(1), headLine);
 }
 
 void TestGeneratePage::centringWrapsTheBody()
@@ -280,9 +284,16 @@ void TestGeneratePage::pictureAndMapLines_data()
         << R"(my "map")" << R"(a"b.gif)" << false << false
         << R"(<IMG USEMAP="#my &quot;map&quot;" SRC="a&quot;b.gif" Border=0>)"
         << R"(<MAP NAME="my &quot;map&quot;">)";
-    QTest::newRow("other markup in them goes in unchanged")
-        << "a&b<c>" << "x&y.gif" << false << false
-        << R"(<IMG USEMAP="#a&b<c>" SRC="x&y.gif" Border=0>)" << R"(<MAP NAME="a&b<c>">)";
+    QTest::newRow("an ampersand is written &amp;, also before an entity; other markup stays")
+        << "a&b<c>" << "x&amp;y.gif" << false << false
+        << R"(<IMG USEMAP="#a&amp;b<c>" SRC="x&amp;amp;y.gif" Border=0>)"
+        << R"(<MAP NAME="a&amp;b<c>">)";
+#ifndef Q_OS_WIN
+    QTest::newRow("a line break in the map name or the picture becomes a character reference")
+        << "Plan\r\nB" << "my\nmap.gif" << false << false
+        << R"(<IMG USEMAP="#Plan&#13;&#10;B" SRC="my&#10;map.gif" Border=0>)"
+        << R"(<MAP NAME="Plan&#13;&#10;B">)";
+#endif
 }
 
 void TestGeneratePage::pictureAndMapLines()
@@ -356,12 +367,17 @@ void TestGeneratePage::textLinksUnderThePicture()
     QCOMPARE(linesBetween(f.page(), "</MAP>", "</BODY>"), block);
 }
 
+// Line breaks typed into the title and the map name stay out of the page's line ends.
 void TestGeneratePage::everyLineEndsWithCrLfAlone()
 {
     Fixture f;
+    f.input.mapName = "Plan\r\nB\n";
     f.input.areaLines = {"<AREA>", ""};
     f.input.textLinks = {"<A>", "<B>"};
-    QVERIFY(!f.page().isEmpty());
+    ScriptedDialogs dialogs;
+    dialogs.type("Home\r\nPage\r").yes();
+    const std::optional<QStringList> page = f.generate(dialogs).page;
+    QVERIFY(page);
 
     const QByteArray bytes = readAll(f.input.outputFileName);
     QVERIFY(bytes.endsWith("</HTML>\r\n"));
@@ -369,7 +385,7 @@ void TestGeneratePage::everyLineEndsWithCrLfAlone()
     rest.replace("\r\n", "");
     QVERIFY(!rest.contains('\r'));
     QVERIFY(!rest.contains('\n'));
-    QCOMPARE(bytes.count("\r\n"), f.htmlFile.size());
+    QCOMPARE(bytes.count("\r\n"), page->size());
 }
 
 void TestGeneratePage::matchesTheGoldenPage()
@@ -397,21 +413,21 @@ void TestGeneratePage::matchesTheGoldenPage()
     }
 }
 
-void TestGeneratePage::aFailedSaveStillFillsTheLinesAndReportsTheError()
+void TestGeneratePage::aFailedSaveReportsTheErrorAndGivesNoPage()
 {
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("page.html"));
 
     ScriptedDialogs dialogs;
     dialogs.accept().no();
-    runCommand(dialogs, [&] { f.generate(dialogs); });
+    std::optional<GenerateResult> result;
+    runCommand(dialogs, [&] { result = f.generate(dialogs); });
 
     const QList<Question> expected = {
         kTitlePrompt, kCentring,
         {Question::Kind::Error, {}, "Cannot create file " + f.input.outputFileName, {}}};
     QCOMPARE(dialogs.asked(), expected);
-    QCOMPARE(f.htmlFile.first(), "<HTML>");
-    QCOMPARE(f.htmlFile.last(), "</HTML>");
+    QVERIFY(!result);
 }
 
 QTEST_GUILESS_MAIN(TestGeneratePage)

@@ -1,5 +1,5 @@
 #include "page/pagefile.h"
-#include "platform/error.h"
+#include "saveerror.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -7,53 +7,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
+
 #include <unistd.h>
 
 using namespace quillet;
-using quillet::test::readAll;
-using quillet::test::writeFile;
+using namespace quillet::test;
 
 namespace {
 
 const QByteArray kOldPage = "old page that must survive\r\n";
 
-// The message of the Error that saving throws; empty when it succeeds.
-QString saveError(const QStringList &lines, const QString &fileName)
+int entryCount(const QString &directory)
 {
-    try {
-        savePage(lines, fileName);
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return {};
+    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
 }
-
-// Caps the size of files this process writes, with SIGXFSZ ignored so that a write past
-// the cap fails with EFBIG instead of ending the process. Restored on destruction.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -66,6 +34,7 @@ private slots:
     void resolvesABareNameAgainstTheCurrentDirectory();
     void refusesToCreateAndKeepsTheOldFile_data();
     void refusesToCreateAndKeepsTheOldFile();
+    void aWriteFailingPartWayKeepsTheOldFile_data();
     void aWriteFailingPartWayKeepsTheOldFile();
 };
 
@@ -131,7 +100,10 @@ void TestPageFile::refusesToCreateAndKeepsTheOldFile_data()
     QTest::newRow("a directory on the path is missing") << "missing directory";
     QTest::newRow("the name is that of a directory") << "directory";
     QTest::newRow("the existing file is read-only") << "read-only file";
-    QTest::newRow("the directory refuses new files") << "read-only directory";
+    QTest::newRow("a new file in a directory that refuses new files") << "read-only directory";
+    QTest::newRow("the name is longer than the system allows") << "long name";
+    QTest::newRow("the name holds a NUL character") << "NUL";
+    QTest::newRow("the name is empty") << "empty";
 }
 
 void TestPageFile::refusesToCreateAndKeepsTheOldFile()
@@ -142,6 +114,7 @@ void TestPageFile::refusesToCreateAndKeepsTheOldFile()
     QVERIFY(dir.isValid());
     QString target = dir.filePath("page.html");
     QString survivor; // a file that must come through unchanged
+    std::optional<Account> saver; // who saves, when not this process
     if (setup == "missing directory") {
         target = dir.filePath("nowhere/page.html");
     } else if (setup == "directory") {
@@ -152,30 +125,49 @@ void TestPageFile::refusesToCreateAndKeepsTheOldFile()
         survivor = target;
         writeFile(survivor, kOldPage);
         QVERIFY(QFile::setPermissions(survivor, QFile::ReadOwner | QFile::ReadGroup));
-    } else {
-        if (geteuid() == 0)
-            QSKIP("running as root: directory permissions do not stop root's writes");
-        survivor = target;
-        writeFile(survivor, kOldPage);
+    } else if (setup == "read-only directory") {
+        // Directory permissions do not stop root, so an unprivileged user saves.
+        saver = unprivilegedAccount();
+        if (!saver)
+            QSKIP("running as root, and there is no user \"nobody\" to save as");
+        QCOMPARE(chown(QFile::encodeName(dir.path()), saver->uid, saver->gid), 0);
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (setup == "long name") {
+        target = dir.filePath(QString(256, u'p'));
+    } else if (setup == "NUL") {
+        target = dir.filePath(QStringLiteral("page") + QChar(0) + QStringLiteral(".html"));
+    } else {
+        target.clear();
     }
+    const int entriesBefore = entryCount(dir.path());
 
-    const QString error = saveError({"<HTML>", "</HTML>"}, target);
+    const auto save = [&] { return saveError({"<HTML>", "</HTML>"}, target); };
+    const QString error = saver ? runAs(*saver, save) : save();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(error, "Cannot create file " + target);
     if (!survivor.isEmpty())
         QCOMPARE(readAll(survivor), kOldPage);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
-             setup == "missing directory" ? 0 : 1);
+    QCOMPARE(entryCount(dir.path()), entriesBefore);
+}
+
+void TestPageFile::aWriteFailingPartWayKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("an existing file keeps its old page") << true;
+    QTest::newRow("no file appears where there was none") << false;
 }
 
 void TestPageFile::aWriteFailingPartWayKeepsTheOldFile()
 {
+    QFETCH(bool, existing);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.html");
-    writeFile(path, kOldPage);
+    if (existing)
+        writeFile(path, kOldPage);
     const QStringList bigPage(2000, QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\">"));
 
     QString error;
@@ -186,8 +178,9 @@ void TestPageFile::aWriteFailingPartWayKeepsTheOldFile()
     }
 
     QCOMPARE(error, QStringLiteral("Stream write error"));
-    QCOMPARE(readAll(path), kOldPage);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.html"});
+    QCOMPARE(readAll(path), existing ? kOldPage : QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             existing ? QStringList{"page.html"} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestPageFile)

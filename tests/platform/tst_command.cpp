@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace quillet;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
@@ -13,18 +15,13 @@ class TestCommand : public QObject {
 private slots:
     void anEscapedErrorEndsTheCommandInTheErrorBox();
     void aCommandWithoutErrorShowsNothing();
+    void aFaultThatIsNoErrorIsNotShownAsOne();
 };
 
 void TestCommand::anEscapedErrorEndsTheCommandInTheErrorBox()
 {
     ScriptedDialogs dialogs;
-    int steps = 0;
-    runCommand(dialogs, [&] {
-        ++steps;
-        throw Error(QStringLiteral("Cannot create file page.html"));
-        ++steps;
-    });
-    QCOMPARE(steps, 1);
+    runCommand(dialogs, [] { throw Error(QStringLiteral("Cannot create file page.html")); });
     const QList<Question> expected = {
         {Question::Kind::Error, {}, QStringLiteral("Cannot create file page.html"), {}}};
     QCOMPARE(dialogs.asked(), expected);
@@ -36,6 +33,16 @@ void TestCommand::aCommandWithoutErrorShowsNothing()
     bool ran = false;
     runCommand(dialogs, [&] { ran = true; });
     QVERIFY(ran);
+    QVERIFY(dialogs.asked().isEmpty());
+}
+
+// A scripted test's unexpected question throws std::logic_error; it must fail the test,
+// not pass for an error box.
+void TestCommand::aFaultThatIsNoErrorIsNotShownAsOne()
+{
+    ScriptedDialogs dialogs;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             runCommand(dialogs, [] { throw std::logic_error("fault"); }));
     QVERIFY(dialogs.asked().isEmpty());
 }
 

@@ -3,19 +3,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 using namespace quillet;
 
+namespace {
+
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+
+} // namespace
+
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
     void promptStartsWithDefaultSelected();
     void promptLimitsTypingTo255Characters();
-    void promptNeverKeepsHalfACharacter_data();
-    void promptNeverKeepsHalfACharacter();
+    void pastingIntoThePromptKeepsOneShortLine_data();
+    void pastingIntoThePromptKeepsOneShortLine();
+    void fittingAnAnswer_data();
+    void fittingAnAnswer();
     void promptAnswer_data();
     void promptAnswer();
     void informationBox();
@@ -43,34 +52,74 @@ void TestDialogs::promptLimitsTypingTo255Characters()
     QCOMPARE(box.edit()->text().size(), 255);
 }
 
-void TestDialogs::promptNeverKeepsHalfACharacter_data()
+// Through the clipboard and Ctrl+V, as a user pastes, over the selected default.
+void TestDialogs::pastingIntoThePromptKeepsOneShortLine_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<QString>("inserted");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("field");
 
-    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
-    QTest::newRow("a character that no longer fits at the end is left out")
-        << QString(254, u'x') << 254 << smile << QString(254, u'x');
-    QTest::newRow("a character cut in the middle of the text is left out")
-        << QString(200, u'x') << 100 << QString(54, u'y') + smile + smile
-        << QString(100, u'x') + QString(54, u'y') + QString(100, u'x');
-    QTest::newRow("a character that fits is kept")
-        << QString(253, u'x') << 253 << smile << QString(253, u'x') + smile;
+    QTest::newRow("a pasted line feed becomes a blank") << "Home\nPage" << "Home Page";
+    QTest::newRow("a pasted CR LF becomes one blank") << "Home\r\nPage" << "Home Page";
+    QTest::newRow("NUL and other control characters are dropped, tab kept")
+        << QString::fromUtf16(u"a\0b\x1b" u"c\td\x7f" u"e", 9) << "abc\tde";
+    QTest::newRow("200 pasted emoji are 200 characters and fit")
+        << kSmile.repeated(200) << kSmile.repeated(200);
+    QTest::newRow("300 pasted emoji are cut to 255 whole ones")
+        << kSmile.repeated(300) << kSmile.repeated(255);
 }
 
-void TestDialogs::promptNeverKeepsHalfACharacter()
+void TestDialogs::pastingIntoThePromptKeepsOneShortLine()
 {
-    QFETCH(QString, before);
-    QFETCH(int, cursor);
-    QFETCH(QString, inserted);
-    QFETCH(QString, expected);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, field);
 
-    PromptBox box(QStringLiteral("Text link"), QStringLiteral("The text for this link"), before);
-    box.edit()->setCursorPosition(cursor);
-    box.edit()->insert(inserted); // as a paste would
-    QCOMPARE(box.edit()->text(), expected);
+    PromptBox box(QStringLiteral("Statusbar"),
+                  QStringLiteral("Description to be shown in statusbar"),
+                  QStringLiteral("010,010,100,050"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QApplication::clipboard()->setText(clipboard);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QTest::keyClick(box.edit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.edit()->text(), field);
+}
+
+// The field's text and cursor after an edit, before and after fitting.
+void TestDialogs::fittingAnAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("fitted");
+    QTest::addColumn<int>("fittedCursor");
+
+    QTest::newRow("a line break before the cursor becomes one blank and moves it back")
+        << "Home\r\nPage" << 10 << "Home Page" << 9;
+    QTest::newRow("a cursor between CR and LF still gives one blank")
+        << "Home\r\nPage" << 5 << "Home Page" << 5;
+    QTest::newRow("a CR before a CR LF gives two blanks") << "a\r\r\nb" << 5 << "a  b" << 4;
+    QTest::newRow("dropped control characters move the cursor back")
+        << QString::fromUtf16(u"\0\0ab\0", 5) << 4 << "ab" << 2;
+    QTest::newRow("a character that fits as the 255th is kept")
+        << QString(254, u'x') + kSmile << 256 << QString(254, u'x') + kSmile << 256;
+    QTest::newRow("a 256th character is left out whole")
+        << QString(255, u'x') + kSmile << 257 << QString(255, u'x') << 255;
+    QTest::newRow("an insertion is cut where it ends and the text after it stays")
+        << QString(100, u'x') + QString(54, u'y') + kSmile + kSmile + QString(100, u'x') << 158
+        << QString(100, u'x') + QString(54, u'y') + kSmile + QString(100, u'x') << 156;
+    QTest::newRow("a line break counts as the one blank it becomes")
+        << QString(253, u'x') + "\r\ny" << 256 << QString(253, u'x') + " y" << 255;
+}
+
+void TestDialogs::fittingAnAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, fitted);
+    QFETCH(int, fittedCursor);
+
+    fitPromptAnswer(text, cursor);
+    QCOMPARE(text, fitted);
+    QCOMPARE(cursor, fittedCursor);
 }
 
 // Typing replaces the selected default; only OK (or Enter) keeps the edited text.

@@ -8,12 +8,14 @@ namespace quillet::test {
 
 QString describe(const Question &q)
 {
-    static const char *const kinds[] = {"prompt", "information", "confirmation", "error"};
+    static const char *const kinds[] = {"prompt", "information", "confirmation", "error",
+                                        "file dialog"};
     QString s = QString::fromLatin1(kinds[int(q.kind)]);
-    if (q.kind == Question::Kind::Prompt)
+    const bool titled = q.kind == Question::Kind::Prompt || q.kind == Question::Kind::FileDialog;
+    if (titled)
         s += QStringLiteral(" [%1] ").arg(q.caption);
     s += QStringLiteral(" \"%1\"").arg(q.text);
-    if (q.kind == Question::Kind::Prompt)
+    if (titled)
         s += QStringLiteral(" default \"%1\"").arg(q.defaultText);
     return s;
 }
@@ -48,6 +50,18 @@ ScriptedDialogs &ScriptedDialogs::no()
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::chooseFile(const QString &path)
+{
+    m_script.push_back({Step::ChooseFile, path});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::cancelFile()
+{
+    m_script.push_back({Step::CancelFile, {}});
+    return *this;
+}
+
 ScriptedDialogs::Answer ScriptedDialogs::take(Question::Kind kind)
 {
     const QString asked = describe(m_asked.last());
@@ -56,7 +70,9 @@ ScriptedDialogs::Answer ScriptedDialogs::take(Question::Kind kind)
     const Answer answer = m_script.front();
     const bool isPromptAnswer =
         answer.step == Step::Type || answer.step == Step::Accept || answer.step == Step::Cancel;
-    if (isPromptAnswer != (kind == Question::Kind::Prompt))
+    const bool isFileAnswer = answer.step == Step::ChooseFile || answer.step == Step::CancelFile;
+    if (isPromptAnswer != (kind == Question::Kind::Prompt)
+        || isFileAnswer != (kind == Question::Kind::FileDialog))
         throw std::logic_error(("question of another kind than scripted: " + asked).toStdString());
     m_script.pop_front();
     return answer;
@@ -84,6 +100,14 @@ bool ScriptedDialogs::confirm(const QString &text)
 void ScriptedDialogs::error(const QString &message)
 {
     m_asked.append({Question::Kind::Error, {}, message, {}});
+}
+
+std::optional<QString> ScriptedDialogs::chooseFileName(const QString &title, const QString &filter,
+                                                       const QString &fileName)
+{
+    m_asked.append({Question::Kind::FileDialog, title, filter, fileName});
+    const Answer answer = take(Question::Kind::FileDialog);
+    return answer.step == Step::ChooseFile ? std::optional<QString>(answer.text) : std::nullopt;
 }
 
 char *toString(const Question &question)

@@ -12,12 +12,12 @@ namespace quillet::test {
 
 // One question a command asked, as a test sees it.
 struct Question {
-    enum class Kind { Prompt, Information, Confirmation, Error };
+    enum class Kind { Prompt, Information, Confirmation, Error, FileDialog };
 
     Kind kind;
-    QString caption;     // prompts only
-    QString text;
-    QString defaultText; // prompts only
+    QString caption;     // prompts and file dialogs: the title
+    QString text;        // the question or message; a file dialog's filter
+    QString defaultText; // prompts; a file dialog's name it opens with
 
     bool operator==(const Question &) const = default;
 };
@@ -37,18 +37,22 @@ public:
     ScriptedDialogs &cancel();                  // next prompt: Cancel
     ScriptedDialogs &yes();                     // next confirmation: Yes
     ScriptedDialogs &no();                      // next confirmation: No
+    ScriptedDialogs &chooseFile(const QString &path); // next file dialog: confirm this path
+    ScriptedDialogs &cancelFile();                    // next file dialog: Cancel
 
     QString prompt(const QString &caption, const QString &text,
                    const QString &defaultText) override;
     void information(const QString &text) override;
     bool confirm(const QString &text) override;
     void error(const QString &message) override;
+    std::optional<QString> chooseFileName(const QString &title, const QString &filter,
+                                          const QString &fileName) override;
 
     const QList<Question> &asked() const { return m_asked; }
     bool scriptDone() const { return m_script.empty(); }
 
 private:
-    enum class Step { Type, Accept, Cancel, Yes, No };
+    enum class Step { Type, Accept, Cancel, Yes, No, ChooseFile, CancelFile };
     struct Answer {
         Step step;
         QString text;

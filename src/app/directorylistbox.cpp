@@ -1,0 +1,115 @@
+#include "directorylistbox.h"
+
+#include "directoryaccess.h"
+#include "directoryentries.h"
+#include "directorylabel.h"
+#include "filelistbox.h"
+#include "fixedheightdelegate.h"
+#include "panelpaths.h"
+
+#include "platform/command.h"
+#include "platform/error.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace quillet {
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kLevelRole = Qt::UserRole + 1;
+constexpr int kIndentStep = 8;
+constexpr int kItemHeight = 16;
+
+// Shifts each line right by its level.
+class IndentDelegate final : public FixedHeightDelegate {
+public:
+    explicit IndentDelegate(QObject *parent) : FixedHeightDelegate(kItemHeight, parent) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shifted = option;
+        shifted.rect.adjust(indent(index), 0, 0, 0);
+        FixedHeightDelegate::paint(painter, shifted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return FixedHeightDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+    }
+
+private:
+    static int indent(const QModelIndex &index)
+    {
+        return index.data(kLevelRole).toInt() * kIndentStep;
+    }
+};
+
+} // namespace
+
+DirectoryListBox::DirectoryListBox(Dialogs &dialogs, QWidget *parent)
+    : QListWidget(parent), m_dialogs(dialogs)
+{
+    setItemDelegate(new IndentDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        openDirectory(item->data(kPathRole).toString());
+    });
+}
+
+void DirectoryListBox::setFileList(FileListBox *files)
+{
+    m_files = files;
+}
+
+void DirectoryListBox::setDirLabel(DirectoryLabel *label)
+{
+    m_label = label;
+}
+
+bool DirectoryListBox::openDirectory(const QString &path)
+{
+    bool entered = false;
+    runCommand(m_dialogs, [&] {
+        enter(path);
+        entered = true;
+    });
+    return entered;
+}
+
+void DirectoryListBox::enter(const QString &path)
+{
+    const QString directory = absoluteDirectory(path);
+    const auto contents =
+        readDirectory(directory, FileMask(m_files ? m_files->mask() : QString()));
+    if (!contents || !enterDirectory(directory))
+        throw Error(QStringLiteral("Cannot enter directory ") + QDir::toNativeSeparators(directory));
+
+    m_directory = directory;
+    showEntries(contents->subdirectories);
+    if (m_files)
+        m_files->showFiles(directory, contents->files);
+    if (m_label)
+        m_label->setDirectory(directory);
+    emit directoryChanged(directory);
+}
+
+void DirectoryListBox::showEntries(const QStringList &subdirectories)
+{
+    const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    clear();
+    int current = 0;
+    for (const DirectoryEntry &entry : directoryEntries(m_directory, subdirectories)) {
+        auto *item = new QListWidgetItem(entry.open ? openFolder : closedFolder, entry.label, this);
+        item->setData(kPathRole, entry.path);
+        item->setData(kLevelRole, entry.level);
+        if (entry.open)
+            current = count() - 1;
+    }
+    setCurrentRow(current);
+}
+
+} // namespace quillet

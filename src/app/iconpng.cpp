@@ -1,0 +1,24 @@
+// Build tool: writes the program's icon, drawn as XPM, as the PNG file that desktops look
+// up in their icon themes. Usage: quillet_iconpng <icon.xpm> <icon.png>
+
+#include <QImage>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <icon.xpm> <icon.png>\n", argv[0]);
+        return 2;
+    }
+    const QImage icon(QString::fromLocal8Bit(argv[1]));
+    if (icon.isNull()) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    return 0;
+}

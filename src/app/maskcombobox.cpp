@@ -1,0 +1,21 @@
+#include "maskcombobox.h"
+
+#include "fixedheightdelegate.h"
+
+#include <QLineEdit>
+
+namespace quillet {
+
+MaskComboBox::MaskComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    lineEdit()->setMaxLength(255);
+    setItemDelegate(new FixedHeightDelegate(13, this));
+    addItems({QStringLiteral("*.jpg"), QStringLiteral("*.gif"), QStringLiteral("*.bmp"),
+              QStringLiteral("*.*")});
+    setCurrentIndex(3);
+}
+
+} // namespace quillet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/colorvalue.h"
+
+#include <QWidget>
+
+namespace quillet {
+
+// A rectangle with a one-pixel black outline, filled with its brush colour: the sample of
+// the page background, with the role labels lying on it as siblings.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget *parent = nullptr);
+
+    // White at start; a new colour is painted at once.
+    ColorValue brushColor() const { return m_brushColor; }
+    void setBrushColor(ColorValue color);
+
+signals:
+    // Any mouse button pressed on the shape and released over it; x and y are in the
+    // shape's coordinates.
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ColorValue m_brushColor = clWhite;
+};
+
+} // namespace quillet

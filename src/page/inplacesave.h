@@ -1,0 +1,18 @@
+#pragma once
+
+#include "savebytes.h"
+#include "savetarget.h"
+
+#include <QByteArray>
+
+namespace quillet {
+
+// Writes the page into the target file itself, for the files a rename would harm: one
+// with more than one hard link, one in a directory that takes no new file, one whose
+// owner or attributes a new file could not get, one whose name leaves no room for a
+// temporary name. The old bytes are kept in memory; the file is truncated, written and
+// synced, and if any step fails the old bytes are written back. A new file made this way
+// is removed again when writing it fails.
+SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes);
+
+} // namespace quillet

@@ -1,0 +1,80 @@
+#include "htmlescape.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quillet {
+
+namespace {
+
+// The replacement for c, or an empty view when c stays as it is.
+QStringView attributeEscape(QChar c)
+{
+    switch (c.unicode()) {
+    case u'&': return u"&amp;";
+    case u'"': return u"&quot;";
+    case u'\r': return u"&#13;";
+    case u'\n': return u"&#10;";
+    default: return {};
+    }
+}
+
+QStringView scriptEscape(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\\': return u"\\\\";
+    case u'\'': return u"\\'";
+    case u'\r': return u"\\r";
+    case u'\n': return u"\\n";
+    case u'\u2028': return u"\\u2028";
+    case u'\u2029': return u"\\u2029";
+    default: return {};
+    }
+}
+
+// One pass over text, each character replaced by escape(c) where that is not empty. A
+// text with nothing to escape comes back shared, without a copy.
+QString escaped(const QString &text, QStringView (*escape)(QChar))
+{
+    qsizetype i = 0;
+    while (i < text.size() && escape(text[i]).isEmpty())
+        ++i;
+    if (i == text.size())
+        return text;
+
+    QString result = text.left(i);
+    result.reserve(text.size() + 16);
+    for (; i < text.size(); ++i) {
+        const QStringView replacement = escape(text[i]);
+        if (replacement.isEmpty())
+            result += text[i];
+        else
+            result += replacement;
+    }
+    return result;
+}
+
+} // namespace
+
+QString blankLineBreaks(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        result += text[i] == u'\r' || text[i] == u'\n' ? QChar(u' ') : text[i];
+    }
+    return result;
+}
+
+QString escapeAttribute(const QString &value)
+{
+    return escaped(value, attributeEscape);
+}
+
+QString escapeScriptStringInAttribute(const QString &text)
+{
+    return escapeAttribute(escaped(text, scriptEscape));
+}
+
+} // namespace quillet
