@@ -11,7 +11,7 @@
 #include "platform/error.h"
 
 #include <QDir>
-#include <QPainter>
+#include <QStyle>
 
 namespace quillet {
 
@@ -85,7 +85,8 @@ void DirectoryListBox::enter(const QString &path)
     const auto contents =
         readDirectory(directory, FileMask(m_files ? m_files->mask() : QString()));
     if (!contents || !enterDirectory(directory))
-        throw Error(QStringLiteral("Cannot enter directory ") + QDir::toNativeSeparators(directory));
+        throw Error(QStringLiteral("Cannot enter directory ")
+                    + QDir::toNativeSeparators(directory));
 
     m_directory = directory;
     showEntries(contents->subdirectories);

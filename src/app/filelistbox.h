@@ -18,7 +18,6 @@ public:
     // The edit that shows the selected file's name or the mask (`Fileedit1`).
     void setFileEdit(QLineEdit *edit);
 
-    const QString &directory() const { return m_directory; }
     const QString &mask() const { return m_mask; }
 
     // A mask equal to the current one changes nothing; any other replaces it and the

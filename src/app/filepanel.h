@@ -11,10 +11,16 @@
 //
 // places them, links them with linkFilePanel, and binds three handlers:
 //
-//   Masks, currentTextChanged      MasksChange:      FileBox->setMask(Masks->currentText())
-//   FileBox, listDoubleClicked     FileBoxDblClick:  file1->setTitle(fileCaption(FileBox->fileName()))
-//   Win95Button2, clicked          Win95Button2Click: afterBrowse (filecommands.h) on the answer of
-//                                  Dialogs::chooseFileName(kBrowseTitle, kBrowseFilter, name)
+//   MasksChange (Masks, currentTextChanged):
+//       FileBox->setMask(Masks->currentText());
+//   FileBoxDblClick (FileBox, listDoubleClicked):
+//       file1->setTitle(fileCaption(FileBox->fileName()));
+//   Win95Button2Click (Win95Button2, clicked), with the name `Saveas` opens with kept
+//   beside `filename1`, kBrowseFirstName at start:
+//       const BrowseNames names = afterBrowse({filename1->text(), saveasName},
+//           dialogs.chooseFileName(kBrowseTitle, kBrowseFilter, saveasName));
+//       filename1->setText(names.outputName);
+//       saveasName = names.dialogName;
 
 #include "directorylabel.h"
 #include "directorylistbox.h"

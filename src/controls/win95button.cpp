@@ -19,8 +19,8 @@ QRect focusFrame(QSize size, TButtonFace face)
     return face == bfPressed ? frame.translated(1, 1) : frame;
 }
 
-// White where x + y is even, black elsewhere: XORed onto the button, it inverts the first
-// pixels and leaves the others.
+// White where x + y is even, black elsewhere: XORed onto the button, the white pixels invert
+// what lies below them and the black ones leave it.
 QBrush checkeredDots()
 {
     QImage dots(2, 2, QImage::Format_RGB32);
@@ -114,8 +114,13 @@ void TWin95Button::keyReleaseEvent(QKeyEvent *event)
 
 void TWin95Button::press(const QMouseEvent &event, bool doubleClick)
 {
-    if (event.button() == Qt::LeftButton && isEnabled())
+    if (event.button() == Qt::LeftButton && isEnabled()) {
         setFocus(Qt::MouseFocusReason);
+        // A control that would not give the focus up (an incomplete entry) keeps it, and
+        // the press ends here: it neither presses nor clicks the button.
+        if (window()->focusWidget() != this)
+            return;
+    }
     TWin95SpeedButton::press(event, doubleClick);
 }
 

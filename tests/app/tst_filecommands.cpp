@@ -29,21 +29,25 @@ Question browseQuestion(const QString &openingName)
     return {Question::Kind::FileDialog, "Choose Filename", "*.*", openingName};
 }
 
-// Runs the Qt Browse dialog, handing the open dialog to act, which must close it.
+// Runs the Qt Browse dialog, handing the open dialog to act, which must close it; one
+// that stays open is cancelled and fails the test.
 std::optional<QString> runQtDialog(const QString &fileName,
                                    const std::function<void(QFileDialog &)> &act)
 {
     QtDialogs dialogs(nullptr);
-    bool acted = false;
+    bool closed = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        acted = true;
+        if (!dialog)
+            return;
         act(*dialog);
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->reject();
     });
     const auto answer = dialogs.chooseFileName(kBrowseTitle, kBrowseFilter, fileName);
-    if (!acted)
-        qWarning("the dialog did not open");
+    if (!closed)
+        QTest::qFail("the dialog did not open or did not close", __FILE__, __LINE__);
     return answer;
 }
 

@@ -23,7 +23,8 @@ void TestFileMask::matches_data()
     QTest::newRow("two patterns take the first kind") << "*.gif;*.jpg" << "a.gif" << true;
     QTest::newRow("two patterns take the second kind") << "*.gif;*.jpg" << "b.jpg" << true;
     QTest::newRow("two patterns leave a third kind out") << "*.gif;*.jpg" << "c.bmp" << false;
-    QTest::newRow("blanks around the patterns do not count") << " *.gif ; *.jpg " << "b.jpg" << true;
+    QTest::newRow("blanks around the patterns do not count")
+        << " *.gif ; *.jpg " << "b.jpg" << true;
     QTest::newRow("an empty pattern between two is ignored") << "*.gif;;*.jpg" << "b.jpg" << true;
     QTest::newRow("capitals in the name match a small pattern") << "*.jpg" << "MAP01.JPG" << true;
     QTest::newRow("capitals in the pattern match a small name") << "*.JPG" << "map01.jpg" << true;
@@ -33,7 +34,8 @@ void TestFileMask::matches_data()
     QTest::newRow("star dot star takes a name without a dot") << "*.*" << "README" << true;
     QTest::newRow("a dotless name must still match what comes before the dot")
         << "map*.*" << "README" << false;
-    QTest::newRow("a question mark stands for exactly one character") << "map?.gif" << "map1.gif" << true;
+    QTest::newRow("a question mark stands for exactly one character")
+        << "map?.gif" << "map1.gif" << true;
     QTest::newRow("a question mark needs a character") << "map?.gif" << "map.gif" << false;
     QTest::newRow("a star may stand for nothing") << "map*.gif" << "map.gif" << true;
     QTest::newRow("a star backtracks past a false start") << "*aab" << "aaab" << true;

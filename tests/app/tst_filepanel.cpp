@@ -196,12 +196,20 @@ void TestFilePanel::choosingAMaskItemListsThatKind()
 void TestFilePanel::typingTwoPatternsListsBothKinds()
 {
     Panel panel;
-    panel.masks->lineEdit()->selectAll();
-    QTest::keyClicks(panel.masks->lineEdit(), "*.gif;*.JPG");
-    QCOMPARE(panel.masks->currentText(), "*.gif;*.JPG"); // nothing completed from the items
+    QLineEdit *typed = panel.masks->lineEdit();
+    panel.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.window));
+    panel.masks->setFocus(); // completion, were there any, needs the focus
+    typed->selectAll();
+    QTest::keyClick(typed, Qt::Key_Asterisk);
+    QCOMPARE(panel.masks->currentText(), "*"); // not completed to an item
+    QCOMPARE(panel.listed().size(), 5);
+    QTest::keyClicks(typed, ".gif;*.JPG");
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(panel.masks->currentText(), "*.gif;*.JPG");
     QCOMPARE(panel.listed(), (QStringList{"Map01.Jpg", "photo.jpg", "PICTURE.GIF"}));
     QCOMPARE(panel.fileEdit->text(), "*.gif;*.JPG");
-    QCOMPARE(panel.masks->count(), 4); // and nothing added to them
+    QCOMPARE(panel.masks->count(), 4); // Enter adds no item
 }
 
 void TestFilePanel::aClickShowsTheFileAndItsPicturePath()

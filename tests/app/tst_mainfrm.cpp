@@ -72,10 +72,11 @@ struct Window {
         return lines;
     }
 
-    // Adds one entry with every prompt accepted as proposed.
-    void addAccepted(const QString &digits)
+    // Adds one entry for these coordinates, written into the field, with every prompt
+    // accepted as proposed.
+    void addAccepted(const QString &coordinates)
     {
-        typeCoordinates(digits);
+        frm.coords->setCoordinatesText(coordinates);
         dialogs.accept().accept().accept();
         clickAdd();
     }
@@ -106,10 +107,12 @@ private slots:
     void addWithTogglesAsAtStart();
     void addWithFramesDown();
     void addWithEveryToggleUp();
+    void addIsNotPressedWhileTheFieldRefusesTheFocus();
     void enterInAnEditRunsAdd_data();
     void enterInAnEditRunsAdd();
 
     void editTakesTheSelectedEntryBack();
+    void enterAfterEditAddsTheEntryAgain();
     void editWithNothingSelectedReports();
     void deleteKeepsTheListsInStep();
     void deleteWithNothingSelectedChangesNothing();
@@ -288,7 +291,7 @@ void TestMainFrm::hintsShowAlmostAtOnceOnTogglesAndBrowseOnly()
 void TestMainFrm::closingEndsWithoutAQuestion()
 {
     Window w;
-    w.addAccepted("010010100050");
+    w.addAccepted(kCoordinates);
     const int questions = w.dialogs.asked().size();
     QVERIFY(w.frm.close());
     QCOMPARE(w.dialogs.asked().size(), questions);
@@ -324,7 +327,7 @@ void TestMainFrm::togglesAndGridNeverTakeTheFocus()
 void TestMainFrm::addWithTogglesAsAtStart()
 {
     Window w;
-    w.addAccepted("010010100050");
+    w.addAccepted(kCoordinates);
     QCOMPARE(w.dialogs.asked(), (QList<Question>{descriptionPrompt(kCoordinates),
                                                  kReferencePrompt, linkTextPrompt(kCoordinates)}));
     QCOMPARE(w.frm.TextLinks, QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
@@ -373,6 +376,24 @@ void TestMainFrm::addWithEveryToggleUp()
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
 }
 
+void TestMainFrm::addIsNotPressedWhileTheFieldRefusesTheFocus()
+{
+    Window w;
+    w.typeCoordinates("0100");
+    w.clickAdd();
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{{Question::Kind::Error, {},
+                               "Invalid input value.  Use escape key to abandon changes", {}}}));
+    QCOMPARE(QApplication::focusWidget(), w.frm.coords);
+    QCOMPARE(w.frm.Navig->count(), 0);
+    QCOMPARE(w.frm.Win95Button1->faceState(), bfUp);
+
+    w.typeCoordinates("10100050");
+    w.dialogs.accept().accept().accept();
+    w.clickAdd();
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+}
+
 void TestMainFrm::enterInAnEditRunsAdd_data()
 {
     QTest::addColumn<QString>("edit");
@@ -397,8 +418,8 @@ void TestMainFrm::enterInAnEditRunsAdd()
 void TestMainFrm::editTakesTheSelectedEntryBack()
 {
     Window w;
-    w.addAccepted("010010100050");
-    w.addAccepted("020");
+    w.addAccepted(kCoordinates);
+    w.addAccepted("020,   ,   ,   ");
     w.select(1);
     w.typeCoordinates("999");
     w.frm.Edit1->trigger();
@@ -410,10 +431,26 @@ void TestMainFrm::editTakesTheSelectedEntryBack()
     QCOMPARE(w.frm.Navig->selectedItems().size(), 0);
 }
 
+void TestMainFrm::enterAfterEditAddsTheEntryAgain()
+{
+    Window w;
+    w.addAccepted("020,   ,   ,   ");
+    w.addAccepted(kCoordinates);
+    w.select(0);
+    QCOMPARE(QApplication::focusWidget(), w.frm.Navig);
+    w.frm.Edit1->trigger();
+    w.dialogs.accept().accept().accept();
+    QTest::keyClick(w.frm.Navig, Qt::Key_Return);
+    QVERIFY(w.dialogs.scriptDone());
+    QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "020,   ,   ,   "}));
+    QCOMPARE(w.frm.HtmlCode.size(), 2);
+    QVERIFY(w.frm.HtmlCode[1].contains("COORDS=\"020,   ,   ,   \""));
+}
+
 void TestMainFrm::editWithNothingSelectedReports()
 {
     Window w;
-    w.addAccepted("010010100050");
+    w.addAccepted(kCoordinates);
     w.typeCoordinates("123");
     const QString typed = w.frm.coords->coordinatesText();
     w.frm.Edit1->trigger();
@@ -428,9 +465,9 @@ void TestMainFrm::editWithNothingSelectedReports()
 void TestMainFrm::deleteKeepsTheListsInStep()
 {
     Window w;
-    w.addAccepted("010010100050");
-    w.addAccepted("020020200100");
-    w.addAccepted("030030300150");
+    w.addAccepted(kCoordinates);
+    w.addAccepted("020,020,200,100");
+    w.addAccepted("030,030,300,150");
     w.select(1);
     w.frm.Delete1->trigger();
     QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "030,030,300,150"}));
@@ -445,7 +482,7 @@ void TestMainFrm::deleteKeepsTheListsInStep()
 void TestMainFrm::deleteWithNothingSelectedChangesNothing()
 {
     Window w;
-    w.addAccepted("010010100050");
+    w.addAccepted(kCoordinates);
     const int questions = w.dialogs.asked().size();
     w.frm.Delete1->trigger();
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
@@ -469,7 +506,7 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
     QFETCH(bool, opens);
     Window w;
     for (int i = 0; i < entries; ++i)
-        w.addAccepted("010010100050");
+        w.addAccepted(kCoordinates);
     const QPoint at(100, 30);
     QTest::mouseRelease(w.frm.Navig->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(w.frm.ListPop->isVisible(), opens);
@@ -481,7 +518,7 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
 void TestMainFrm::loadFromFileChangesNothing()
 {
     Window w;
-    w.addAccepted("010010100050");
+    w.addAccepted(kCoordinates);
     const int questions = w.dialogs.asked().size();
     w.frm.Loadfromfile2->trigger();
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});

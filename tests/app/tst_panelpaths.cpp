@@ -108,8 +108,10 @@ void TestPanelPaths::shortening_data()
     QTest::newRow("leading names give way after the drive")
         << "C:/web/maps/site" << 60 << "C:\\...\\site";
 #else
-    QTest::newRow("a directory that fits is shown whole") << "/home/ann/maps" << 297 << "/home/ann/maps";
-    QTest::newRow("exactly as wide as the label still fits") << "/home/ann/maps" << 84 << "/home/ann/maps";
+    QTest::newRow("a directory that fits is shown whole")
+        << "/home/ann/maps" << 297 << "/home/ann/maps";
+    QTest::newRow("exactly as wide as the label still fits")
+        << "/home/ann/maps" << 84 << "/home/ann/maps";
     QTest::newRow("one pixel short loses the first name")
         << "/home/ann/maps" << 83 << "/.../ann/maps";
     QTest::newRow("names go one at a time until it fits")
@@ -144,7 +146,8 @@ void TestPanelPaths::driveOfADirectory_data()
 #else
     const QStringList roots{"/", "/media/usb", "/srv"};
     QTest::newRow("a volume's root is on that volume") << "/media/usb" << roots << "/media/usb";
-    QTest::newRow("the deepest volume holds the directory") << "/media/usb/maps" << roots << "/media/usb";
+    QTest::newRow("the deepest volume holds the directory")
+        << "/media/usb/maps" << roots << "/media/usb";
     QTest::newRow("a name that only begins like a volume is not on it")
         << "/media/usb2/maps" << roots << "/";
     QTest::newRow("a directory under no volume has no drive")

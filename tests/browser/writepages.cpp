@@ -32,7 +32,8 @@ namespace {
 
 constexpr int kPictureWidth = 240;
 constexpr int kPictureHeight = 160;
-// The frame that the areas of the frames case name, beside the frame holding the map.
+// The frame set of the frames case: the map in one frame, the frame its areas name beside.
+const QString kMapFrame = QStringLiteral("Map");
 const QString kTargetFrame = QStringLiteral("Main");
 
 // The colour grid's cells by name, in the order of kGridColors.
@@ -194,17 +195,17 @@ void writeLinkTarget(const QDir &dir, const QString &reference)
                   + "</title><p>" + reference.toUtf8() + "</p>\n");
 }
 
-// The frame set that a page with targets is shown in: the map on the left, the frame that
-// its areas name on the right.
+// The frame set that a page with targets is shown in.
 QString writeFrameSet(const QDir &dir, const Case &c)
 {
     const QString name = QFileInfo(c.pageFile).completeBaseName() + "-frameset.html";
     writeLinkTarget(dir, "start.html");
     writeFile(dir.filePath(name),
               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Frames</title>"
-              "</head><frameset cols=\"50%,50%\"><frame name=\"Map\" src=\""
-                  + QUrl::toPercentEncoding(c.pageFile) + "\"><frame name=\""
-                  + kTargetFrame.toUtf8() + "\" src=\"start.html\"></frameset></html>\n");
+              "</head><frameset cols=\"50%,50%\"><frame name=\""
+                  + kMapFrame.toUtf8() + "\" src=\"" + QUrl::toPercentEncoding(c.pageFile)
+                  + "\"><frame name=\"" + kTargetFrame.toUtf8()
+                  + "\" src=\"start.html\"></frameset></html>\n");
     return name;
 }
 
@@ -293,7 +294,7 @@ QJsonObject expectations(const Case &c, const QString &openFile)
     return {
         {"name", c.name},
         {"open", openFile},
-        {"frame", orNull(c.toggles.frames, "Map")},
+        {"frame", orNull(c.toggles.frames, kMapFrame)},
         {"title", c.title},
         {"mapName", c.mapName.startsWith('#') ? c.mapName.mid(1) : c.mapName},
         {"border", c.border},

@@ -26,7 +26,7 @@ QPalette classicPalette()
 
 int main(int argc, char **argv)
 {
-    // Drawn off screen: no display needed, and no screen's scale or fonts change the picture.
+    // Drawn off screen: no display is needed, and no screen scale changes the picture.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 2) {
