@@ -1,5 +1,6 @@
 #include "mainfrm.h"
 
+#include "filepanel.h"
 #include "hintpausestyle.h"
 
 #include "colours/colorgrid.h"
@@ -15,6 +16,7 @@
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,9 @@ void TMainFrm::connectHandlers()
 {
     connect(Win95Button1, &TWin95SpeedButton::clicked, this, &TMainFrm::Win95Button1Click);
     connect(Go, &TWin95SpeedButton::clicked, this, &TMainFrm::GoClick);
+    connect(Masks, &QComboBox::currentTextChanged, this, &TMainFrm::MasksChange);
+    connect(FileBox, &FileListBox::listDoubleClicked, this, &TMainFrm::FileBoxDblClick);
+    connect(Win95Button2, &TWin95SpeedButton::clicked, this, &TMainFrm::Win95Button2Click);
     connect(Edit1, &QAction::triggered, this, &TMainFrm::Edit1Click);
     connect(Delete1, &QAction::triggered, this, &TMainFrm::Delete1Click);
     connect(Navig, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -76,6 +81,25 @@ void TMainFrm::FormCreate()
     QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
 }
 
+void TMainFrm::MasksChange()
+{
+    FileBox->setMask(Masks->currentText());
+}
+
+void TMainFrm::FileBoxDblClick()
+{
+    file1->setTitle(fileCaption(FileBox->fileName()));
+}
+
+void TMainFrm::Win95Button2Click()
+{
+    const std::optional<QString> chosen =
+        m_dialogs->chooseFileName(kBrowseTitle, kBrowseFilter, Saveas);
+    const BrowseNames names = afterBrowse({filename1->text(), Saveas}, chosen);
+    filename1->setText(names.outputName);
+    Saveas = names.dialogName;
+}
+
 void TMainFrm::Win95Button1Click()
 {
     runCommand(*m_dialogs, [this] {
@@ -93,6 +117,7 @@ void TMainFrm::GoClick()
 {
     runCommand(*m_dialogs, [this] {
         GenerateInput input;
+        input.picturePath = FileBox->fileName();
         input.outputFileName = filename1->text();
         input.mapName = MapName->text();
         input.colors = {text->fontColor(), link->fontColor(), vlink->fontColor(),

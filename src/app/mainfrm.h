@@ -8,7 +8,6 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +17,11 @@ class QMenu;
 namespace quillet {
 
 class CoordinatesEdit;
+class DirectoryLabel;
+class DirectoryListBox;
+class DriveComboBox;
+class FileListBox;
+class MaskComboBox;
 class TColorGrid;
 class TRoleLabel;
 class TShape;
@@ -37,12 +41,12 @@ public:
 
     // The controls, as the design names them.
     QGroupBox *file1;
-    QListWidget *FileBox;
-    QListWidget *DirectoryListBox1;
-    QComboBox *DriveComboBox1;
-    QLabel *Label1;
+    FileListBox *FileBox;
+    DirectoryListBox *DirectoryListBox1;
+    DriveComboBox *DriveComboBox1;
+    DirectoryLabel *Label1;
     QLineEdit *Fileedit1;
-    QComboBox *Masks;
+    MaskComboBox *Masks;
     QGroupBox *Navigation;
     QListWidget *Navig;
     QStringList HtmlCode;
@@ -60,6 +64,7 @@ public:
     QLabel *Label3;
     QLineEdit *filename1;
     TWin95Button *Win95Button2;
+    QString Saveas; // the name the Browse dialog opens with; its title and filter are fixed
     TColorGrid *ColorGrid1;
     TShape *bgcolor;
     TRoleLabel *text;
@@ -80,6 +85,9 @@ public:
 
 public slots:
     void FormCreate();
+    void MasksChange();
+    void FileBoxDblClick();
+    void Win95Button2Click();
     void Win95Button1Click();
     void GoClick();
     void NavigMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

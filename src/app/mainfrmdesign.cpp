@@ -4,6 +4,7 @@
 
 #include "bevel.h"
 #include "designfonts.h"
+#include "filepanel.h"
 
 #include "colours/colorgrid.h"
 #include "colours/rolelabel.h"
@@ -13,7 +14,6 @@
 #include "page/statusbarscript.h"
 #include "platform/coordinatesedit.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -105,16 +105,14 @@ TWin95Button *pushButton(const QString &caption, const char *pictureName, QWidge
 void TMainFrm::createFilePanel()
 {
     file1 = place(groupBox(QStringLiteral("File"), this), "file1", 0, 0, 313, 185);
-    Fileedit1 = place(new QLineEdit(QStringLiteral("*.*"), file1), "Fileedit1", 8, 16, 145, 20);
-    DriveComboBox1 = place(new QComboBox(file1), "DriveComboBox1", 160, 16, 145, 19);
-    DirectoryListBox1 = place(new QListWidget(file1), "DirectoryListBox1", 8, 40, 145, 121);
-    FileBox = place(new QListWidget(file1), "FileBox", 160, 40, 145, 97);
-    Masks = place(new QComboBox(file1), "Masks", 160, 140, 145, 21);
-    Masks->setEditable(true);
-    Masks->addItems({QStringLiteral("*.jpg"), QStringLiteral("*.gif"), QStringLiteral("*.bmp"),
-                     QStringLiteral("*.*")});
-    Masks->setEditText(QStringLiteral("*.*"));
-    Label1 = place(label(QString(), file1), "Label1", 8, 168, 297, 13);
+    Fileedit1 = place(new QLineEdit(file1), "Fileedit1", 8, 16, 145, 20);
+    DriveComboBox1 = place(new DriveComboBox(file1), "DriveComboBox1", 160, 16, 145, 19);
+    DirectoryListBox1 = place(new DirectoryListBox(*m_dialogs, file1), "DirectoryListBox1", 8,
+                              40, 145, 121);
+    FileBox = place(new FileListBox(file1), "FileBox", 160, 40, 145, 97);
+    Masks = place(new MaskComboBox(file1), "Masks", 160, 140, 145, 21);
+    Label1 = place(new DirectoryLabel(file1), "Label1", 8, 168, 297, 13);
+    linkFilePanel(*DriveComboBox1, *DirectoryListBox1, *FileBox, *Label1, *Fileedit1);
 }
 
 void TMainFrm::createNavigation()
@@ -221,6 +219,7 @@ void TMainFrm::loadDesign()
     createNavigation();
     createMainGroup();
     createHiddenLists();
+    Saveas = kBrowseFirstName;
     setTabOrder();
 }
 

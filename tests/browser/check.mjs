@@ -110,6 +110,7 @@ function readPage(mapName) {
             text: a.textContent,
             href: a.getAttribute('href'),
             target: a.getAttribute('target'),
+            underPicture: a.getBoundingClientRect().top >= box.bottom,
         })),
         colours: {
             background: getComputedStyle(document.body).backgroundColor,
@@ -148,7 +149,8 @@ async function checkLayout(view, frame, picture) {
         label('AREA elements'));
     expectEqual(seen.border, Array(4).fill(c.border ? '1px' : '0px'), label('picture border'));
     expectEqual(seen.centred, c.centred, label('picture centred'));
-    expectEqual(seen.links, c.links ?? [], label('text links'));
+    expectEqual(seen.links, (c.links ?? []).map((link) => ({ ...link, underPicture: true })),
+        label('text links'));
     expectEqual(seen.colours, { ...c.colours, link: c.links ? c.colours.link : null },
         label('page colours'));
 }

@@ -1,0 +1,269 @@
+// From the window to the page on disk: picking the picture in the file panel, Browse, the
+// output name and Generate, each in a temporary directory of its own.
+
+#include "app/filepanel.h"
+#include "app/mainfrm.h"
+#include "colours/colorgrid.h"
+#include "colours/colorgridgeometry.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
+#include "controls/win95button.h"
+#include "controls/win95speedbutton.h"
+#include "platform/coordinatesedit.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillet;
+using quillet::test::Question;
+using quillet::test::ScriptedDialogs;
+using quillet::test::readAll;
+using quillet::test::writeFile;
+
+namespace {
+
+const QString kPictureMissing =
+    QStringLiteral("The picture does not exist...\rPlease specify a new picture");
+
+// A window opened in a fresh directory holding two pictures and a subdirectory.
+struct Window {
+    QTemporaryDir dir;
+    QString previousDirectory = QDir::currentPath();
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TMainFrm> frm;
+
+    Window()
+    {
+        writeFile(dir.filePath("MAP.GIF"), "GIF89a");
+        writeFile(dir.filePath("photo.jpg"), "JFIF");
+        QDir(dir.path()).mkdir("pages");
+        QDir::setCurrent(dir.path());
+        frm = std::make_unique<TMainFrm>(&dialogs);
+        frm->show();
+    }
+
+    ~Window()
+    {
+        frm.reset();
+        QDir::setCurrent(previousDirectory);
+    }
+
+    QStringList listed() const
+    {
+        return static_cast<QStringListModel *>(frm->FileBox->model())->stringList();
+    }
+
+    QPoint fileAt(const QString &name) const
+    {
+        const int row = int(listed().indexOf(name));
+        return frm->FileBox->visualRect(frm->FileBox->model()->index(row, 0)).center();
+    }
+
+    void clickFile(const QString &name)
+    {
+        QTest::mouseClick(frm->FileBox->viewport(), Qt::LeftButton, {}, fileAt(name));
+    }
+
+    void doubleClickFile(const QString &name)
+    {
+        const QPoint at = fileAt(name);
+        QTest::mouseClick(frm->FileBox->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(frm->FileBox->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void addAccepted(const QString &coordinates)
+    {
+        frm->coords->setCoordinatesText(coordinates);
+        dialogs.accept().accept().accept();
+        QTest::mouseClick(frm->Win95Button1, Qt::LeftButton);
+    }
+
+    void pickColour(QWidget *role, int cell)
+    {
+        QTest::mouseClick(role, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(frm->ColorGrid1, Qt::LeftButton, {}, gridCellRect(cell).center());
+    }
+
+    // Generate with the title and the centring answered; the lines of the file written.
+    QStringList generate(const QString &fileName)
+    {
+        dialogs.type("Plan").no();
+        QTest::mouseClick(frm->Go, Qt::LeftButton);
+        QStringList lines = QString::fromUtf8(readAll(fileName)).split("\r\n");
+        if (lines.takeLast() != QString())
+            return {"the file does not end with CR LF"};
+        return lines;
+    }
+};
+
+} // namespace
+
+class TestMainFrmPage : public QObject {
+    Q_OBJECT
+private slots:
+    void startsInTheCurrentDirectory();
+    void generatesThePageOfTheWindow();
+    void aPageWithoutADirectoryLandsInTheShownDirectory();
+    void withoutAPictureOnlyThePictureIsReported();
+    void anEmptyOutputNameTakesTheFocusThere();
+    void doubleClickNamesThePictureInTheCaption();
+    void browseConfirmedAndCancelled();
+    void masksRelistAndLeaveNoPictureSelected();
+};
+
+void TestMainFrmPage::startsInTheCurrentDirectory()
+{
+    Window w;
+    QCOMPARE(w.listed(), (QStringList{"MAP.GIF", "photo.jpg"}));
+    QCOMPARE(w.frm->FileBox->fileName(), QString());
+    QCOMPARE(w.frm->Fileedit1->text(), QStringLiteral("*.*"));
+    QCOMPARE(w.frm->Label1->text(), QDir::toNativeSeparators(w.dir.path()));
+    QCOMPARE(w.frm->DirectoryListBox1->directory(), QDir::toNativeSeparators(w.dir.path()));
+}
+
+void TestMainFrmPage::generatesThePageOfTheWindow()
+{
+    Window w;
+    w.clickFile("MAP.GIF");
+    w.addAccepted("010,010,100,050");
+    w.addAccepted("120,010,200,050");
+    w.addAccepted("300,300,400,400");
+    w.frm->Navig->setCurrentRow(1);
+    w.frm->Delete1->trigger();
+    QTest::mouseClick(w.frm->border, Qt::LeftButton);
+    w.pickColour(w.frm->text, 2);    // green
+    w.pickColour(w.frm->link, 14);   // aqua
+    w.pickColour(w.frm->vlink, 7);   // silver
+    w.pickColour(w.frm->alink, 11);  // yellow
+    w.pickColour(w.frm->bgcolor, 4); // navy
+    w.frm->MapName->setText("Plan");
+    w.frm->filename1->setText("page.html");
+
+    const QStringList expected = {
+        "<HTML>",
+        "<HEAD><TITLE>Plan</TITLE></HEAD>",
+        "<BODY BGCOLOR=\"navy\" TEXT=\"green\" ALINK=\"yellow\" VLINK=\"silver\" LINK=\"aqua\">",
+        "<script Language=\"JavaScript\">",
+        "<!--",
+        "timeid=null;",
+        "",
+        "function writeit(txt){",
+        "window.status=txt;",
+        "clearTimeout(timeid);",
+        "}",
+        "function Clear(){",
+        "timeid = setTimeout('Now()', 500);",
+        "}",
+        "",
+        "function Now(){",
+        "window.status=\"\";",
+        "}",
+        "//-->",
+        "</SCRIPT>",
+        "<IMG USEMAP=\"#Plan\" SRC=\"MAP.GIF\" Border=1>",
+        "<MAP NAME=\"Plan\">",
+        "<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"index.html\" "
+        "OnMouseOver=\"writeit('010,010,100,050');return true\" OnMouseOut=\"Clear();\">",
+        "<AREA SHAPE=\"RECT\" COORDS=\"300,300,400,400\" HREF=\"index.html\" "
+        "OnMouseOver=\"writeit('300,300,400,400');return true\" OnMouseOut=\"Clear();\">",
+        "</MAP>",
+        "<br><p>",
+        "<A HREF=\"index.html\">[010,010,100,050]</A>",
+        " - <A HREF=\"index.html\">[300,300,400,400]</A>",
+        "</BODY>",
+        "</HTML>",
+    };
+    const QStringList page = w.generate(w.dir.filePath("page.html"));
+    QCOMPARE(page, expected);
+    QCOMPARE(w.frm->HtmlFile, expected);
+}
+
+void TestMainFrmPage::aPageWithoutADirectoryLandsInTheShownDirectory()
+{
+    Window w;
+    w.clickFile("photo.jpg");
+    QVERIFY(w.frm->DirectoryListBox1->openDirectory(w.dir.filePath("pages")));
+    QCOMPARE(QDir::currentPath(), w.dir.filePath("pages"));
+    w.frm->filename1->setText("page.html");
+    w.dialogs.type("Plan").no();
+    QTest::mouseClick(w.frm->Go, Qt::LeftButton);
+    // The move relisted the files, so no picture is selected any more.
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
+
+    writeFile(w.dir.filePath("pages/map.gif"), "GIF89a");
+    QVERIFY(w.frm->DirectoryListBox1->openDirectory(w.dir.filePath("pages")));
+    w.clickFile("map.gif");
+    QVERIFY(!w.generate(w.dir.filePath("pages/page.html")).isEmpty());
+    QVERIFY(!QFile::exists(w.dir.filePath("page.html")));
+}
+
+void TestMainFrmPage::withoutAPictureOnlyThePictureIsReported()
+{
+    Window w;
+    QTest::mouseClick(w.frm->Go, Qt::LeftButton);
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
+    QVERIFY(w.frm->HtmlFile.isEmpty());
+}
+
+void TestMainFrmPage::anEmptyOutputNameTakesTheFocusThere()
+{
+    Window w;
+    w.clickFile("MAP.GIF");
+    w.frm->MapName->setFocus();
+    QTest::mouseClick(w.frm->Go, Qt::LeftButton);
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{
+                 {Question::Kind::Information, {}, "You must specify a filename!", {}}}));
+    QCOMPARE(w.frm->focusWidget(), w.frm->filename1);
+}
+
+void TestMainFrmPage::doubleClickNamesThePictureInTheCaption()
+{
+    Window w;
+    w.doubleClickFile("MAP.GIF");
+    QCOMPARE(w.frm->file1->title(), QStringLiteral("File map.gif"));
+    QCOMPARE(w.frm->Fileedit1->text(), QStringLiteral("MAP.GIF"));
+}
+
+void TestMainFrmPage::browseConfirmedAndCancelled()
+{
+    Window w;
+    const QString chosen = QDir::toNativeSeparators(w.dir.filePath("pages/new.html"));
+    w.dialogs.chooseFile(chosen);
+    QTest::mouseClick(w.frm->Win95Button2, Qt::LeftButton);
+    QCOMPARE(w.frm->filename1->text(), chosen);
+
+    w.frm->filename1->setText("typed.html");
+    w.dialogs.cancelFile();
+    QTest::mouseClick(w.frm->Win95Button2, Qt::LeftButton);
+    QCOMPARE(w.frm->filename1->text(), QStringLiteral("typed.html"));
+
+    const QList<Question> asked = w.dialogs.asked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0], (Question{Question::Kind::FileDialog, "Choose Filename", "*.*", "*.*"}));
+    QCOMPARE(asked[1], (Question{Question::Kind::FileDialog, "Choose Filename", "*.*", chosen}));
+}
+
+void TestMainFrmPage::masksRelistAndLeaveNoPictureSelected()
+{
+    Window w;
+    w.clickFile("photo.jpg");
+    QVERIFY(!w.frm->FileBox->fileName().isEmpty());
+    w.frm->Masks->setCurrentIndex(1); // "*.gif"
+    QCOMPARE(w.listed(), QStringList{"MAP.GIF"});
+    QCOMPARE(w.frm->Fileedit1->text(), QStringLiteral("*.gif"));
+    QCOMPARE(w.frm->FileBox->fileName(), QString());
+    w.frm->Masks->setEditText("*.gif;*.JPG");
+    QCOMPARE(w.listed(), (QStringList{"MAP.GIF", "photo.jpg"}));
+}
+
+QTEST_MAIN(TestMainFrmPage)
+#include "tst_mainfrmpage.moc"
