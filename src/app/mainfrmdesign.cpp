@@ -13,6 +13,7 @@
 #include "controls/win95speedbutton.h"
 #include "page/statusbarscript.h"
 #include "platform/coordinatesedit.h"
+#include "platform/systemcolors.h"
 
 #include <QGroupBox>
 #include <QIcon>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void initResources()
@@ -52,10 +54,17 @@ QLabel *label(const QString &caption, QWidget *parent)
     return result;
 }
 
-// The picture of a button, a strip of its normal and its disabled image.
+// The picture of a button, a strip of its normal and its disabled image. The picture files
+// leave the button face out; a glyph strip marks it with its bottom-left colour instead, so
+// the face becomes olive, which no picture uses.
 QImage picture(const char *name)
 {
-    return QImage(QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()));
+    const QImage source(
+        QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()));
+    QImage strip(source.size(), QImage::Format_RGB32);
+    strip.fill(toQColor(clOlive));
+    QPainter(&strip).drawImage(0, 0, source);
+    return strip;
 }
 
 // An option toggle: alone in its own group, so each click flips it.

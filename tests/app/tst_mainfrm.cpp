@@ -100,6 +100,8 @@ private slots:
     void controlsStandWhereTheDesignPutsThem();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void togglePicturesKeepTheirBlack_data();
+    void togglePicturesKeepTheirBlack();
     void hintsShowAlmostAtOnceOnTogglesAndBrowseOnly();
     void closingEndsWithoutAQuestion();
     void tabVisitsTheControlsInDesignOrder();
@@ -271,6 +273,29 @@ void TestMainFrm::captionsFitTheirControls()
                             .arg(metrics.horizontalAdvance(caption))
                             .arg(room)));
     QVERIFY(metrics.height() <= qMax(13, control->height()));
+}
+
+void TestMainFrm::togglePicturesKeepTheirBlack_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"hint1", "border", "Frames", "RetainPath", "ShowText"})
+        QTest::newRow(name) << name;
+}
+
+// The picture files leave the button face out; black outlines must not be taken for it.
+void TestMainFrm::togglePicturesKeepTheirBlack()
+{
+    QFETCH(QString, name);
+    Window w;
+    auto *toggle = w.frm.findChild<TWin95SpeedButton *>(name);
+    if (toggle->isDown())
+        QTest::mouseClick(toggle, Qt::LeftButton);
+    const QImage face = toggle->grab().toImage().copy(5, 5, 16, 16);
+    int black = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            black += face.pixel(x, y) == qRgb(0, 0, 0);
+    QVERIFY(black > 0);
 }
 
 void TestMainFrm::hintsShowAlmostAtOnceOnTogglesAndBrowseOnly()
