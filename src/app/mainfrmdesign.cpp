@@ -179,6 +179,7 @@ void TMainFrm::createMainGroup()
     filename1 = place(new QLineEdit(GroupBox2), "filename1", 8, 168, 129, 20);
     Win95Button2 = place(pushButton(QStringLiteral("..."), nullptr, GroupBox2), "Win95Button2", 136, 168, 25, 20);
     Win95Button2->setToolTip(QStringLiteral("Browse"));
+    Win95Button2->setAccessibleName(QStringLiteral("Browse")); // rather than "..."
     Win95Button2->setFont(browseFont());
 
     Bevel3 = place(new TBevel(GroupBox2), "Bevel3", 8, 192, 153, 9);

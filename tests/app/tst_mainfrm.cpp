@@ -9,6 +9,7 @@
 #include "platform/coordinatesedit.h"
 #include "scripteddialogs.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,6 +103,8 @@ private slots:
     void captionsFitTheirControls();
     void togglePicturesKeepTheirBlack_data();
     void togglePicturesKeepTheirBlack();
+    void buttonsAreSeenByAccessibilityTools_data();
+    void buttonsAreSeenByAccessibilityTools();
     void hintsShowAlmostAtOnceOnTogglesAndBrowseOnly();
     void closingEndsWithoutAQuestion();
     void tabVisitsTheControlsInDesignOrder();
@@ -296,6 +299,45 @@ void TestMainFrm::togglePicturesKeepTheirBlack()
         for (int x = 0; x < face.width(); ++x)
             black += face.pixel(x, y) == qRgb(0, 0, 0);
     QVERIFY(black > 0);
+}
+
+void TestMainFrm::buttonsAreSeenByAccessibilityTools_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("hint1") << "hint1" << "Statusbar Hint (JavaScript)" << true << true;
+    QTest::newRow("border") << "border" << "Border on picture" << true << false;
+    QTest::newRow("Frames") << "Frames" << "Uses frames" << true << false;
+    QTest::newRow("RetainPath") << "RetainPath" << "Add path in body tag" << true << false;
+    QTest::newRow("ShowText") << "ShowText" << "Links shown as text also" << true << true;
+    QTest::newRow("Add") << "Win95Button1" << "Add" << false << false;
+    QTest::newRow("Generate") << "Go" << "Generate HTML-file" << false << false;
+    QTest::newRow("Browse") << "Win95Button2" << "Browse" << false << false;
+}
+
+void TestMainFrm::buttonsAreSeenByAccessibilityTools()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    Window w;
+    auto *button = w.frm.findChild<TWin95SpeedButton *>(name);
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), QAccessible::Button);
+    QCOMPARE(seen->text(QAccessible::Name), accessibleName);
+    QCOMPARE(bool(seen->state().checkable), checkable);
+    QCOMPARE(bool(seen->state().checked), checked);
+
+    // Pressing through the action interface is a click: a toggle flips.
+    if (checkable) {
+        seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(button->isDown(), !checked);
+        QCOMPARE(bool(seen->state().checked), !checked);
+    }
 }
 
 void TestMainFrm::hintsShowAlmostAtOnceOnTogglesAndBrowseOnly()
