@@ -1,11 +1,15 @@
-// Times repainting the whole main window into an image, against the same layout built from
-// stock Qt widgets (group boxes, tool buttons for the toggles, push buttons, lists, edits,
-// combo boxes, labels, frames), in one run. Prints the best time of each and their ratio.
+// Times repainting the whole main window into an image, against the same layout with the
+// same content built from stock Qt widgets (group boxes, tool buttons for the toggles, push
+// buttons, a tree for the directories, lists, edits, combo boxes, labels, frames for the
+// colour cells), in one run. Both show the same directory. Prints the best time of each and
+// their ratio.
 
 #include "app/mainfrm.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
@@ -13,7 +17,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +38,38 @@ Widget *at(Widget *widget, int left, int top, int width, int height)
     return widget;
 }
 
+const QStringList kSubdirectories = {QStringLiteral("pictures"), QStringLiteral("site")};
+const QStringList kFiles = {QStringLiteral("harbour.jpg"), QStringLiteral("Index.html"),
+                            QStringLiteral("Plan.gif")};
+
+// A directory with a few pictures and subdirectories, made the current one.
+void enterSampleDirectory(const QTemporaryDir &dir)
+{
+    for (const QString &name : kSubdirectories)
+        QDir(dir.path()).mkdir(name);
+    for (const QString &name : kFiles) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+    }
+    QDir::setCurrent(dir.path());
+}
+
+// The directory tree from the root down to the current directory and its subdirectories.
+void fillDirectoryTree(QTreeWidget &tree)
+{
+    const QIcon open = tree.style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = tree.style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QTreeWidgetItem *item = new QTreeWidgetItem(&tree, {QStringLiteral("/")});
+    item->setIcon(0, open);
+    for (const QString &name : QDir::currentPath().split('/', Qt::SkipEmptyParts)) {
+        item = new QTreeWidgetItem(item, {name});
+        item->setIcon(0, open);
+    }
+    for (const QString &name : kSubdirectories)
+        (new QTreeWidgetItem(item, {name}))->setIcon(0, closed);
+    tree.expandAll();
+}
+
 // The main window's layout made of stock widgets, with the same captions and pictures.
 void buildStockWindow(QWidget &window)
 {
@@ -38,14 +77,16 @@ void buildStockWindow(QWidget &window)
     auto *file = at(new QGroupBox(QStringLiteral("File"), &window), 0, 0, 313, 185);
     at(new QLineEdit(QStringLiteral("*.*"), file), 8, 16, 145, 20);
     at(new QComboBox(file), 160, 16, 145, 19)->addItem(QStringLiteral("/"));
-    auto *dirs = at(new QListWidget(file), 8, 40, 145, 121);
-    dirs->addItems({QStringLiteral("/"), QStringLiteral("home"), QStringLiteral("user")});
-    at(new QListWidget(file), 160, 40, 145, 97)->addItems({QStringLiteral("map.gif")});
+    auto *dirs = at(new QTreeWidget(file), 8, 40, 145, 121);
+    dirs->setHeaderHidden(true);
+    dirs->setIndentation(8);
+    fillDirectoryTree(*dirs);
+    at(new QListWidget(file), 160, 40, 145, 97)->addItems(kFiles);
     auto *masks = at(new QComboBox(file), 160, 140, 145, 21);
     masks->setEditable(true);
     masks->addItems({QStringLiteral("*.jpg"), QStringLiteral("*.gif"), QStringLiteral("*.bmp"),
                      QStringLiteral("*.*")});
-    at(new QLabel(QStringLiteral("/home/user"), file), 8, 168, 297, 13);
+    at(new QLabel(QDir::currentPath(), file), 8, 168, 297, 13);
 
     auto *navigation = at(new QGroupBox(QStringLiteral("Navigation"), &window), 0, 192, 313, 193);
     at(new QLineEdit(navigation), 8, 16, 209, 20)->setInputMask(QStringLiteral("000,000,000,000; "));
@@ -73,8 +114,14 @@ void buildStockWindow(QWidget &window)
     at(new QLabel(QStringLiteral("Save As:"), main), 8, 152, 43, 13);
     at(new QLineEdit(main), 8, 168, 129, 20);
     at(new QPushButton(QStringLiteral("..."), main), 136, 168, 25, 20);
-    auto *grid = at(new QWidget(main), 8, 200, 152, 48);
-    grid->setAutoFillBackground(true);
+    for (int cell = 0; cell < 16; ++cell) {
+        auto *swatch = at(new QFrame(main), 8 + 19 * (cell % 8), 200 + 24 * (cell / 8), 19, 24);
+        swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        swatch->setAutoFillBackground(true);
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Window, QColor::fromHsv(cell * 22, 255, 200));
+        swatch->setPalette(palette);
+    }
     auto *sample = at(new QFrame(main), 8, 256, 153, 105);
     sample->setFrameShape(QFrame::Box);
     const struct {
@@ -107,6 +154,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QTemporaryDir dir;
+    enterSampleDirectory(dir);
 
     quillet::TMainFrm ours;
     ours.show();

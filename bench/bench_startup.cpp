@@ -1,8 +1,9 @@
 // Times whole processes from start to the first painted window: Quillet against an empty
-// Qt Widgets window of the same size, alternating, in one run. Prints the median wall time
-// and the largest peak resident memory of each, and their ratio and difference.
+// Qt Widgets window of the same size, and against that window with one label (the cost of
+// starting the font system, which any window with text pays), alternating, in one run.
+// Prints the median wall time and the largest peak resident memory of each, and the ratios.
 //
-// The two programs are startup_quillet and startup_empty beside this one.
+// The programs are startup_quillet, startup_empty and startup_label beside this one.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,31 +55,48 @@ double median(std::vector<double> values)
 
 } // namespace
 
+// One program's runs.
+struct Program {
+    const char *label;
+    std::string path;
+    std::vector<double> milliseconds;
+    long peakKiB = 0;
+
+    void run()
+    {
+        const Run r = runOnce(path.c_str());
+        milliseconds.push_back(r.milliseconds);
+        peakKiB = std::max(peakKiB, r.peakKiB);
+    }
+};
+
 int main(int, char **argv)
 {
     const std::string self = argv[0];
     const std::string dir = self.substr(0, self.find_last_of('/') + 1);
-    const std::string quillet = dir + "startup_quillet", empty = dir + "startup_empty";
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    runOnce(quillet.c_str()); // warms the file cache for both
-    runOnce(empty.c_str());
-    std::vector<double> ours, floor;
-    long oursPeak = 0, floorPeak = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        const Run a = runOnce(quillet.c_str());
-        const Run b = runOnce(empty.c_str());
-        ours.push_back(a.milliseconds);
-        floor.push_back(b.milliseconds);
-        oursPeak = std::max(oursPeak, a.peakKiB);
-        floorPeak = std::max(floorPeak, b.peakKiB);
-    }
-    const double o = median(ours), f = median(floor);
+    Program programs[] = {{"Quillet", dir + "startup_quillet"},
+                          {"empty window", dir + "startup_empty"},
+                          {"one label", dir + "startup_label"}};
+    for (Program &p : programs) // warms the file cache
+        runOnce(p.path.c_str());
+    for (int i = 0; i < kRuns; ++i) // alternating, so that a busy spell hits all alike
+        for (Program &p : programs)
+            p.run();
+
     std::printf("start-up to first paint, median of %d runs\n", kRuns);
-    std::printf("  Quillet       %8.1f ms  peak %6ld KiB\n", o, oursPeak);
-    std::printf("  empty window  %8.1f ms  peak %6ld KiB\n", f, floorPeak);
-    std::printf("  ratio %.2fx (target 1.15x), memory +%.1f MiB (target 5 MiB)\n", o / f,
-                (oursPeak - floorPeak) / 1024.0);
+    for (const Program &p : programs)
+        std::printf("  %-13s %8.1f ms  peak %6ld KiB\n", p.label, median(p.milliseconds),
+                    p.peakKiB);
+    const Program &ours = programs[0], &empty = programs[1], &label = programs[2];
+    std::printf("  against the empty window: %.2fx (target 1.15x), memory +%.1f MiB "
+                "(target 5 MiB)\n",
+                median(ours.milliseconds) / median(empty.milliseconds),
+                (ours.peakKiB - empty.peakKiB) / 1024.0);
+    std::printf("  against one label:        %.2fx, memory +%.1f MiB\n",
+                median(ours.milliseconds) / median(label.milliseconds),
+                (ours.peakKiB - label.peakKiB) / 1024.0);
     return 0;
 }

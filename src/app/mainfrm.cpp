@@ -47,6 +47,7 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
 {
+    HintPauseStyle::ofApplication();
     loadDesign();
     connectHandlers();
     FormCreate();
@@ -78,7 +79,7 @@ void TMainFrm::connectHandlers()
 void TMainFrm::FormCreate()
 {
     QToolTip::hideText();
-    QApplication::setStyle(new HintPauseStyle(kHintPauseMs));
+    HintPauseStyle::ofApplication().setPause(kHintPauseMs);
 }
 
 void TMainFrm::MasksChange()

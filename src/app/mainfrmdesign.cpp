@@ -17,6 +17,7 @@
 
 #include <QGroupBox>
 #include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,7 +61,7 @@ QLabel *label(const QString &caption, QWidget *parent)
 QImage picture(const char *name)
 {
     const QImage source(
-        QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()));
+        QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()), "XPM");
     QImage strip(source.size(), QImage::Format_RGB32);
     strip.fill(toQColor(clOlive));
     QPainter(&strip).drawImage(0, 0, source);
@@ -218,7 +219,7 @@ void TMainFrm::loadDesign()
 {
     initResources();
     setWindowTitle(QStringLiteral("Quillet"));
-    setWindowIcon(QIcon(QStringLiteral(":/quillet.xpm")));
+    setWindowIcon(QPixmap::fromImage(QImage(QStringLiteral(":/quillet.xpm"), "XPM")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
