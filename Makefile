@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` starts Quillet, `make test` runs the suite.
 # Both first install the Debian packages that are missing, then configure and build.
 
-PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core \
+PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation \
 	xvfb xauth xdotool libxcb1-dev desktop-file-utils
 
 .PHONY: run test bench docs deps build browser-deps
