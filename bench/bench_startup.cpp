@@ -3,7 +3,7 @@
 // starting the font system, which any window with text pays), alternating, in one run.
 // Prints the median wall time and the largest peak resident memory of each, and the ratios.
 //
-// The programs are startup_quillet, startup_empty and startup_label beside this one.
+// The programs are startup_quillet and startup_floor beside this one.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,11 +27,11 @@ struct Run {
     long peakKiB;
 };
 
-Run runOnce(const char *program)
+Run runOnce(const char *program, const char *argument)
 {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    char *argv[] = {const_cast<char *>(program), nullptr};
+    char *argv[] = {const_cast<char *>(program), const_cast<char *>(argument), nullptr};
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
         std::perror(program);
         std::exit(1);
@@ -59,12 +59,13 @@ double median(std::vector<double> values)
 struct Program {
     const char *label;
     std::string path;
+    const char *argument;
     std::vector<double> milliseconds;
     long peakKiB = 0;
 
     void run()
     {
-        const Run r = runOnce(path.c_str());
+        const Run r = runOnce(path.c_str(), argument);
         milliseconds.push_back(r.milliseconds);
         peakKiB = std::max(peakKiB, r.peakKiB);
     }
@@ -77,11 +78,13 @@ int main(int, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    Program programs[] = {{"Quillet", dir + "startup_quillet"},
-                          {"empty window", dir + "startup_empty"},
-                          {"one label", dir + "startup_label"}};
+    Program programs[] = {
+        {"Quillet", dir + "startup_quillet", nullptr, {}, 0},
+        {"empty window", dir + "startup_floor", nullptr, {}, 0},
+        {"one label", dir + "startup_floor", "label", {}, 0},
+    };
     for (Program &p : programs) // warms the file cache
-        runOnce(p.path.c_str());
+        runOnce(p.path.c_str(), p.argument);
     for (int i = 0; i < kRuns; ++i) // alternating, so that a busy spell hits all alike
         for (Program &p : programs)
             p.run();
