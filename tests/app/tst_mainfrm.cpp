@@ -114,6 +114,9 @@ private slots:
     void addWithFramesDown();
     void addWithEveryToggleUp();
     void addIsNotPressedWhileTheFieldRefusesTheFocus();
+    void enterAfterTypingChecksTheFieldInsteadOfAdding();
+    void escapeInTheFieldPutsBackItsText();
+    void acceleratorsPressAddAndGenerate();
     void enterInAnEditRunsAdd_data();
     void enterInAnEditRunsAdd();
 
@@ -460,6 +463,47 @@ void TestMainFrm::addIsNotPressedWhileTheFieldRefusesTheFocus()
     w.dialogs.accept().accept().accept();
     w.clickAdd();
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+}
+
+void TestMainFrm::enterAfterTypingChecksTheFieldInsteadOfAdding()
+{
+    Window w;
+    w.typeCoordinates("010010");
+    QTest::keyClick(w.frm.coords, Qt::Key_Return);
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{{Question::Kind::Error, {},
+                               "Invalid input value.  Use escape key to abandon changes", {}}}));
+    w.typeCoordinates("100050");
+    QTest::keyClick(w.frm.coords, Qt::Key_Return);
+    QCOMPARE(w.dialogs.asked().size(), 1);
+    QCOMPARE(w.frm.Navig->count(), 0);
+    QCOMPARE(w.frm.coords->coordinatesText(), kCoordinates);
+}
+
+void TestMainFrm::escapeInTheFieldPutsBackItsText()
+{
+    Window w;
+    w.frm.coords->setCoordinatesText("020,   ,   ,   ");
+    w.typeCoordinates("999");
+    QTest::keyClick(w.frm.coords, Qt::Key_Escape);
+    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
+    // The field holds no change any more, so Enter goes on to Add.
+    w.dialogs.accept().accept().accept();
+    QTest::keyClick(w.frm.coords, Qt::Key_Return);
+    QCOMPARE(w.navigLines(), QStringList{"020,   ,   ,   "});
+}
+
+void TestMainFrm::acceleratorsPressAddAndGenerate()
+{
+    Window w;
+    w.frm.MapName->setFocus();
+    w.dialogs.accept().accept().accept();
+    QTest::keyClick(w.frm.MapName, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(w.navigLines(), QStringList{kEmptyCoordinates});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{Question::Kind::Information, {},
+                       "The picture does not exist...\rPlease specify a new picture", {}}));
 }
 
 void TestMainFrm::enterInAnEditRunsAdd_data()
