@@ -1,6 +1,7 @@
 // Times whole processes from start to the first painted window: Quillet against an empty
-// Qt Widgets window of the same size, and against that window with one label (the cost of
-// starting the font system, which any window with text pays), alternating, in one run.
+// Qt Widgets window of the same size, against that window with one label (the cost of
+// starting the font system, which any window with text pays), and against the main
+// window's layout built from stock widgets, alternating, in one run.
 // Prints the median wall time and the largest peak resident memory of each, and the ratios.
 //
 // The programs are startup_quillet and startup_floor beside this one.
@@ -82,6 +83,7 @@ int main(int, char **argv)
         {"Quillet", dir + "startup_quillet", nullptr, {}, 0},
         {"empty window", dir + "startup_floor", nullptr, {}, 0},
         {"one label", dir + "startup_floor", "label", {}, 0},
+        {"stock widgets", dir + "startup_floor", "stock", {}, 0},
     };
     for (Program &p : programs) // warms the file cache
         runOnce(p.path.c_str(), p.argument);
@@ -93,7 +95,8 @@ int main(int, char **argv)
     for (const Program &p : programs)
         std::printf("  %-13s %8.1f ms  peak %6ld KiB\n", p.label, median(p.milliseconds),
                     p.peakKiB);
-    const Program &ours = programs[0], &empty = programs[1], &label = programs[2];
+    const Program &ours = programs[0], &empty = programs[1], &label = programs[2],
+                  &stock = programs[3];
     std::printf("  against the empty window: %.2fx (target 1.15x), memory +%.1f MiB "
                 "(target 5 MiB)\n",
                 median(ours.milliseconds) / median(empty.milliseconds),
@@ -101,5 +104,8 @@ int main(int, char **argv)
     std::printf("  against one label:        %.2fx, memory +%.1f MiB\n",
                 median(ours.milliseconds) / median(label.milliseconds),
                 (ours.peakKiB - label.peakKiB) / 1024.0);
+    std::printf("  against stock widgets:    %.2fx, memory %+.1f MiB\n",
+                median(ours.milliseconds) / median(stock.milliseconds),
+                (ours.peakKiB - stock.peakKiB) / 1024.0);
     return 0;
 }

@@ -1,8 +1,10 @@
-// The floors for start-up: a Qt Widgets program showing one empty window of the main
-// window's size, quitting after its first paint; with the argument "label" the window holds
-// one label, so that the font system starts as it must for any window with text.
+// The floors for start-up: a Qt Widgets program showing one window of the main window's
+// size, quitting after its first paint. Without an argument the window is empty; with
+// "label" it holds one label, so that the font system starts as it must for any window
+// with text; with "stock" it holds the main window's layout built from stock widgets.
 
 #include "firstpaint.h"
+#include "stockwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,8 +19,11 @@ int main(int argc, char **argv)
     window.setWindowTitle(QStringLiteral("Quillet"));
     window.setFixedSize(490, 388);
     window.move(200, 99);
-    if (argc > 1 && std::strcmp(argv[1], "label") == 0)
+    const char *kind = argc > 1 ? argv[1] : "";
+    if (std::strcmp(kind, "label") == 0)
         new QLabel(QStringLiteral("Quillet"), &window);
+    else if (std::strcmp(kind, "stock") == 0)
+        buildStockWindow(window);
     const QuitAfterFirstPaint quit(window);
     window.show();
     return app.exec();
