@@ -78,7 +78,8 @@ void buildStockWindow(QWidget &window)
     at(new QLabel(QDir::currentPath(), file), 8, 168, 297, 13);
 
     auto *navigation = at(new QGroupBox(QStringLiteral("Navigation"), &window), 0, 192, 313, 193);
-    at(new QLineEdit(navigation), 8, 16, 209, 20)->setInputMask(QStringLiteral("000,000,000,000; "));
+    at(new QLineEdit(navigation), 8, 16, 209, 20)
+        ->setInputMask(QStringLiteral("000,000,000,000; "));
     auto *add = at(new QPushButton(QStringLiteral("&Add"), navigation), 224, 16, 81, 20);
     add->setIcon(QIcon(QStringLiteral(":/buttons/add.xpm")));
     at(new QListWidget(navigation), 8, 40, 297, 145);

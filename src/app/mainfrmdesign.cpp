@@ -17,12 +17,12 @@
 
 #include <QGroupBox>
 #include <QIcon>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void initResources()
@@ -127,7 +127,8 @@ void TMainFrm::createFilePanel()
 
 void TMainFrm::createNavigation()
 {
-    Navigation = place(groupBox(QStringLiteral("Navigation"), this), "Navigation", 0, 192, 313, 193);
+    Navigation =
+        place(groupBox(QStringLiteral("Navigation"), this), "Navigation", 0, 192, 313, 193);
     coords = place(new CoordinatesEdit(*m_dialogs, Navigation), "coords", 8, 16, 209, 20);
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
@@ -175,10 +176,12 @@ void TMainFrm::createMainGroup()
 
     Bevel2 = place(new TBevel(GroupBox2), "Bevel2", 8, 104, 153, 9);
     Label2 = place(label(QStringLiteral("Mapname:"), GroupBox2), "Label2", 8, 112, 50, 13);
-    MapName = place(new QLineEdit(QStringLiteral("Navigate"), GroupBox2), "MapName", 8, 128, 153, 20);
+    MapName =
+        place(new QLineEdit(QStringLiteral("Navigate"), GroupBox2), "MapName", 8, 128, 153, 20);
     Label3 = place(label(QStringLiteral("Save As:"), GroupBox2), "Label3", 8, 152, 43, 13);
     filename1 = place(new QLineEdit(GroupBox2), "filename1", 8, 168, 129, 20);
-    Win95Button2 = place(pushButton(QStringLiteral("..."), nullptr, GroupBox2), "Win95Button2", 136, 168, 25, 20);
+    Win95Button2 = place(pushButton(QStringLiteral("..."), nullptr, GroupBox2), "Win95Button2",
+                         136, 168, 25, 20);
     Win95Button2->setToolTip(QStringLiteral("Browse"));
     Win95Button2->setAccessibleName(QStringLiteral("Browse")); // rather than "..."
     Win95Button2->setFont(browseFont());
@@ -192,12 +195,11 @@ void TMainFrm::createColourArea()
     ColorGrid1 = place(new TColorGrid(GroupBox2), "ColorGrid1", 8, 200, 152, 48);
     bgcolor = place(new TShape(GroupBox2), "bgcolor", 8, 256, 153, 105);
     text = place(roleLabel("Text", clBlack, Underline::No, GroupBox2), "text", 16, 264, 21, 13);
-    link = place(roleLabel("Link", 0x00FF0000, Underline::Yes, GroupBox2), "link", 16, 288, 20,
-                 13);
-    vlink = place(roleLabel("Visited Link", 0x00800080, Underline::Yes, GroupBox2), "vlink", 16,
+    link = place(roleLabel("Link", clBlue, Underline::Yes, GroupBox2), "link", 16, 288, 20, 13);
+    vlink = place(roleLabel("Visited Link", clPurple, Underline::Yes, GroupBox2), "vlink", 16,
                   312, 54, 13);
-    alink = place(roleLabel("Active Link", 0x000000FF, Underline::Yes, GroupBox2), "alink", 16,
-                  336, 53, 13);
+    alink = place(roleLabel("Active Link", clRed, Underline::Yes, GroupBox2), "alink", 16, 336,
+                  53, 13);
     Selected = place(label(QStringLiteral("Text"), GroupBox2), "Selected", 8, 368, 21, 13);
 }
 

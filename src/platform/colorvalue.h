@@ -20,6 +20,9 @@ inline constexpr ColorValue clBtnShadow = systemColorValue(16);
 inline constexpr ColorValue clBtnHighlight = systemColorValue(20);
 
 inline constexpr ColorValue clBlack = 0x00000000;
+inline constexpr ColorValue clBlue = 0x00FF0000;
+inline constexpr ColorValue clPurple = 0x00800080;
+inline constexpr ColorValue clRed = 0x000000FF;
 inline constexpr ColorValue clGray = 0x00808080;
 inline constexpr ColorValue clOlive = 0x00008080;
 inline constexpr ColorValue clWhite = 0x00FFFFFF;
