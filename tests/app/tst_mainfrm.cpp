@@ -117,8 +117,8 @@ private slots:
     void enterAfterTypingChecksTheFieldInsteadOfAdding();
     void escapeInTheFieldPutsBackItsText();
     void acceleratorsPressAddAndGenerate();
-    void enterInAnEditRunsAdd_data();
-    void enterInAnEditRunsAdd();
+    void enterThatNoControlTakesRunsAdd_data();
+    void enterThatNoControlTakesRunsAdd();
 
     void editTakesTheSelectedEntryBack();
     void enterAfterEditAddsTheEntryAgain();
@@ -506,22 +506,23 @@ void TestMainFrm::acceleratorsPressAddAndGenerate()
                        "The picture does not exist...\rPlease specify a new picture", {}}));
 }
 
-void TestMainFrm::enterInAnEditRunsAdd_data()
+void TestMainFrm::enterThatNoControlTakesRunsAdd_data()
 {
-    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("control");
     QTest::newRow("map name") << "MapName";
     QTest::newRow("output file name") << "filename1";
     QTest::newRow("file name of the panel") << "Fileedit1";
+    QTest::newRow("mask box") << "Masks";
+    QTest::newRow("entry list") << "Navig";
 }
 
-void TestMainFrm::enterInAnEditRunsAdd()
+void TestMainFrm::enterThatNoControlTakesRunsAdd()
 {
-    QFETCH(QString, edit);
+    QFETCH(QString, control);
     Window w;
-    auto *control = w.frm.findChild<QLineEdit *>(edit);
-    control->setFocus();
+    w.frm.findChild<QWidget *>(control)->setFocus();
     w.dialogs.accept().accept().accept();
-    QTest::keyClick(control, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(w.dialogs.scriptDone());
     QCOMPARE(w.navigLines(), QStringList{kEmptyCoordinates});
     QCOMPARE(w.dialogs.asked().first(), descriptionPrompt(kEmptyCoordinates));
