@@ -136,6 +136,7 @@ void TestMainFrm::startsFromTheDesign()
     TMainFrm &frm = w.frm;
     QCOMPARE(frm.windowTitle(), QStringLiteral("Quillet"));
     QCOMPARE(frm.size(), QSize(490, 388));
+    QCOMPARE(frm.pos(), QPoint(200, 99));
     QCOMPARE(frm.minimumSize(), frm.maximumSize());
     QVERIFY(!(frm.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(!frm.windowIcon().isNull());
