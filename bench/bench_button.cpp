@@ -5,9 +5,9 @@
 
 #include "controls/win95button.h"
 #include "testglyphs.h"
+#include "timing.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -28,16 +28,6 @@ constexpr int kPaints = 10000;
 constexpr int kRounds = 7;
 const QSize kSize(153, 27);
 const QString kCaption = QStringLiteral("&Generate HTML-file");
-
-// Nanoseconds for kPaints renders of the widget into one image.
-qint64 timePaints(QWidget &widget, QImage &image)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kPaints; ++i)
-        widget.render(&image);
-    return timer.nsecsElapsed();
-}
 
 } // namespace
 
@@ -73,9 +63,9 @@ int main(int argc, char **argv)
     qint64 bestStock = std::numeric_limits<qint64>::max();
     qint64 bestDense = std::numeric_limits<qint64>::max();
     for (int round = 0; round < kRounds; ++round) {
-        bestOurs = std::min(bestOurs, timePaints(ours, image));
-        bestStock = std::min(bestStock, timePaints(stock, image));
-        bestDense = std::min(bestDense, timePaints(ours, dense));
+        bestOurs = std::min(bestOurs, timeRenders(ours, image, kPaints));
+        bestStock = std::min(bestStock, timeRenders(stock, image, kPaints));
+        bestDense = std::min(bestDense, timeRenders(ours, dense, kPaints));
     }
 
     std::printf("%d paints of a %dx%d button with glyph and caption, best of %d rounds\n",

@@ -9,9 +9,9 @@
 #include "app/directorylistbox.h"
 #include "app/filelistbox.h"
 #include "platform/qtdialogs.h"
+#include "timing.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -78,14 +78,6 @@ DirectoryContents plainRead(const QString &directory, const FileMask &mask)
     sortByName(contents.subdirectories);
     sortByName(contents.files);
     return contents;
-}
-
-qint64 timeNs(const auto &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed();
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 #include "page/pageassembly.h"
 #include "page/pagefile.h"
 #include "page/statusbarscript.h"
+#include "timing.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -61,14 +61,6 @@ PageContent pageContent(const Entries &entries)
     content.showText = true;
     content.textLinks = entries.textLinks;
     return content;
-}
-
-qint64 timeNs(const auto &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed();
 }
 
 bool writePlain(const QString &path, const QByteArray &bytes)

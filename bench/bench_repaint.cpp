@@ -5,11 +5,11 @@
 // their ratio.
 
 #include "stockwindow.h"
+#include "timing.h"
 
 #include "app/mainfrm.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -21,20 +21,6 @@ namespace {
 
 constexpr int kPaints = 500;
 constexpr int kRounds = 7;
-
-qint64 bestOf(QWidget &window)
-{
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kPaints; ++i)
-            window.render(&image);
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
-}
 
 } // namespace
 
@@ -54,8 +40,13 @@ int main(int argc, char **argv)
     stock.show();
     QApplication::processEvents();
 
-    const qint64 oursNs = bestOf(ours);
-    const qint64 stockNs = bestOf(stock);
+    QImage image(ours.size(), QImage::Format_ARGB32_Premultiplied);
+    qint64 oursNs = std::numeric_limits<qint64>::max();
+    qint64 stockNs = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < kRounds; ++round) { // alternating, so a busy spell hits both
+        oursNs = std::min(oursNs, timeRenders(ours, image, kPaints));
+        stockNs = std::min(stockNs, timeRenders(stock, image, kPaints));
+    }
     std::printf("repainting the whole main window %d times, best of %d rounds\n", kPaints,
                 kRounds);
     std::printf("  Quillet        %8.2f ms\n", oursNs / 1e6);
