@@ -1,18 +1,6 @@
 #include "colorroles.h"
 
-#include "platform/gridcolors.h"
-#include "platform/paths.h"
-
-#include <array>
-
 namespace quillet {
-
-namespace {
-
-constexpr std::array kTestOrder = {ColorRole::Text, ColorRole::Link, ColorRole::ActiveLink,
-                                   ColorRole::VisitedLink, ColorRole::Background};
-
-} // namespace
 
 QString roleCaption(ColorRole role)
 {
@@ -24,18 +12,6 @@ QString roleCaption(ColorRole role)
     case ColorRole::Background: return QStringLiteral("Background Color");
     }
     return {};
-}
-
-QList<RoleColor> colorsForCell(const QString &currentCaption, int cell)
-{
-    Q_ASSERT(cell >= 0 && cell < int(kGridColors.size()));
-    const QString current = asciiLower(currentCaption);
-    QList<RoleColor> colors;
-    for (ColorRole role : kTestOrder) {
-        if (current == asciiLower(roleCaption(role)))
-            colors.append({role, kGridColors[size_t(cell)]});
-    }
-    return colors;
 }
 
 } // namespace quillet

@@ -11,32 +11,31 @@ namespace {
 AreaAnswers askAreaAnswers(const QString &coordinates, const AreaToggles &toggles,
                            Dialogs &dialogs)
 {
-    const QString none = kNoneMarker.toString();
     AreaAnswers answers;
-    answers.description = toggles.hint1
-        ? dialogs.prompt(u"Statusbar"_s, u"Description to be shown in statusbar"_s,
-                         coordinates)
-        : none;
+    if (toggles.hint1) {
+        answers.description = dialogs.prompt(
+            u"Statusbar"_s, u"Description to be shown in statusbar"_s, coordinates);
+    }
     answers.reference =
         dialogs.prompt(u"Reference"_s, u"The file linked to the map:"_s, u"index.html"_s);
-    answers.frameName = toggles.frames
-        ? dialogs.prompt(u"Frame"_s, u"The frame in which to show the file"_s, u"Main"_s)
-        : none;
-    answers.linkText = toggles.showText
-        ? dialogs.prompt(u"Text link"_s,
-                         u"The text for this link on the bottom of the page"_s,
-                         answers.description)
-        : answers.description;
+    if (toggles.frames) {
+        answers.frameName =
+            dialogs.prompt(u"Frame"_s, u"The frame in which to show the file"_s, u"Main"_s);
+    }
+    if (toggles.showText) {
+        answers.linkText =
+            dialogs.prompt(u"Text link"_s, u"The text for this link on the bottom of the page"_s,
+                           answers.description.value_or(kNoneMarker.toString()));
+    }
     return answers;
 }
 
 } // namespace
 
-AreaLines addAreaEntry(const QString &coordinates, const AreaToggles &toggles,
+AreaEntry addAreaEntry(const QString &coordinates, const AreaToggles &toggles,
                        Dialogs &dialogs)
 {
-    return composeAreaEntry(coordinates, askAreaAnswers(coordinates, toggles, dialogs),
-                            toggles);
+    return makeAreaEntry(coordinates, askAreaAnswers(coordinates, toggles, dialogs), toggles);
 }
 
 } // namespace quillet

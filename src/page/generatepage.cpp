@@ -2,7 +2,6 @@
 
 #include "pageassembly.h"
 #include "pagefile.h"
-#include "pagevalues.h"
 #include "platform/dialogs.h"
 
 #include <QFileInfo>
@@ -19,7 +18,7 @@ bool fileExists(const QString &path)
 
 } // namespace
 
-GenerateResult generatePage(const GenerateInput &input, Dialogs &dialogs)
+GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
 {
     if (!fileExists(input.picturePath)) {
         dialogs.information(QStringLiteral("The picture does not exist...\r"
@@ -28,31 +27,21 @@ GenerateResult generatePage(const GenerateInput &input, Dialogs &dialogs)
     }
     if (input.outputFileName.isEmpty()) {
         dialogs.information(QStringLiteral("You must specify a filename!"));
-        return {.page = std::nullopt, .focusOnFileName = true};
+        return {.written = false, .focusOnFileName = true};
     }
     if (fileExists(input.outputFileName)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {
-        return {.page = std::nullopt, .focusOnFileName = true};
+        return {.written = false, .focusOnFileName = true};
     }
 
-    PageContent content;
-    content.title = dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"),
+    PageAnswers answers;
+    answers.title = dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"),
                                    QStringLiteral("Navigation page"));
-    content.centred =
+    answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    content.colors = input.colors;
-    content.scriptLines = input.scriptLines;
-    content.pictureSource = pictureSourceOf(input.picturePath, input.retainPath);
-    content.map = mapReferenceOf(input.mapName);
-    content.border = input.border;
-    content.areaLines = input.areaLines;
-    content.showText = input.showText;
-    content.textLinks = input.textLinks;
-
-    QStringList page = assemblePage(content);
-    savePage(page, input.outputFileName);
-    return {.page = std::move(page)};
+    savePage(assemblePage(input, answers), input.outputFileName);
+    return {.written = true};
 }
 
 } // namespace quillet

@@ -1,6 +1,8 @@
 #include "pageassembly.h"
 
 #include "colornames.h"
+#include "pagevalues.h"
+#include "statusbarscript.h"
 #include "platform/htmlescape.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,36 +26,42 @@ QString bodyLine(const PageColors &colors)
            + colorAttribute("LINK"_L1, colors.link) + u'>';
 }
 
-QString imageLine(const PageContent &content)
+QString imageLine(const PageInput &input, const MapReference &map)
 {
-    return u"<IMG USEMAP=\""_s + escapeAttribute(content.map.reference) + u"\" SRC=\""_s
-           + escapeAttribute(content.pictureSource) + u"\" Border="_s
-           + (content.border ? u'1' : u'0') + u'>';
+    return u"<IMG USEMAP=\""_s + escapeAttribute(map.reference) + u"\" SRC=\""_s
+           + escapeAttribute(pictureSourceOf(input.picturePath, input.retainPath))
+           + u"\" Border="_s + (input.border ? u'1' : u'0') + u'>';
 }
 
 } // namespace
 
-QStringList assemblePage(const PageContent &content)
+QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
 {
+    const MapReference map = mapReferenceOf(input.mapName);
+    const QStringList &script = statusBarScript();
     QStringList page;
-    page.reserve(content.scriptLines.size() + content.areaLines.size()
-                 + content.textLinks.size() + 12);
+    page.reserve(script.size() + 2 * input.entries.size() + 12);
     page << u"<HTML>"_s
-         << u"<HEAD><TITLE>"_s + blankLineBreaks(content.title) + u"</TITLE></HEAD>"_s
-         << bodyLine(content.colors);
-    if (content.centred)
+         << u"<HEAD><TITLE>"_s + blankLineBreaks(answers.title) + u"</TITLE></HEAD>"_s
+         << bodyLine(input.colors);
+    if (answers.centred)
         page << u"<CENTER>"_s;
-    page << content.scriptLines
-         << imageLine(content)
-         << u"<MAP NAME=\""_s + escapeAttribute(content.map.elementName) + u"\">"_s
-         << content.areaLines
-         << u"</MAP>"_s;
-    if (content.showText) {
+    page << script << imageLine(input, map)
+         << u"<MAP NAME=\""_s + escapeAttribute(map.elementName) + u"\">"_s;
+    for (const AreaEntry &entry : input.entries)
+        page << entry.lines.areaLine;
+    page << u"</MAP>"_s;
+    if (input.showText) {
         page << u"<br><p>"_s;
-        for (qsizetype i = 0; i < content.textLinks.size(); ++i)
-            page << (i == 0 ? content.textLinks[i] : u" - "_s + content.textLinks[i]);
+        bool first = true;
+        for (const AreaEntry &entry : input.entries) {
+            if (!entry.lines.textLink)
+                continue;
+            page << (first ? *entry.lines.textLink : u" - "_s + *entry.lines.textLink);
+            first = false;
+        }
     }
-    if (content.centred)
+    if (answers.centred)
         page << u"</CENTER>"_s;
     page << u"</BODY>"_s << u"</HTML>"_s;
     return page;
