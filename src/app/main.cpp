@@ -1,3 +1,4 @@
+#include "hintpausestyle.h"
 #include "mainfrm.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Quillet"));
+    // Installed before the first control is made, which spares every control a second polish.
+    quillet::HintPauseStyle::ofApplication();
 
     quillet::TMainFrm window;
     window.show();

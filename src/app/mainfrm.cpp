@@ -4,23 +4,25 @@
 #include "hintpausestyle.h"
 
 #include "colours/colorgrid.h"
+#include "colours/colorroles.h"
 #include "colours/rolelabel.h"
 #include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
-#include "map/entrylist.h"
 #include "page/generatepage.h"
 #include "platform/command.h"
 #include "platform/coordinatesedit.h"
+#include "platform/gridcolors.h"
 #include "platform/qtdialogs.h"
+#include "platform/undokeys.h"
 
-#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QToolTip>
 
@@ -31,15 +33,6 @@ namespace {
 // How long the pointer rests on a toggle or the Browse button before its hint shows.
 constexpr int kHintPauseMs = 10;
 
-QStringList linesOf(const QListWidget &list)
-{
-    QStringList lines;
-    lines.reserve(list.count());
-    for (int i = 0; i < list.count(); ++i)
-        lines << list.item(i)->text();
-    return lines;
-}
-
 } // namespace
 
 TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
@@ -47,9 +40,9 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
 {
-    HintPauseStyle::ofApplication();
     loadDesign();
     connectHandlers();
+    new UndoKeys(*this, m_map.undoStack());
     FormCreate();
 }
 
@@ -74,6 +67,7 @@ void TMainFrm::connectHandlers()
     connect(alink, &TRoleLabel::clicked, this, &TMainFrm::alinkClick);
     connect(bgcolor, &TShape::mouseUp, this, &TMainFrm::bgcolorMouseUp);
     connect(ColorGrid1, &TColorGrid::changed, this, &TMainFrm::ColorGrid1Change);
+    connect(&m_map, &MapDocument::colorsChanged, this, &TMainFrm::showColors);
 }
 
 void TMainFrm::FormCreate()
@@ -105,10 +99,7 @@ void TMainFrm::Win95Button1Click()
 {
     runCommand(*m_dialogs, [this] {
         const AreaToggles toggles{hint1->isDown(), Frames->isDown(), ShowText->isDown()};
-        const AreaLines entry = addAreaEntry(coords->coordinatesText(), toggles, *m_dialogs);
-        TextLinks.append(entry.textLink);
-        HtmlCode.append(entry.areaLine);
-        Navig->addItem(entry.displayLine);
+        m_map.addEntry(addAreaEntry(coords->coordinatesText(), toggles, *m_dialogs));
         coords->setCoordinatesText(QString());
         coords->setFocus();
     });
@@ -117,108 +108,112 @@ void TMainFrm::Win95Button1Click()
 void TMainFrm::GoClick()
 {
     runCommand(*m_dialogs, [this] {
-        GenerateInput input;
-        input.picturePath = FileBox->fileName();
-        input.outputFileName = filename1->text();
-        input.mapName = MapName->text();
-        input.colors = {text->fontColor(), link->fontColor(), vlink->fontColor(),
-                        alink->fontColor(), bgcolor->brushColor()};
-        input.scriptLines = JavaScript;
-        input.areaLines = HtmlCode;
-        input.textLinks = TextLinks;
-        input.retainPath = RetainPath->isDown();
-        input.border = border->isDown();
-        input.showText = ShowText->isDown();
+        const PageInput input{.picturePath = FileBox->fileName(),
+                              .outputFileName = filename1->text(),
+                              .mapName = MapName->text(),
+                              .colors = m_map.colors(),
+                              .entries = m_map.entries(),
+                              .retainPath = RetainPath->isDown(),
+                              .border = border->isDown(),
+                              .showText = ShowText->isDown()};
         const GenerateResult result = generatePage(input, *m_dialogs);
         if (result.focusOnFileName)
             filename1->setFocus();
-        if (result.page)
-            HtmlFile = *result.page;
+        if (result.written)
+            m_map.undoStack().setClean();
     });
 }
 
 void TMainFrm::NavigMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int y)
 {
-    if (Navig->count() >= 1)
+    if (m_map.count() >= 1)
         ListPop->popup(Navig->mapToGlobal(QPoint(0, y)));
 }
 
 void TMainFrm::Edit1Click()
 {
     runCommand(*m_dialogs, [this] {
-        const int entry = selectedEntry();
-        coords->setCoordinatesText(lineAt(linesOf(*Navig), entry));
-        removeEntry(entry);
+        m_map.takeBackEntry(selectedEntry(), coords->coordinatesText(),
+                            [this](const QString &text) { coords->setCoordinatesText(text); });
+        clearSelection();
     });
 }
 
 void TMainFrm::Delete1Click()
 {
-    removeEntry(selectedEntry());
+    m_map.deleteEntry(selectedEntry());
+    clearSelection();
 }
 
 void TMainFrm::textClick()
 {
-    chooseRole(ColorRole::Text);
+    m_map.chooseRole(ColorRole::Text);
 }
 
 void TMainFrm::linkClick()
 {
-    chooseRole(ColorRole::Link);
+    m_map.chooseRole(ColorRole::Link);
 }
 
 void TMainFrm::vlinkClick()
 {
-    chooseRole(ColorRole::VisitedLink);
+    m_map.chooseRole(ColorRole::VisitedLink);
 }
 
 void TMainFrm::alinkClick()
 {
-    chooseRole(ColorRole::ActiveLink);
+    m_map.chooseRole(ColorRole::ActiveLink);
 }
 
 void TMainFrm::bgcolorMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    chooseRole(ColorRole::Background);
+    m_map.chooseRole(ColorRole::Background);
 }
 
 void TMainFrm::ColorGrid1Change()
 {
-    for (const RoleColor &pick : colorsForCell(Selected->text(), ColorGrid1->foregroundIndex())) {
-        switch (pick.role) {
-        case ColorRole::Text: text->setFontColor(pick.color); break;
-        case ColorRole::Link: link->setFontColor(pick.color); break;
-        case ColorRole::VisitedLink: vlink->setFontColor(pick.color); break;
-        case ColorRole::ActiveLink: alink->setFontColor(pick.color); break;
-        case ColorRole::Background: bgcolor->setBrushColor(pick.color); break;
-        }
-    }
+    m_map.setColor(m_map.colors().chosen, kGridColors[size_t(ColorGrid1->foregroundIndex())]);
 }
 
-// The current colour role is the caption of Selected, which sizes itself to it.
-void TMainFrm::chooseRole(ColorRole role)
+// The role labels and the sample show the map's colours; Selected names the chosen role
+// and sizes itself to that caption.
+void TMainFrm::showColors()
 {
-    Selected->setText(roleCaption(role));
-    Selected->adjustSize();
+    const PageColors &colors = m_map.colors();
+    text->setFontColor(colors.text);
+    link->setFontColor(colors.link);
+    vlink->setFontColor(colors.visitedLink);
+    alink->setFontColor(colors.activeLink);
+    bgcolor->setBrushColor(colors.background);
+    const QString caption = roleCaption(colors.chosen);
+    if (Selected->text() != caption) {
+        Selected->setText(caption);
+        Selected->adjustSize();
+    }
 }
 
 int TMainFrm::selectedEntry() const
 {
-    const QList<QListWidgetItem *> selected = Navig->selectedItems();
-    return selected.isEmpty() ? -1 : Navig->row(selected.first());
+    const QModelIndexList selected = Navig->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-// Takes entry index out of all three entry lists, so that they stay in step; afterwards no
-// entry is selected.
-void TMainFrm::removeEntry(int index)
+void TMainFrm::clearSelection()
 {
-    if (index < 0 || index >= Navig->count())
+    Navig->selectionModel()->clear();
+}
+
+// Work that is in no saved page is only given up when the user says so.
+void TMainFrm::closeEvent(QCloseEvent *event)
+{
+    if (!m_map.undoStack().isClean()
+        && !m_dialogs->confirm(
+            QStringLiteral("The map has changes that are not in a saved page. Close anyway?"),
+            QStringLiteral("Quillet"))) {
+        event->ignore();
         return;
-    delete Navig->takeItem(index);
-    deleteLine(HtmlCode, index);
-    deleteLine(TextLinks, index);
-    Navig->setCurrentRow(-1);
-    Navig->clearSelection();
+    }
+    QWidget::closeEvent(event);
 }
 
 void TMainFrm::keyPressEvent(QKeyEvent *event)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "colours/colorroles.h"
+#include "map/mapdocument.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -11,7 +10,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 
 namespace quillet {
@@ -30,8 +29,8 @@ class TBevel;
 class TWin95Button;
 class TWin95SpeedButton;
 
-// The main window. Its controls hold the whole working state of the map; each command
-// reads what it needs from them when it runs and writes its results back.
+// The main window. The map it builds is its document; the entry list and the colour
+// sample show it, and the other controls hold the settings that Add and Generate read.
 class TMainFrm : public QWidget {
     Q_OBJECT
 public:
@@ -48,8 +47,7 @@ public:
     QLineEdit *Fileedit1;
     MaskComboBox *Masks;
     QGroupBox *Navigation;
-    QListWidget *Navig;
-    QStringList HtmlCode;
+    QListView *Navig; // a view of the map's entries
     QGroupBox *GroupBox2;
     TWin95SpeedButton *hint1;
     TWin95SpeedButton *border;
@@ -59,8 +57,6 @@ public:
     TBevel *Bevel2;
     QLabel *Label2;
     QLineEdit *MapName;
-    QStringList HtmlFile;
-    QStringList JavaScript;
     QLabel *Label3;
     QLineEdit *filename1;
     TWin95Button *Win95Button2;
@@ -81,7 +77,8 @@ public:
     TWin95Button *Win95Button1;
     CoordinatesEdit *coords;
     TWin95SpeedButton *ShowText;
-    QStringList TextLinks;
+
+    MapDocument &document() { return m_map; }
 
 public slots:
     void FormCreate();
@@ -101,6 +98,7 @@ public slots:
     void ColorGrid1Change();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -110,16 +108,16 @@ private:
     void createNavigation();
     void createMainGroup();
     void createColourArea();
-    void createHiddenLists();
     void connectHandlers();
     void setTabOrder();
 
-    void chooseRole(ColorRole role);
+    void showColors();
     int selectedEntry() const;
-    void removeEntry(int index);
+    void clearSelection();
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs;
+    MapDocument m_map;
 };
 
 } // namespace quillet

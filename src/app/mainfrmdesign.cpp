@@ -11,7 +11,7 @@
 #include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
-#include "page/statusbarscript.h"
+#include "map/arealistmodel.h"
 #include "platform/coordinatesedit.h"
 #include "platform/systemcolors.h"
 
@@ -19,7 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -133,7 +133,11 @@ void TMainFrm::createNavigation()
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
 
-    Navig = place(new QListWidget(Navigation), "Navig", 8, 40, 297, 145);
+    Navig = place(new QListView(Navigation), "Navig", 8, 40, 297, 145);
+    Navig->setModel(new AreaListModel(m_map, Navig));
+    // Every line has the same height, so a list of any length is laid out without measuring.
+    Navig->setUniformItemSizes(true);
+    Navig->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Navig->setFrameShape(QFrame::NoFrame);
     Navig->setSelectionMode(QAbstractItemView::SingleSelection);
     QPalette palette = Navig->palette();
@@ -203,11 +207,6 @@ void TMainFrm::createColourArea()
     Selected = place(label(QStringLiteral("Text"), GroupBox2), "Selected", 8, 368, 21, 13);
 }
 
-void TMainFrm::createHiddenLists()
-{
-    JavaScript = statusBarScript();
-}
-
 void TMainFrm::setTabOrder()
 {
     QWidget *const order[] = {FileBox, DirectoryListBox1, DriveComboBox1, Fileedit1,
@@ -231,7 +230,6 @@ void TMainFrm::loadDesign()
     createFilePanel();
     createNavigation();
     createMainGroup();
-    createHiddenLists();
     Saveas = kBrowseFirstName;
     setTabOrder();
 }

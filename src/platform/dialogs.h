@@ -6,6 +6,8 @@
 
 namespace quillet {
 
+inline const QString kConfirmCaption = QStringLiteral("Confirm");
+
 // The modal questions a command may ask. The program uses QtDialogs; tests use a scripted
 // implementation that records every question and answers from a list.
 class Dialogs {
@@ -20,8 +22,9 @@ public:
     // Information box, captioned "Information", with the single button "&OK".
     virtual void information(const QString &text) = 0;
 
-    // Confirmation box, captioned "Confirm": true only when the user answers "&Yes".
-    virtual bool confirm(const QString &text) = 0;
+    // Confirmation box, captioned "Confirm" unless told otherwise: true only when the user
+    // answers "&Yes".
+    virtual bool confirm(const QString &text, const QString &caption = kConfirmCaption) = 0;
 
     // The application error box: the message followed by a full stop.
     virtual void error(const QString &message) = 0;

@@ -29,9 +29,10 @@ std::unique_ptr<QMessageBox> makeInformationBox(const QString &text, QWidget *pa
     return box;
 }
 
-std::unique_ptr<QMessageBox> makeConfirmationBox(const QString &text, QWidget *parent)
+std::unique_ptr<QMessageBox> makeConfirmationBox(const QString &text, const QString &caption,
+                                                 QWidget *parent)
 {
-    auto box = makeBox(QMessageBox::Question, QStringLiteral("Confirm"), text, parent);
+    auto box = makeBox(QMessageBox::Question, caption, text, parent);
     QPushButton *yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     yes->setProperty(kYesProperty, true);

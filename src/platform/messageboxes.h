@@ -12,8 +12,9 @@ namespace quillet {
 // "Information", information icon, the single button "&OK".
 std::unique_ptr<QMessageBox> makeInformationBox(const QString &text, QWidget *parent);
 
-// "Confirm", question icon, "&Yes" (Enter) and "&No" (Escape).
-std::unique_ptr<QMessageBox> makeConfirmationBox(const QString &text, QWidget *parent);
+// Question icon, "&Yes" (Enter) and "&No" (Escape); captioned "Confirm" as a rule.
+std::unique_ptr<QMessageBox> makeConfirmationBox(const QString &text, const QString &caption,
+                                                 QWidget *parent);
 
 // Only a click on "&Yes" counts as yes; closing the box counts as No.
 bool answeredYes(const QMessageBox &box);

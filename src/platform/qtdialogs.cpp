@@ -44,9 +44,9 @@ void QtDialogs::information(const QString &text)
     makeInformationBox(text, m_parent)->exec();
 }
 
-bool QtDialogs::confirm(const QString &text)
+bool QtDialogs::confirm(const QString &text, const QString &caption)
 {
-    auto box = makeConfirmationBox(text, m_parent);
+    auto box = makeConfirmationBox(text, caption, m_parent);
     box->exec();
     return answeredYes(*box);
 }

@@ -14,7 +14,7 @@ public:
     QString prompt(const QString &caption, const QString &text,
                    const QString &defaultText) override;
     void information(const QString &text) override;
-    bool confirm(const QString &text) override;
+    bool confirm(const QString &text, const QString &caption) override;
     void error(const QString &message) override;
     std::optional<QString> chooseFileName(const QString &title, const QString &filter,
                                           const QString &fileName) override;

@@ -23,7 +23,7 @@ const QString kPictureMissing =
 const QString kNoFileName = QStringLiteral("You must specify a filename!");
 const Question kTitlePrompt = {Question::Kind::Prompt, "Title", "Page title:",
                                "Navigation page"};
-const Question kCentring = {Question::Kind::Confirmation, {},
+const Question kCentring = {Question::Kind::Confirmation, kConfirmCaption,
                             "Do you wish to center the contents of the page?", {}};
 
 Question information(const QString &text)
@@ -33,7 +33,7 @@ Question information(const QString &text)
 
 Question overwriteQuestion(const QString &fileName)
 {
-    return {Question::Kind::Confirmation, {},
+    return {Question::Kind::Confirmation, kConfirmCaption,
             "The file " + fileName + " already exists!\rDo you want to overwrite it?", {}};
 }
 

@@ -1,3 +1,4 @@
+#include "platform/dialogs.h"
 #include "platform/messageboxes.h"
 #include "platform/promptbox.h"
 
@@ -165,7 +166,7 @@ void TestDialogs::informationBox()
 void TestDialogs::confirmationBox()
 {
     auto box = makeConfirmationBox(QStringLiteral("Do you wish to center the contents of the page?"),
-                                   nullptr);
+                                   kConfirmCaption, nullptr);
     QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
     QCOMPARE(box->icon(), QMessageBox::Question);
     QCOMPARE(box->buttons().size(), 2);
@@ -188,7 +189,7 @@ void TestDialogs::confirmationAnswer()
     QFETCH(int, key);
     QFETCH(bool, yes);
 
-    auto box = makeConfirmationBox(QStringLiteral("Overwrite?"), nullptr);
+    auto box = makeConfirmationBox(QStringLiteral("Overwrite?"), kConfirmCaption, nullptr);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     if (key == Qt::Key_unknown)

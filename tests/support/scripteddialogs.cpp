@@ -12,7 +12,7 @@ QString describe(const Question &q)
                                         "file dialog"};
     QString s = QString::fromLatin1(kinds[int(q.kind)]);
     const bool titled = q.kind == Question::Kind::Prompt || q.kind == Question::Kind::FileDialog;
-    if (titled)
+    if (titled || q.kind == Question::Kind::Confirmation)
         s += QStringLiteral(" [%1] ").arg(q.caption);
     s += QStringLiteral(" \"%1\"").arg(q.text);
     if (titled)
@@ -91,9 +91,9 @@ void ScriptedDialogs::information(const QString &text)
     m_asked.append({Question::Kind::Information, {}, text, {}});
 }
 
-bool ScriptedDialogs::confirm(const QString &text)
+bool ScriptedDialogs::confirm(const QString &text, const QString &caption)
 {
-    m_asked.append({Question::Kind::Confirmation, {}, text, {}});
+    m_asked.append({Question::Kind::Confirmation, caption, text, {}});
     return take(Question::Kind::Confirmation).step == Step::Yes;
 }
 
