@@ -7,7 +7,6 @@
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
 #include "page/pagefile.h"
-#include "page/statusbarscript.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -27,40 +26,18 @@ namespace {
 constexpr int kEntries = 10000;
 constexpr int kRounds = 15;
 
-struct Entries {
-    QStringList areaLines;
-    QStringList textLinks;
-};
-
-Entries makeEntries()
+QList<AreaEntry> makeEntries()
 {
-    Entries entries;
+    QList<AreaEntry> entries;
     const AreaToggles toggles{true, true, true};
     for (int i = 0; i < kEntries; ++i) {
         const QString n = QString::number(i % 1000).rightJustified(3, u'0');
         const QString coordinates = n + u',' + n + u",100,050"_s;
         const AreaAnswers answers{u"Room "_s + n + u" \"east\""_s, u"room"_s + n + u".html"_s,
                                   u"Main"_s, u"Room "_s + n};
-        const AreaLines lines = composeAreaEntry(coordinates, answers, toggles);
-        entries.areaLines << lines.areaLine;
-        entries.textLinks << lines.textLink;
+        entries << makeAreaEntry(coordinates, answers, toggles);
     }
     return entries;
-}
-
-PageContent pageContent(const Entries &entries)
-{
-    PageContent content;
-    content.title = u"Navigation page"_s;
-    content.centred = true;
-    content.colors = {0x00000000, 0x00FF0000, 0x00800080, 0x000000FF, 0x00FFFFFF};
-    content.scriptLines = statusBarScript();
-    content.pictureSource = u"map.gif"_s;
-    content.map = mapReferenceOf(u"Navigate"_s);
-    content.areaLines = entries.areaLines;
-    content.showText = true;
-    content.textLinks = entries.textLinks;
-    return content;
 }
 
 bool writePlain(const QString &path, const QByteArray &bytes)
@@ -86,8 +63,12 @@ int main(int argc, char **argv)
     const QString pagePath = dir.filePath(u"page.html"_s);
     const QString floorPath = dir.filePath(u"floor.html"_s);
 
-    const PageContent content = pageContent(makeEntries());
-    savePage(assemblePage(content), pagePath);
+    const PageInput input{.picturePath = u"map.gif"_s,
+                          .mapName = u"Navigate"_s,
+                          .entries = makeEntries(),
+                          .showText = true};
+    const PageAnswers answers{u"Navigation page"_s, true};
+    savePage(assemblePage(input, answers), pagePath);
     QFile saved(pagePath);
     if (!saved.open(QIODevice::ReadOnly))
         return 1;
@@ -97,7 +78,7 @@ int main(int argc, char **argv)
     qint64 bestFloor = std::numeric_limits<qint64>::max();
     qint64 bestSafe = std::numeric_limits<qint64>::max();
     for (int round = 0; round < kRounds; ++round) {
-        bestSave = std::min(bestSave, timeNs([&] { savePage(assemblePage(content), pagePath); }));
+        bestSave = std::min(bestSave, timeNs([&] { savePage(assemblePage(input, answers), pagePath); }));
         bestFloor = std::min(bestFloor, timeNs([&] {
             if (!writePlain(floorPath, bytes))
                 std::fprintf(stderr, "plain write failed\n");

@@ -5,7 +5,7 @@
 #include "colours/colorgrid.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
-#include "page/statusbarscript.h"
+#include "platform/beep.h"
 #include "platform/coordinatesedit.h"
 #include "scripteddialogs.h"
 
@@ -14,7 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
@@ -66,13 +66,33 @@ struct Window {
 
     void clickAdd() { QTest::mouseClick(frm.Win95Button1, Qt::LeftButton); }
 
+    // The entry list as it shows, and the lines of the map that a page would carry.
     QStringList navigLines() const
     {
+        const QAbstractItemModel &list = *frm.Navig->model();
         QStringList lines;
-        for (int i = 0; i < frm.Navig->count(); ++i)
-            lines << frm.Navig->item(i)->text();
+        for (int row = 0; row < list.rowCount(); ++row)
+            lines << list.index(row, 0).data().toString();
         return lines;
     }
+
+    QStringList areaLines()
+    {
+        QStringList lines;
+        for (const AreaEntry &entry : frm.document().entries())
+            lines << entry.lines.areaLine;
+        return lines;
+    }
+
+    QStringList textLinks()
+    {
+        QStringList lines;
+        for (const AreaEntry &entry : frm.document().entries())
+            lines << entry.lines.textLink.value_or(QString());
+        return lines;
+    }
+
+    int selectedRows() const { return int(frm.Navig->selectionModel()->selectedRows().size()); }
 
     // Adds one entry for these coordinates, written into the field, with every prompt
     // accepted as proposed.
@@ -85,7 +105,7 @@ struct Window {
 
     void select(int row)
     {
-        const QRect line = frm.Navig->visualItemRect(frm.Navig->item(row));
+        const QRect line = frm.Navig->visualRect(frm.Navig->model()->index(row, 0));
         QTest::mousePress(frm.Navig->viewport(), Qt::LeftButton, {}, line.center());
         frm.ListPop->hide();
     }
@@ -106,7 +126,14 @@ private slots:
     void buttonsAreSeenByAccessibilityTools_data();
     void buttonsAreSeenByAccessibilityTools();
     void hintsShowAlmostAtOnceOnTogglesAndBrowseOnly();
-    void closingEndsWithoutAQuestion();
+    void closingWithNothingUnsavedAsksNothing();
+    void closingWithUnsavedWorkAsks_data();
+    void closingWithUnsavedWorkAsks();
+    void undoAndRedoKeys_data();
+    void undoAndRedoKeys();
+    void undoInATextFieldUndoesItsTypingFirst_data();
+    void undoInATextFieldUndoesItsTypingFirst();
+    void undoOfAnEditRestoresTheField();
     void tabVisitsTheControlsInDesignOrder();
     void togglesAndGridNeverTakeTheFocus();
 
@@ -141,12 +168,8 @@ void TestMainFrm::startsFromTheDesign()
     QVERIFY(!(frm.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(!frm.windowIcon().isNull());
 
-    QCOMPARE(frm.Navig->count(), 0);
-    QVERIFY(frm.HtmlCode.isEmpty());
-    QVERIFY(frm.TextLinks.isEmpty());
-    QVERIFY(frm.HtmlFile.isEmpty());
-    QCOMPARE(frm.JavaScript, statusBarScript());
-    QCOMPARE(frm.JavaScript.size(), 17);
+    QCOMPARE(frm.Navig->model()->rowCount(), 0);
+    QCOMPARE(frm.document().count(), 0);
     QCOMPARE(frm.coords->coordinatesText(), kEmptyCoordinates);
     QCOMPARE(frm.MapName->text(), QStringLiteral("Navigate"));
     QCOMPARE(frm.filename1->text(), QString());
@@ -360,13 +383,123 @@ void TestMainFrm::hintsShowAlmostAtOnceOnTogglesAndBrowseOnly()
     QCOMPARE(hints, expected);
 }
 
-void TestMainFrm::closingEndsWithoutAQuestion()
+void TestMainFrm::closingWithNothingUnsavedAsksNothing()
+{
+    Window w;
+    QVERIFY(w.frm.close());
+
+    Window undone;
+    undone.addAccepted(kCoordinates);
+    undone.frm.Navig->setFocus();
+    QTest::keyClick(undone.frm.Navig, Qt::Key_Z, Qt::ControlModifier);
+    const int questions = int(undone.dialogs.asked().size());
+    QVERIFY(undone.frm.close());
+    QCOMPARE(undone.dialogs.asked().size(), questions);
+}
+
+void TestMainFrm::closingWithUnsavedWorkAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes closes the window") << true;
+    QTest::newRow("No keeps the window as it was") << false;
+}
+
+void TestMainFrm::closingWithUnsavedWorkAsks()
+{
+    QFETCH(bool, yes);
+    Window w;
+    w.addAccepted(kCoordinates);
+    yes ? w.dialogs.yes() : w.dialogs.no();
+    QCOMPARE(w.frm.close(), yes);
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{Question::Kind::Confirmation, "Quillet",
+                       "The map has changes that are not in a saved page. Close anyway?", {}}));
+    QCOMPARE(w.frm.isVisible(), !yes);
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+}
+
+void TestMainFrm::undoAndRedoKeys_data()
+{
+    QTest::addColumn<int>("redoKey");
+    QTest::addColumn<int>("redoModifiers");
+    QTest::newRow("Ctrl+Y redoes") << int(Qt::Key_Y) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+Z redoes")
+        << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void TestMainFrm::undoAndRedoKeys()
+{
+    QFETCH(int, redoKey);
+    QFETCH(int, redoModifiers);
+    int beeps = 0;
+    const auto before = setBeepAction([&beeps] { ++beeps; });
+    Window w;
+    w.addAccepted(kCoordinates);
+    w.addAccepted("020,020,200,100");
+    w.frm.Navig->setFocus();
+    const auto press = [&](int key, int modifiers) {
+        QTest::keyClick(w.frm.Navig, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    press(redoKey, redoModifiers);
+    QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "020,020,200,100"}));
+    press(redoKey, redoModifiers);
+    QCOMPARE(beeps, 1); // nothing to redo
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.navigLines(), QStringList());
+    QCOMPARE(beeps, 1);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(beeps, 2); // nothing to undo
+    QCOMPARE(w.navigLines(), QStringList());
+    setBeepAction(before);
+}
+
+// Typing in a text field is undone by the field first; the map's steps come after it.
+void TestMainFrm::undoInATextFieldUndoesItsTypingFirst_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("coordinates") << "coords";
+    QTest::newRow("map name") << "MapName";
+    QTest::newRow("output file name") << "filename1";
+}
+
+void TestMainFrm::undoInATextFieldUndoesItsTypingFirst()
+{
+    QFETCH(QString, field);
+    Window w;
+    w.addAccepted(kCoordinates);
+    auto *edit = w.frm.findChild<QLineEdit *>(field);
+    edit->setFocus();
+    const QString untouched = edit->text();
+    QTest::keyClicks(edit, "12");
+    QVERIFY(edit->text() != untouched);
+
+    for (int i = 0; i < 4 && edit->text() != untouched; ++i) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.navigLines(), QStringList{kCoordinates});
+    }
+    QCOMPARE(edit->text(), untouched);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.navigLines(), QStringList());
+    QCOMPARE(edit->text(), untouched);
+}
+
+void TestMainFrm::undoOfAnEditRestoresTheField()
 {
     Window w;
     w.addAccepted(kCoordinates);
-    const int questions = w.dialogs.asked().size();
-    QVERIFY(w.frm.close());
-    QCOMPARE(w.dialogs.asked().size(), questions);
+    w.addAccepted("020,020,200,100");
+    w.select(0);
+    w.frm.coords->setCoordinatesText("999,   ,   ,   ");
+    w.frm.Edit1->trigger();
+    QCOMPARE(w.frm.coords->coordinatesText(), kCoordinates);
+    w.frm.Navig->setFocus();
+    QTest::keyClick(w.frm.Navig, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "020,020,200,100"}));
+    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("999,   ,   ,   "));
 }
 
 void TestMainFrm::tabVisitsTheControlsInDesignOrder()
@@ -402,8 +535,8 @@ void TestMainFrm::addWithTogglesAsAtStart()
     w.addAccepted(kCoordinates);
     QCOMPARE(w.dialogs.asked(), (QList<Question>{descriptionPrompt(kCoordinates),
                                                  kReferencePrompt, linkTextPrompt(kCoordinates)}));
-    QCOMPARE(w.frm.TextLinks, QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
-    QCOMPARE(w.frm.HtmlCode,
+    QCOMPARE(w.textLinks(), QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
+    QCOMPARE(w.areaLines(),
              QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"index.html\" "
                          "OnMouseOver=\"writeit('010,010,100,050');return true\" "
                          "OnMouseOut=\"Clear();\">"});
@@ -423,9 +556,9 @@ void TestMainFrm::addWithFramesDown()
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{descriptionPrompt(kCoordinates), kReferencePrompt, kFramePrompt,
                               linkTextPrompt("Home")}));
-    QCOMPARE(w.frm.TextLinks,
+    QCOMPARE(w.textLinks(),
              QStringList{"<A HREF=\"home.html\"Target=\"Main\">[Home page]</A>"});
-    QCOMPARE(w.frm.HtmlCode,
+    QCOMPARE(w.areaLines(),
              QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"home.html\" "
                          "OnMouseOver=\"writeit('Home');return true\" "
                          "OnMouseOut=\"Clear();\"Target=\"Main\">"});
@@ -442,9 +575,9 @@ void TestMainFrm::addWithEveryToggleUp()
     w.dialogs.accept();
     w.clickAdd();
     QCOMPARE(w.dialogs.asked(), QList<Question>{kReferencePrompt});
-    QCOMPARE(w.frm.HtmlCode,
+    QCOMPARE(w.areaLines(),
              QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"index.html\" >"});
-    QCOMPARE(w.frm.TextLinks.size(), 1);
+    QCOMPARE(w.textLinks().size(), 1);
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
 }
 
@@ -457,7 +590,7 @@ void TestMainFrm::addIsNotPressedWhileTheFieldRefusesTheFocus()
              (QList<Question>{{Question::Kind::Error, {},
                                "Invalid input value.  Use escape key to abandon changes", {}}}));
     QCOMPARE(QApplication::focusWidget(), w.frm.coords);
-    QCOMPARE(w.frm.Navig->count(), 0);
+    QCOMPARE(w.navigLines().size(), 0);
     QCOMPARE(w.frm.Win95Button1->faceState(), bfUp);
 
     w.typeCoordinates("10100050");
@@ -477,7 +610,7 @@ void TestMainFrm::enterAfterTypingChecksTheFieldInsteadOfAdding()
     w.typeCoordinates("100050");
     QTest::keyClick(w.frm.coords, Qt::Key_Return);
     QCOMPARE(w.dialogs.asked().size(), 1);
-    QCOMPARE(w.frm.Navig->count(), 0);
+    QCOMPARE(w.navigLines().size(), 0);
     QCOMPARE(w.frm.coords->coordinatesText(), kCoordinates);
 }
 
@@ -539,10 +672,10 @@ void TestMainFrm::editTakesTheSelectedEntryBack()
     w.frm.Edit1->trigger();
     QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.frm.HtmlCode.size(), 1);
-    QVERIFY(w.frm.HtmlCode.first().contains(kCoordinates));
-    QCOMPARE(w.frm.TextLinks, QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
-    QCOMPARE(w.frm.Navig->selectedItems().size(), 0);
+    QCOMPARE(w.areaLines().size(), 1);
+    QVERIFY(w.areaLines().first().contains(kCoordinates));
+    QCOMPARE(w.textLinks(), QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>"});
+    QCOMPARE(w.selectedRows(), 0);
 }
 
 void TestMainFrm::enterAfterEditAddsTheEntryAgain()
@@ -557,8 +690,8 @@ void TestMainFrm::enterAfterEditAddsTheEntryAgain()
     QTest::keyClick(w.frm.Navig, Qt::Key_Return);
     QVERIFY(w.dialogs.scriptDone());
     QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "020,   ,   ,   "}));
-    QCOMPARE(w.frm.HtmlCode.size(), 2);
-    QVERIFY(w.frm.HtmlCode[1].contains("COORDS=\"020,   ,   ,   \""));
+    QCOMPARE(w.areaLines().size(), 2);
+    QVERIFY(w.areaLines()[1].contains("COORDS=\"020,   ,   ,   \""));
 }
 
 void TestMainFrm::editWithNothingSelectedReports()
@@ -572,8 +705,8 @@ void TestMainFrm::editWithNothingSelectedReports()
              (Question{Question::Kind::Error, {}, "List index out of bounds", {}}));
     QCOMPARE(w.frm.coords->coordinatesText(), typed);
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.frm.HtmlCode.size(), 1);
-    QCOMPARE(w.frm.TextLinks.size(), 1);
+    QCOMPARE(w.areaLines().size(), 1);
+    QCOMPARE(w.textLinks().size(), 1);
 }
 
 void TestMainFrm::deleteKeepsTheListsInStep()
@@ -585,12 +718,12 @@ void TestMainFrm::deleteKeepsTheListsInStep()
     w.select(1);
     w.frm.Delete1->trigger();
     QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "030,030,300,150"}));
-    QCOMPARE(w.frm.HtmlCode.size(), 2);
-    QVERIFY(w.frm.HtmlCode[1].contains("030,030,300,150"));
-    QCOMPARE(w.frm.TextLinks,
+    QCOMPARE(w.areaLines().size(), 2);
+    QVERIFY(w.areaLines()[1].contains("030,030,300,150"));
+    QCOMPARE(w.textLinks(),
              (QStringList{"<A HREF=\"index.html\">[010,010,100,050]</A>",
                           "<A HREF=\"index.html\">[030,030,300,150]</A>"}));
-    QCOMPARE(w.frm.Navig->selectedItems().size(), 0);
+    QCOMPARE(w.selectedRows(), 0);
 }
 
 void TestMainFrm::deleteWithNothingSelectedChangesNothing()
@@ -600,8 +733,8 @@ void TestMainFrm::deleteWithNothingSelectedChangesNothing()
     const int questions = w.dialogs.asked().size();
     w.frm.Delete1->trigger();
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.frm.HtmlCode.size(), 1);
-    QCOMPARE(w.frm.TextLinks.size(), 1);
+    QCOMPARE(w.areaLines().size(), 1);
+    QCOMPARE(w.textLinks().size(), 1);
     QCOMPARE(w.dialogs.asked().size(), questions);
 }
 
@@ -636,7 +769,7 @@ void TestMainFrm::loadFromFileChangesNothing()
     const int questions = w.dialogs.asked().size();
     w.frm.Loadfromfile2->trigger();
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.frm.HtmlCode.size(), 1);
+    QCOMPARE(w.areaLines().size(), 1);
     QCOMPARE(w.dialogs.asked().size(), questions);
 }
 

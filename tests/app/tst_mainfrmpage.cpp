@@ -46,6 +46,8 @@ struct Window {
         QDir::setCurrent(dir.path());
         frm = std::make_unique<TMainFrm>(&dialogs);
         frm->show();
+        frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frm.get())); // its shortcuts work only then
     }
 
     ~Window()
@@ -84,6 +86,12 @@ struct Window {
         QTest::mouseClick(frm->Win95Button1, Qt::LeftButton);
     }
 
+    void select(int row)
+    {
+        frm->Navig->selectionModel()->select(frm->Navig->model()->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect);
+    }
+
     void pickColour(QWidget *role, int cell)
     {
         QTest::mouseClick(role, Qt::LeftButton, {}, QPoint(3, 3));
@@ -115,6 +123,8 @@ private slots:
     void doubleClickNamesThePictureInTheCaption();
     void browseConfirmedAndCancelled();
     void masksRelistAndLeaveNoPictureSelected();
+    void undoneStepsLeaveNoTraceInThePage_data();
+    void undoneStepsLeaveNoTraceInThePage();
 };
 
 void TestMainFrmPage::startsInTheCurrentDirectory()
@@ -134,7 +144,7 @@ void TestMainFrmPage::generatesThePageOfTheWindow()
     w.addAccepted("010,010,100,050");
     w.addAccepted("120,010,200,050");
     w.addAccepted("300,300,400,400");
-    w.frm->Navig->setCurrentRow(1);
+    w.select(1);
     w.frm->Delete1->trigger();
     QTest::mouseClick(w.frm->border, Qt::LeftButton);
     w.pickColour(w.frm->text, 2);    // green
@@ -181,7 +191,6 @@ void TestMainFrmPage::generatesThePageOfTheWindow()
     };
     const QStringList page = w.generate(w.dir.filePath("page.html"));
     QCOMPARE(page, expected);
-    QCOMPARE(w.frm->HtmlFile, expected);
 }
 
 void TestMainFrmPage::aPageWithoutADirectoryLandsInTheShownDirectory()
@@ -210,7 +219,6 @@ void TestMainFrmPage::withoutAPictureOnlyThePictureIsReported()
     QTest::mouseClick(w.frm->Go, Qt::LeftButton);
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
-    QVERIFY(w.frm->HtmlFile.isEmpty());
 }
 
 void TestMainFrmPage::anEmptyOutputNameTakesTheFocusThere()
@@ -263,6 +271,84 @@ void TestMainFrmPage::masksRelistAndLeaveNoPictureSelected()
     QCOMPARE(w.frm->FileBox->fileName(), QString());
     w.frm->Masks->setEditText("*.gif;*.JPG");
     QCOMPARE(w.listed(), (QStringList{"MAP.GIF", "photo.jpg"}));
+}
+
+namespace {
+
+// Runs window steps: "add A" (the rectangle of A typed and added), "readd" (Add with what
+// the field holds), "edit 1", "delete 0", "pick link 9" (role label, then grid cell), "undo"
+// and "redo" (their keys, pressed in the entry list).
+void runSteps(Window &w, const QStringList &steps)
+{
+    const QMap<QString, QString> rectangles = {
+        {"A", "010,010,100,050"}, {"B", "120,010,200,050"}, {"C", "300,300,400,400"}};
+    const QMap<QString, QWidget *> roles = {{"text", w.frm->text},
+                                            {"link", w.frm->link},
+                                            {"vlink", w.frm->vlink},
+                                            {"alink", w.frm->alink},
+                                            {"bgcolor", w.frm->bgcolor}};
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == "add") {
+            w.addAccepted(rectangles[words[1]]);
+        } else if (words[0] == "readd") {
+            w.dialogs.accept().accept().accept();
+            QTest::mouseClick(w.frm->Win95Button1, Qt::LeftButton);
+        } else if (words[0] == "edit" || words[0] == "delete") {
+            w.select(words[1].toInt());
+            (words[0] == "edit" ? w.frm->Edit1 : w.frm->Delete1)->trigger();
+        } else if (words[0] == "pick") {
+            w.pickColour(roles[words[1]], words[2].toInt());
+        } else {
+            w.frm->Navig->setFocus();
+            QTest::keyClick(w.frm->Navig, words[0] == "undo" ? Qt::Key_Z : Qt::Key_Y,
+                            Qt::ControlModifier);
+        }
+    }
+}
+
+} // namespace
+
+void TestMainFrmPage::undoneStepsLeaveNoTraceInThePage_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("survivors");
+
+    QTest::newRow("an add undone")
+        << QStringList{"add A", "add B", "undo"} << QStringList{"add A"};
+    QTest::newRow("an add undone and redone")
+        << QStringList{"add A", "add B", "undo", "redo"} << QStringList{"add A", "add B"};
+    QTest::newRow("edit, add again and delete, all undone but the first add")
+        << QStringList{"add A", "add B", "edit 0", "readd", "delete 1", "undo", "undo", "undo",
+                       "undo"}
+        << QStringList{"add A"};
+    QTest::newRow("an edit undone puts the entry back at its place")
+        << QStringList{"add A", "add B", "add C", "edit 0", "undo"}
+        << QStringList{"add A", "add B", "add C"};
+    QTest::newRow("colour picks undone one by one")
+        << QStringList{"add A", "pick text 2", "pick bgcolor 4", "pick link 9", "undo", "undo"}
+        << QStringList{"add A", "pick text 2"};
+    QTest::newRow("undo past the first step, then a new step drops the redo")
+        << QStringList{"add A", "pick vlink 3", "undo", "undo", "undo", "add B", "redo"}
+        << QStringList{"add B"};
+}
+
+void TestMainFrmPage::undoneStepsLeaveNoTraceInThePage()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, survivors);
+
+    QByteArray pages[2];
+    for (int run = 0; run < 2; ++run) {
+        Window w;
+        w.clickFile("MAP.GIF");
+        runSteps(w, run == 0 ? steps : survivors);
+        w.frm->filename1->setText(w.dir.filePath("page.html"));
+        QVERIFY(!w.generate(w.dir.filePath("page.html")).isEmpty());
+        QVERIFY(w.dialogs.scriptDone());
+        pages[run] = readAll(w.dir.filePath("page.html"));
+    }
+    QCOMPARE(pages[0], pages[1]);
 }
 
 QTEST_MAIN(TestMainFrmPage)

@@ -5,9 +5,8 @@
 // Usage: browser_writepages <directory>
 
 #include "map/addareaentry.h"
-#include "map/entrylist.h"
+#include "map/mapdocument.h"
 #include "page/generatepage.h"
-#include "page/statusbarscript.h"
 #include "platform/gridcolors.h"
 #include "scripteddialogs.h"
 
@@ -227,8 +226,7 @@ QJsonValue orNull(bool present, const QString &value)
 // generates the page.
 void generate(const QDir &dir, const Case &c)
 {
-    QStringList areaLines;
-    QStringList textLinks;
+    MapDocument map;
     for (const Area &area : c.areas) {
         ScriptedDialogs dialogs;
         if (c.toggles.hint1)
@@ -238,25 +236,19 @@ void generate(const QDir &dir, const Case &c)
             dialogs.type(area.frameName);
         if (c.toggles.showText)
             dialogs.type(area.linkText);
-        const AreaLines lines = addAreaEntry(area.coordinates, c.toggles, dialogs);
+        map.addEntry(addAreaEntry(area.coordinates, c.toggles, dialogs));
         require(dialogs.scriptDone(), c.name + ": Add asked fewer questions than expected");
-        areaLines << lines.areaLine;
-        textLinks << lines.textLink;
     }
-    // Delete takes the entry out of the map; its text link stays.
-    if (c.deletedEntry >= 0)
-        deleteLine(areaLines, c.deletedEntry);
+    map.deleteEntry(c.deletedEntry);
 
-    GenerateInput input;
+    PageInput input;
     input.picturePath = QDir::toNativeSeparators(dir.absoluteFilePath(c.pictureFile));
     input.outputFileName = dir.absoluteFilePath(c.pageFile);
     input.mapName = c.mapName;
     input.colors = {kGridColors[c.colours.text], kGridColors[c.colours.link],
                     kGridColors[c.colours.visitedLink], kGridColors[c.colours.activeLink],
                     kGridColors[c.colours.background]};
-    input.scriptLines = statusBarScript();
-    input.areaLines = areaLines;
-    input.textLinks = textLinks;
+    input.entries = map.entries();
     input.retainPath = c.retainPath;
     input.border = c.border;
     input.showText = c.toggles.showText;
@@ -268,7 +260,7 @@ void generate(const QDir &dir, const Case &c)
     else
         dialogs.no();
     const GenerateResult result = generatePage(input, dialogs);
-    require(result.page.has_value() && dialogs.scriptDone(), c.name + ": Generate refused");
+    require(result.written && dialogs.scriptDone(), c.name + ": Generate refused");
 }
 
 // What the browser must show for the case, in terms of what the user typed and chose.
@@ -277,13 +269,13 @@ QJsonObject expectations(const Case &c, const QString &openFile)
     QJsonArray areas;
     QJsonArray links;
     for (qsizetype i = 0; i < c.areas.size(); ++i) {
+        if (i == c.deletedEntry)
+            continue; // its area and its text link are gone
         const Area &area = c.areas[i];
         const QJsonValue target = orNull(c.toggles.frames, area.frameName);
         links.append(QJsonObject{{"text", "[" + area.linkText + "]"},
                                  {"href", area.reference},
                                  {"target", target}});
-        if (i == c.deletedEntry)
-            continue;
         areas.append(QJsonObject{
             {"coords", area.coordinates},
             {"href", area.reference},

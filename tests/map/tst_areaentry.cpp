@@ -38,6 +38,19 @@ AreaToggles toggles(bool hint1, bool frames, bool showText)
 
 } // namespace
 
+namespace QTest {
+template <>
+char *toString(const std::optional<AreaRect> &rect)
+{
+    return qstrdup(rect ? qPrintable(QStringLiteral("%1,%2,%3,%4")
+                                         .arg(rect->left)
+                                         .arg(rect->top)
+                                         .arg(rect->right)
+                                         .arg(rect->bottom))
+                        : "none");
+}
+} // namespace QTest
+
 class TestAreaEntry : public QObject {
     Q_OBJECT
 private slots:
@@ -47,6 +60,10 @@ private slots:
     void addComposesTheEntry();
     void composedLines_data();
     void composedLines();
+    void answersKeepLeftOutApartFromEmpty();
+    void rectangleOfTheCoordinates_data();
+    void rectangleOfTheCoordinates();
+    void anotherRectangleComposesTheEntryAgain();
 };
 
 void TestAreaEntry::asksInOrderAndCancelEqualsUntouchedOk_data()
@@ -89,8 +106,8 @@ void TestAreaEntry::asksInOrderAndCancelEqualsUntouchedOk()
         accepting.accept();
         cancelling.cancel();
     }
-    const AreaLines accepted = addAreaEntry(kCoords, toggles, accepting);
-    const AreaLines cancelled = addAreaEntry(kCoords, toggles, cancelling);
+    const AreaEntry accepted = addAreaEntry(kCoords, toggles, accepting);
+    const AreaEntry cancelled = addAreaEntry(kCoords, toggles, cancelling);
 
     QCOMPARE(accepting.asked(), questions);
     QCOMPARE(cancelling.asked(), questions);
@@ -139,11 +156,14 @@ void TestAreaEntry::addComposesTheEntry()
     for (int i = 0; i < prompts; ++i)
         typed.isEmpty() ? dialogs.accept() : dialogs.type(typed.at(i));
 
-    const AreaLines lines = addAreaEntry(kCoords, toggles, dialogs);
+    const AreaEntry entry = addAreaEntry(kCoords, toggles, dialogs);
     QVERIFY(dialogs.scriptDone());
-    QCOMPARE(lines.displayLine, kCoords);
-    QCOMPARE(lines.areaLine, areaLine);
-    QCOMPARE(lines.textLink, textLink);
+    QCOMPARE(entry.coordinates, kCoords);
+    QCOMPARE(entry.rect, (AreaRect{10, 10, 100, 50}));
+    QCOMPARE(entry.toggles, toggles);
+    QCOMPARE(entry.lines.displayLine, kCoords);
+    QCOMPARE(entry.lines.areaLine, areaLine);
+    QCOMPARE(entry.lines.textLink, textLink);
 }
 
 void TestAreaEntry::composedLines_data()
@@ -235,6 +255,58 @@ void TestAreaEntry::composedLines()
     QCOMPARE(lines.displayLine, coordinates);
     QCOMPARE(lines.areaLine, areaLine);
     QCOMPARE(lines.textLink, textLink);
+}
+
+void TestAreaEntry::answersKeepLeftOutApartFromEmpty()
+{
+    ScriptedDialogs dialogs;
+    dialogs.type(QString()).type(QString());
+    const AreaEntry entry = addAreaEntry(kCoords, toggles(false, false, true), dialogs);
+    QCOMPARE(entry.answers, (AreaAnswers{std::nullopt, QString(), std::nullopt, QString()}));
+    QCOMPARE(entry.lines.textLink, QStringLiteral(R"(<A HREF="">[]</A>)"));
+}
+
+void TestAreaEntry::rectangleOfTheCoordinates_data()
+{
+    QTest::addColumn<QString>("coordinates");
+    QTest::addColumn<std::optional<AreaRect>>("rect");
+
+    QTest::newRow("twelve digits give the four corners")
+        << kCoords << std::optional(AreaRect{10, 10, 100, 50});
+    QTest::newRow("zeros and nines are the field's limits")
+        << "000,000,999,999" << std::optional(AreaRect{0, 0, 999, 999});
+    QTest::newRow("a corner put in reverse stays as typed")
+        << "100,050,010,010" << std::optional(AreaRect{100, 50, 10, 10});
+    QTest::newRow("one blank position gives no rectangle")
+        << "010,010,100,05 " << std::optional<AreaRect>();
+    QTest::newRow("the untouched field gives no rectangle")
+        << "   ,   ,   ,   " << std::optional<AreaRect>();
+    QTest::newRow("a digit of another script is no digit")
+        << QString::fromUtf16(u"010,010,100,05٣") << std::optional<AreaRect>();
+    QTest::newRow("another text than the field's form gives no rectangle")
+        << "10,10,100,50" << std::optional<AreaRect>();
+}
+
+void TestAreaEntry::rectangleOfTheCoordinates()
+{
+    QFETCH(QString, coordinates);
+    QFETCH(std::optional<AreaRect>, rect);
+    QCOMPARE(rectOf(coordinates), rect);
+    if (rect && rect->left <= rect->right)
+        QCOMPARE(coordinatesText(*rect), coordinates);
+}
+
+void TestAreaEntry::anotherRectangleComposesTheEntryAgain()
+{
+    const AreaAnswers answers{"Shop", "shop.html", "Main", "To the shop"};
+    const AreaEntry before = makeAreaEntry(kCoords, answers, toggles(true, true, true));
+    const AreaEntry after = withRect(before, {5, 6, 7, 8});
+
+    const AreaEntry expected =
+        makeAreaEntry("005,006,007,008", answers, toggles(true, true, true));
+    QCOMPARE(after, expected);
+    QVERIFY(after.lines.areaLine.contains(R"(COORDS="005,006,007,008")"));
+    QCOMPARE(after.lines.textLink, before.lines.textLink);
 }
 
 QTEST_GUILESS_MAIN(TestAreaEntry)

@@ -1,4 +1,5 @@
 #include "page/generatepage.h"
+#include "page/pageassembly.h"
 #include "page/statusbarscript.h"
 #include "platform/command.h"
 #include "platform/error.h"
@@ -37,11 +38,26 @@ Question overwriteQuestion(const QString &fileName)
             "The file " + fileName + " already exists!\rDo you want to overwrite it?", {}};
 }
 
+// Entries as the page sees them: entry i carries area line i and, when there is one, text
+// link i. Only the composed lines reach a page.
+QList<AreaEntry> entriesOf(const QStringList &areaLines, const QStringList &textLinks = {})
+{
+    QList<AreaEntry> entries;
+    for (qsizetype i = 0; i < std::max(areaLines.size(), textLinks.size()); ++i) {
+        AreaEntry entry;
+        entry.lines.areaLine = areaLines.value(i);
+        if (i < textLinks.size())
+            entry.lines.textLink = textLinks[i];
+        entries << entry;
+    }
+    return entries;
+}
+
 // A window state as at start, with a picture selected and an output name typed, inside a
 // temporary directory of its own.
 struct Fixture {
     QTemporaryDir dir;
-    GenerateInput input;
+    PageInput input;
 
     Fixture()
     {
@@ -49,8 +65,6 @@ struct Fixture {
         writeFile(input.picturePath, "GIF89a");
         input.outputFileName = dir.filePath("page.html");
         input.mapName = "Navigate";
-        input.colors = {0x00000000, 0x00FF0000, 0x00800080, 0x000000FF, 0x00FFFFFF};
-        input.scriptLines = statusBarScript();
         input.showText = true;
     }
 
@@ -65,7 +79,7 @@ struct Fixture {
             dialogs.yes();
         dialogs.type(title);
         centre ? dialogs.yes() : dialogs.no();
-        if (!generate(dialogs).page)
+        if (!generate(dialogs).written)
             return {};
         QStringList lines = QString::fromUtf8(readAll(input.outputFileName)).split("\r\n");
         if (lines.takeLast() != QString())
@@ -146,7 +160,7 @@ void TestGeneratePage::refusesBeforeAskingAnything()
 
     ScriptedDialogs dialogs;
     const GenerateResult result = f.generate(dialogs);
-    QVERIFY(!result.page);
+    QVERIFY(!result.written);
     QCOMPARE(result.focusOnFileName, focusOnFileName);
     QCOMPARE(dialogs.asked(), QList<Question>{information(message)});
     QCOMPARE(f.entries(), before);
@@ -160,7 +174,7 @@ void TestGeneratePage::overwriteAnsweredNoLeavesTheOldFile()
     ScriptedDialogs dialogs;
     dialogs.no();
     const GenerateResult result = f.generate(dialogs);
-    QVERIFY(!result.page);
+    QVERIFY(!result.written);
     QVERIFY(result.focusOnFileName);
     QCOMPARE(dialogs.asked(), QList<Question>{overwriteQuestion(f.input.outputFileName)});
     QCOMPARE(readAll(f.input.outputFileName), QByteArray("old page"));
@@ -174,14 +188,15 @@ void TestGeneratePage::overwriteAnsweredYesReplacesTheWholeFile()
     ScriptedDialogs dialogs;
     dialogs.yes().accept().no();
     const GenerateResult result = f.generate(dialogs);
-    QVERIFY(result.page);
+    QVERIFY(result.written);
     QVERIFY(!result.focusOnFileName);
     const QList<Question> expected = {overwriteQuestion(f.input.outputFileName), kTitlePrompt,
                                       kCentring};
     QCOMPARE(dialogs.asked(), expected);
     const QByteArray written = readAll(f.input.outputFileName);
     QVERIFY(written.startsWith("<HTML>\r\n"));
-    QCOMPARE(written, (result.page->join("\r\n") + "\r\n").toUtf8());
+    const QStringList page = assemblePage(f.input, {"Navigation page", false});
+    QCOMPARE(written, (page.join("\r\n") + "\r\n").toUtf8());
 }
 
 void TestGeneratePage::generatingTwiceIntoOneFileHoldsOnePage()
@@ -191,15 +206,13 @@ void TestGeneratePage::generatingTwiceIntoOneFileHoldsOnePage()
 
     ScriptedDialogs dialogs;
     dialogs.yes().type("Second").no();
-    const std::optional<QStringList> second = f.generate(dialogs).page;
-    QVERIFY(second);
+    QVERIFY(f.generate(dialogs).written);
 
     const QString written = QString::fromUtf8(readAll(f.input.outputFileName));
     QCOMPARE(written.count("<HTML>"), 1);
     QCOMPARE(written.count("</HTML>"), 1);
     QVERIFY(written.contains("<TITLE>Second</TITLE>"));
-    QCOMPARE(second->size(), first.size());
-    QCOMPARE(second->join("\r\n") + "\r\n", written);
+    QCOMPARE(written.count("\r\n"), first.size());
 }
 
 void TestGeneratePage::titleComesFromThePrompt_data()
@@ -232,10 +245,10 @@ void TestGeneratePage::titleComesFromThePrompt()
     Fixture f;
     ScriptedDialogs dialogs;
     (cancel ? dialogs.cancel() : dialogs.type(typed)).no();
-    const std::optional<QStringList> page = f.generate(dialogs).page;
-    QVERIFY(page);
+    QVERIFY(f.generate(dialogs).written);
     QCOMPARE(dialogs.asked(), (QList<Question>{kTitlePrompt, kCentring}));
-    QCOMPARE(page->value(1), headLine);
+    const QStringList page = QString::fromUtf8(readAll(f.input.outputFileName)).split("\r\n");
+    QCOMPARE(page.value(1), headLine);
 }
 
 void TestGeneratePage::centringWrapsTheBody()
@@ -333,7 +346,7 @@ void TestGeneratePage::areaLinesFollowTheMapLine()
     QFETCH(QStringList, areaLines);
 
     Fixture f;
-    f.input.areaLines = areaLines;
+    f.input.entries = entriesOf(areaLines);
     QCOMPARE(linesBetween(f.page(), R"(<MAP NAME="Navigate">)", "</MAP>"), areaLines);
 }
 
@@ -363,7 +376,7 @@ void TestGeneratePage::textLinksUnderThePicture()
 
     Fixture f;
     f.input.showText = showText;
-    f.input.textLinks = textLinks;
+    f.input.entries = entriesOf({}, textLinks);
     QCOMPARE(linesBetween(f.page(), "</MAP>", "</BODY>"), block);
 }
 
@@ -372,12 +385,11 @@ void TestGeneratePage::everyLineEndsWithCrLfAlone()
 {
     Fixture f;
     f.input.mapName = "Plan\r\nB\n";
-    f.input.areaLines = {"<AREA>", ""};
-    f.input.textLinks = {"<A>", "<B>"};
+    f.input.entries = entriesOf({"<AREA>", ""}, {"<A>", "<B>"});
     ScriptedDialogs dialogs;
     dialogs.type("Home\r\nPage\r").yes();
-    const std::optional<QStringList> page = f.generate(dialogs).page;
-    QVERIFY(page);
+    QVERIFY(f.generate(dialogs).written);
+    const QStringList page = assemblePage(f.input, {"Home\r\nPage\r", true});
 
     const QByteArray bytes = readAll(f.input.outputFileName);
     QVERIFY(bytes.endsWith("</HTML>\r\n"));
@@ -385,7 +397,7 @@ void TestGeneratePage::everyLineEndsWithCrLfAlone()
     rest.replace("\r\n", "");
     QVERIFY(!rest.contains('\r'));
     QVERIFY(!rest.contains('\n'));
-    QCOMPARE(bytes.count("\r\n"), page->size());
+    QCOMPARE(bytes.count("\r\n"), page.size());
 }
 
 void TestGeneratePage::matchesTheGoldenPage()
@@ -397,11 +409,11 @@ void TestGeneratePage::matchesTheGoldenPage()
     f.input.mapName = "Plan";
     f.input.colors = {0x00008000, 0x00FFFF00, 0x00C0C0C0, 0x0000FFFF, 0x00800000};
     f.input.border = true;
-    f.input.areaLines = {
+    f.input.entries = entriesOf({
         R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="index.html" OnMouseOver="writeit('010,010,100,050');return true" OnMouseOut="Clear();">)",
-        R"(<AREA SHAPE="RECT" COORDS="120,010,200,050" HREF="caf&quot;e.html" OnMouseOver="writeit('Café \'Ann\'');return true" OnMouseOut="Clear();"Target="Main">)"};
-    f.input.textLinks = {R"(<A HREF="index.html">[010,010,100,050]</A>)",
-                         R"(<A HREF="caf&quot;e.html"Target="Main">[Café "Ann"]</A>)"};
+        R"(<AREA SHAPE="RECT" COORDS="120,010,200,050" HREF="caf&quot;e.html" OnMouseOver="writeit('Café \'Ann\'');return true" OnMouseOut="Clear();"Target="Main">)"},
+        {R"(<A HREF="index.html">[010,010,100,050]</A>)",
+         R"(<A HREF="caf&quot;e.html"Target="Main">[Café "Ann"]</A>)"});
     QVERIFY(!f.page(QString::fromUtf8("Plan \u2013 Caf\u00e9"), true).isEmpty());
 
     const QByteArray actual = readAll(f.input.outputFileName);
