@@ -40,9 +40,8 @@ QString attribute(QLatin1StringView name, const QString &value)
 // href, and target when the entry names a frame.
 QString linkAttributes(const AreaEntry &entry)
 {
-    QString attributes = u" href=\""_s
-                         + escapeAttributeText(encodeUrl(entry.answers.reference.value_or(QString())))
-                         + u'"';
+    const QString url = encodeUrl(entry.answers.reference.value_or(QString()));
+    QString attributes = u" href=\""_s + escapeAttributeText(url) + u'"';
     if (const auto frame = given(entry.answers.frameName))
         attributes += attribute("target"_L1, *frame);
     return attributes;

@@ -77,11 +77,14 @@ async function openCase(page, url) {
 // and fragment.
 function expectDestination(url, area, dir, what) {
     const u = new URL(url);
-    expectEqual({ file: decodeURIComponent(u.pathname), rest: decodeURIComponent(u.search + u.hash) },
-        { file: path.join(dir, area.file), rest: area.rest }, what);
+    const reached = {
+        file: decodeURIComponent(u.pathname),
+        rest: decodeURIComponent(u.search + u.hash),
+    };
+    expectEqual(reached, { file: path.join(dir, area.file), rest: area.rest }, what);
 }
 
-async function checkAreas(page, c, url, dir, factor) {
+async function checkAreas(page, c, url, dir, factor, picture) {
     const label = (what) => `${c.name}, picture at ${factor} of its width: ${what}`;
     const inMap = c.areas.filter((area) => area.inMap);
     let view = await openCase(page, url);
@@ -122,11 +125,8 @@ async function checkAreas(page, c, url, dir, factor) {
     }
 
     // A click beside every area starts no navigation; any that would are held back.
-    const outside = view.at(pointOutside(inMap.map((area) => rectOf(area.coordinates)),
-        await page.evaluate(() => {
-            const img = document.querySelector('img');
-            return { width: img.naturalWidth, height: img.naturalHeight };
-        })));
+    const outside =
+        view.at(pointOutside(inMap.map((area) => rectOf(area.coordinates)), picture));
     await page.evaluate(() => {
         window.quilletNavigations = [];
         navigation.addEventListener('navigate', (event) => {
@@ -142,7 +142,8 @@ async function checkAreas(page, c, url, dir, factor) {
 // A scaling page follows the window: grown to the picture's full width, its map is the
 // natural one again.
 async function checkResize(page, c, url, picture) {
-    await page.setViewportSize({ width: picture.width / 2 + BODY_MARGINS, height: VIEWPORT_HEIGHT });
+    await page.setViewportSize(
+        { width: picture.width / 2 + BODY_MARGINS, height: VIEWPORT_HEIGHT });
     await page.goto(url);
     await page.setViewportSize({ width: picture.width + BODY_MARGINS, height: VIEWPORT_HEIGHT });
     await page.evaluate(nextFrame);
@@ -190,7 +191,7 @@ async function main() {
                     errors.push(`console: ${message.text()}`);
             });
             page.on('pageerror', (error) => errors.push(`script error: ${error.message}`));
-            await checkAreas(page, c, url, dir, factor);
+            await checkAreas(page, c, url, dir, factor, picture);
             if (c.scaled)
                 await checkResize(page, c, url, picture);
             expectEqual(errors, [], `${c.name}: console errors`);

@@ -26,7 +26,7 @@ AreaEntry entry(const QString &coordinates, const QString &description, const QS
     return makeAreaEntry(coordinates, {description, reference, frameName, linkText}, kAllPrompts);
 }
 
-// An HTML5 input as at start, one map entry and no text links.
+// An HTML5 input of these entries, with the window's other settings as at start.
 PageInput html5Input(const QList<AreaEntry> &entries)
 {
     PageInput input;
@@ -61,7 +61,8 @@ GoldenCase goldenCase(const QString &name)
         QString::fromUtf8("<script>alert(\"Ann's & Bob's\")</script> &#39; Caf\u00e9 \U0001F5FA");
     if (name == "html5-hostile.html") {
         PageInput input = html5Input({
-            entry("010,010,100,050", "Ann's \"corner\" & <b>more</b>", "ann's page.html?a=1&b=2#top"),
+            entry("010,010,100,050", "Ann's \"corner\" & <b>more</b>",
+                  "ann's page.html?a=1&b=2#top"),
             entry("120,010,200,050", "</script><script>alert(1)</script>",
                   QString::fromUtf8("Gr\u00fc\u00dfe/K\u00f6ln \U0001F600.html"), "Main",
                   "Typed &#39; <i>as is</i>"),
@@ -197,7 +198,8 @@ void TestHtml5Page::typedTextsReachTheReaderAsTyped_data()
     QTest::newRow("line breaks stay out of the line")
         << "one\r\ntwo\nthree" << "one&#13;&#10;two&#10;three" << "one two three";
     QTest::newRow("non-ASCII letters and emoji go in as they are")
-        << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA") << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA")
+        << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA")
+        << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA")
         << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA");
 }
 
