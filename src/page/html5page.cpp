@@ -22,8 +22,8 @@ std::optional<QString> given(const std::optional<QString> &answer)
     return answer;
 }
 
-// What the status bar of the classic page shows over the area; the reference, or failing
-// that the coordinates, where there is no description, so that no area goes unnamed.
+// The area's name: its description, as the classic page's status bar shows it; where there
+// is none, its reference, or failing that its coordinates, so that no area goes unnamed.
 QString areaName(const AreaEntry &entry)
 {
     if (const auto description = given(entry.answers.description))

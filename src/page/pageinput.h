@@ -16,7 +16,7 @@ enum class PageKind { Classic, Html5 };
 
 // What an HTML5 page needs beyond the map and the answers.
 struct Html5Options {
-    QString lang;                      // BCP 47; "en" when unknown
+    QString lang;                      // BCP 47 (see pageLanguage); empty is written as "en"
     std::optional<QSize> pictureSize;  // the picture's natural size, when it could be read
     bool scaleWithPicture = false;     // the picture shrinks to the window, the map with it
 };
