@@ -32,7 +32,7 @@ struct PageInput {
     bool border = false;
     bool showText = false;
     PageKind kind = PageKind::Classic;
-    Html5Options html5;
+    Html5Options html5 = {}; // "= {}" lets designated initialisers leave it out unwarned
 };
 
 // What Generate asks before it assembles the page.
