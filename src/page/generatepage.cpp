@@ -1,5 +1,6 @@
 #include "generatepage.h"
 
+#include "html5page.h"
 #include "pageassembly.h"
 #include "pagefile.h"
 #include "platform/dialogs.h"
@@ -40,7 +41,9 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
                                    QStringLiteral("Navigation page"));
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    savePage(assemblePage(input, answers), input.outputFileName);
+    savePage(input.kind == PageKind::Html5 ? assembleHtml5Page(input, answers, input.html5)
+                                           : assemblePage(input, answers),
+             input.outputFileName);
     return {.written = true};
 }
 

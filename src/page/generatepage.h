@@ -13,9 +13,9 @@ struct GenerateResult {
 
 // The Generate command without its window. Checks the picture and the output name, asks
 // before replacing an existing file, asks for the title and the centring, then assembles
-// the page and saves it. A refusal writes nothing and asks nothing further. Saving throws
-// Error when the file cannot be created or written (see savePage); no result comes back
-// then.
+// the page of the input's kind and saves it. A refusal writes nothing and asks nothing
+// further. Saving throws Error when the file cannot be created or written (see savePage);
+// no result comes back then.
 GenerateResult generatePage(const PageInput &input, Dialogs &dialogs);
 
 } // namespace quillet

@@ -4,9 +4,22 @@
 #include "map/pagecolors.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace quillet {
+
+// The kinds of page Generate writes: the classic page, or a valid HTML5 one.
+enum class PageKind { Classic, Html5 };
+
+// What an HTML5 page needs beyond the map and the answers.
+struct Html5Options {
+    QString lang;                      // BCP 47 (see pageLanguage); empty is written as "en"
+    std::optional<QSize> pictureSize;  // the picture's natural size, when it could be read
+    bool scaleWithPicture = false;     // the picture shrinks to the window, the map with it
+};
 
 // What a page is made of, as the window and the map hold it when Generate runs.
 struct PageInput {
@@ -18,6 +31,8 @@ struct PageInput {
     bool retainPath = false;
     bool border = false;
     bool showText = false;
+    PageKind kind = PageKind::Classic;
+    Html5Options html5 = {}; // "= {}" lets designated initialisers leave it out unwarned
 };
 
 // What Generate asks before it assembles the page.

@@ -1,5 +1,7 @@
 #include "htmlescape.h"
 
+#include <string_view>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
@@ -14,6 +16,25 @@ QStringView attributeEscape(QChar c)
     case u'"': return u"&quot;";
     case u'\r': return u"&#13;";
     case u'\n': return u"&#10;";
+    default: return {};
+    }
+}
+
+QStringView attributeTextEscape(QChar c)
+{
+    switch (c.unicode()) {
+    case u'<': return u"&lt;";
+    case u'>': return u"&gt;";
+    default: return attributeEscape(c);
+    }
+}
+
+QStringView textEscape(QChar c)
+{
+    switch (c.unicode()) {
+    case u'&': return u"&amp;";
+    case u'<': return u"&lt;";
+    case u'>': return u"&gt;";
     default: return {};
     }
 }
@@ -53,6 +74,18 @@ QString escaped(const QString &text, QStringView (*escape)(QChar))
     return result;
 }
 
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A byte that a URL holds as it stands: an unreserved character or a delimiter.
+bool keptInUrl(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+           || std::string_view("-._~:/?#@!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
 } // namespace
 
 QString blankLineBreaks(QStringView text)
@@ -75,6 +108,39 @@ QString escapeAttribute(const QString &value)
 QString escapeScriptStringInAttribute(const QString &text)
 {
     return escapeAttribute(escaped(text, scriptEscape));
+}
+
+QString escapeText(QStringView text)
+{
+    return escaped(blankLineBreaks(text), textEscape);
+}
+
+QString escapeAttributeText(const QString &value)
+{
+    return escaped(value, attributeTextEscape);
+}
+
+QString encodeUrl(const QString &reference)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QByteArray bytes = reference.toUtf8();
+    QByteArray url;
+    url.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const bool escapeThere =
+            c == '%' && i + 2 < bytes.size() && isHexDigit(bytes[i + 1])
+            && isHexDigit(bytes[i + 2]);
+        if (keptInUrl(c) || escapeThere) {
+            url += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0xF];
+        }
+    }
+    return QString::fromLatin1(url);
 }
 
 } // namespace quillet

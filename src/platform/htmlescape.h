@@ -22,4 +22,20 @@ QString escapeAttribute(const QString &value);
 // result is escaped for the attribute.
 QString escapeScriptStringInAttribute(const QString &text);
 
+// Text that a page shows exactly as typed, such as an HTML5 title or link text: line
+// breaks become blanks as for blankLineBreaks, then &, < and > become &amp;, &lt; and &gt;
+// so that nothing typed can open a tag.
+QString escapeText(QStringView text);
+
+// A value for a double-quoted attribute of an HTML5 page: as escapeAttribute, and < and >
+// become &lt; and &gt; as well.
+QString escapeAttributeText(const QString &value);
+
+// A reference as a URL: each byte of its UTF-8 form that a URL may not hold as it stands
+// (controls, blanks, quotes, < > \ ^ ` { | } [ ], a % that does not begin an escape, and
+// every non-ASCII byte) becomes %XX. Letters, digits, -._~, the delimiters :/?#@!$&'()*+,;=
+// and %XX escapes already there stay, so a reference that already is a URL comes back
+// unchanged.
+QString encodeUrl(const QString &reference);
+
 } // namespace quillet

@@ -11,30 +11,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 
-const SKIP = 77;
-
-function findOnPath(name) {
-    for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-        const candidate = path.join(dir, name);
-        try {
-            fs.accessSync(candidate, fs.constants.X_OK);
-            return candidate;
-        } catch {
-            // not in this directory
-        }
-    }
-    return null;
-}
-
-async function loadPlaywright() {
-    try {
-        return await import('playwright-core');
-    } catch {
-        console.error('playwright-core is not installed: run `npm ci` in tests/browser '
-            + '(`make test` does it).');
-        process.exit(1);
-    }
-}
+import { chromiumOrSkip, loadPlaywright } from './chromium.mjs';
 
 const failures = [];
 
@@ -232,13 +209,7 @@ async function main() {
         console.error('usage: node check.mjs <browser_writepages>');
         process.exit(2);
     }
-    const chromiumPath = findOnPath('chromium');
-    if (!chromiumPath) {
-        console.log('SKIPPED: no chromium on PATH, so the generated pages were not opened in '
-            + 'a browser. `make test` installs Debian\'s chromium package; on this machine it '
-            + 'could not be installed.');
-        process.exit(SKIP);
-    }
+    const chromiumPath = chromiumOrSkip();
     const { chromium } = await loadPlaywright();
 
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quillet-browser-'));

@@ -1,0 +1,155 @@
+#include "html5page.h"
+
+#include "colornames.h"
+#include "pagevalues.h"
+#include "scalemapscript.h"
+#include "platform/htmlescape.h"
+
+#include <QDir>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quillet {
+
+namespace {
+
+// An answer that says something: asked, not empty, and not the none marker.
+std::optional<QString> given(const std::optional<QString> &answer)
+{
+    if (!answer || answer->isEmpty() || *answer == kNoneMarker)
+        return std::nullopt;
+    return answer;
+}
+
+// The area's name: its description, as the classic page's status bar shows it; where there
+// is none, its reference, or failing that its coordinates, so that no area goes unnamed.
+QString areaName(const AreaEntry &entry)
+{
+    if (const auto description = given(entry.answers.description))
+        return *description;
+    const QString reference = entry.answers.reference.value_or(QString());
+    return reference.isEmpty() ? entry.coordinates : reference;
+}
+
+QString attribute(QLatin1StringView name, const QString &value)
+{
+    return u' ' + name + u"=\""_s + escapeAttributeText(value) + u'"';
+}
+
+// href, and target when the entry names a frame.
+QString linkAttributes(const AreaEntry &entry)
+{
+    const QString url = encodeUrl(entry.answers.reference.value_or(QString()));
+    QString attributes = u" href=\""_s + escapeAttributeText(url) + u'"';
+    if (const auto frame = given(entry.answers.frameName))
+        attributes += attribute("target"_L1, *frame);
+    return attributes;
+}
+
+QStringList styleLines(const PageColors &colors, bool centred, bool textLinks)
+{
+    QStringList lines = {
+        u"<style>"_s,
+        u"body { color: "_s + GetColor(colors.text) + u"; background-color: "_s
+            + GetColor(colors.background) + (centred ? u"; text-align: center }"_s : u" }"_s),
+        u"a:link { color: "_s + GetColor(colors.link) + u" }"_s,
+        u"a:visited { color: "_s + GetColor(colors.visitedLink) + u" }"_s,
+        u"a:active { color: "_s + GetColor(colors.activeLink) + u" }"_s,
+    };
+    // The text links read as one row separated by dashes, as on the classic page.
+    if (textLinks) {
+        lines << u"nav ul { list-style: none; padding: 0 }"_s << u"nav li { display: inline }"_s
+              << u"nav li + li::before { content: \" - \" }"_s;
+    }
+    lines << u"</style>"_s;
+    return lines;
+}
+
+// The picture's source as a URL: a file URL for its full path, or its file name with every
+// character but letters, digits and -._~ percent-encoded. The name is a file's, never a URL
+// typed by the user, so a % in it is a %.
+QString pictureUrl(const PageInput &input)
+{
+    const QString source = pictureSourceOf(input.picturePath, input.retainPath);
+    const QByteArray url = input.retainPath
+                               ? QUrl::fromLocalFile(QDir::fromNativeSeparators(source)).toEncoded()
+                               : QUrl::toPercentEncoding(source);
+    return QString::fromLatin1(url);
+}
+
+QString imageLine(const PageInput &input, const MapReference &map, const Html5Options &options)
+{
+    QString line = u"<img"_s
+                   + attribute("src"_L1, pictureUrl(input))
+                   + attribute("usemap"_L1, map.reference) + attribute("alt"_L1, map.elementName);
+    if (options.pictureSize) {
+        line += u" width=\"%1\" height=\"%2\""_s.arg(options.pictureSize->width())
+                    .arg(options.pictureSize->height());
+    }
+    const QString border = input.border ? u"border: 1px solid"_s : u"border: none"_s;
+    return line + u" style=\""_s + border
+           + (options.scaleWithPicture ? u"; max-width: 100%; height: auto\">"_s : u"\">"_s);
+}
+
+QString areaLine(const AreaEntry &entry, const AreaRect &rect)
+{
+    const QString name = areaName(entry);
+    return u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
+               .arg(rect.top)
+               .arg(rect.right)
+               .arg(rect.bottom)
+           + linkAttributes(entry) + attribute("alt"_L1, name) + attribute("title"_L1, name)
+           + u'>';
+}
+
+QString textLinkLine(const AreaEntry &entry)
+{
+    const QString text = given(entry.answers.linkText).value_or(areaName(entry));
+    return u"<li><a"_s + linkAttributes(entry) + u'>' + escapeText(text) + u"</a></li>"_s;
+}
+
+} // namespace
+
+QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
+                              const Html5Options &options)
+{
+    const MapReference map = mapReferenceOf(input.mapName);
+    const bool textLinks = input.showText && !input.entries.isEmpty();
+    QStringList page = {
+        u"<!DOCTYPE html>"_s,
+        u"<html lang=\""_s + escapeAttributeText(options.lang.isEmpty() ? u"en"_s : options.lang)
+            + u"\">"_s,
+        u"<head>"_s,
+        u"<meta charset=\"utf-8\">"_s,
+        u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"_s,
+        u"<title>"_s + escapeText(answers.title) + u"</title>"_s,
+    };
+    page << styleLines(input.colors, answers.centred, textLinks) << u"</head>"_s << u"<body>"_s
+         << imageLine(input, map, options)
+         << u"<map"_s + attribute("name"_L1, map.elementName) + u'>';
+    for (const AreaEntry &entry : input.entries) {
+        if (entry.rect)
+            page << areaLine(entry, *entry.rect);
+    }
+    page << u"</map>"_s;
+    if (textLinks) {
+        page << u"<nav>"_s << u"<ul>"_s;
+        for (const AreaEntry &entry : input.entries)
+            page << textLinkLine(entry);
+        page << u"</ul>"_s << u"</nav>"_s;
+    }
+    if (options.scaleWithPicture)
+        page << scaleMapScript();
+    page << u"</body>"_s << u"</html>"_s;
+    return page;
+}
+
+QString pageLanguage(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return u"en"_s;
+    return locale.bcp47Name();
+}
+
+} // namespace quillet

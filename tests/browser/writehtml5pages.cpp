@@ -1,0 +1,239 @@
+// Writes HTML5 pages for the validator and the browser checks. Each page is made by
+// Quillet's own Add and Generate commands with their prompts answered by ScriptedDialogs,
+// beside a real PNG picture and the files the pages link to. cases.json tells
+// html5check.mjs what the user typed and chose.
+// Usage: browser_writehtml5pages <directory>
+
+#include "map/addareaentry.h"
+#include "page/generatepage.h"
+#include "scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+using namespace quillet;
+using quillet::test::ScriptedDialogs;
+
+namespace {
+
+constexpr int kPictureWidth = 480;
+constexpr int kPictureHeight = 320;
+const QString kPictureFile = QStringLiteral("picture.png");
+
+// One rectangle as the user enters it: the coordinates field, then the answers to the
+// prompts that the toggles ask for.
+struct Area {
+    QString coordinates;
+    QString description; // asked while hint1 is down
+    QString reference;
+    QString frameName;   // asked while Frames is down
+    QString linkText;    // asked while ShowText is down
+};
+
+struct Case {
+    QString name;
+    QString pageFile;
+    QString mapName;
+    QString title;
+    AreaToggles toggles;
+    bool border = false;
+    bool centred = false;
+    bool scaled = false;
+    QList<Area> areas;
+};
+
+const AreaToggles kDescriptionsAndLinks{.hint1 = true, .frames = false, .showText = true};
+
+QList<Case> cases()
+{
+    return {
+        {.name = "default toggles",
+         .pageFile = "default.html",
+         .mapName = "Navigate",
+         .title = "Navigation page",
+         .toggles = kDescriptionsAndLinks,
+         .areas = {{"020,020,200,100", "Home", "index.html", {}, "Home"},
+                   {"240,020,460,100", "About us", "about.html", {}, "About"}}},
+        {.name = "hostile answers, border and centring",
+         .pageFile = "hostile.html",
+         .mapName = "#Plan",
+         .title = "<script>alert(\"Ann's\")</script> & &#39;",
+         .toggles = kDescriptionsAndLinks,
+         .border = true,
+         .centred = true,
+         .areas = {{"020,020,140,140", "Ann's \"corner\" & more", "Ann's \"corner\" & <b>.html",
+                    {}, "<b>Ann</b>"},
+                   {"180,020,300,140", "</script><script>alert(1)</script>", "script.html", {},
+                    "&#39;"},
+                   {"340,020,460,140",
+                    QString::fromUtf8("Gr\u00fc\u00dfe aus K\u00f6ln \U0001F600"),
+                    QString::fromUtf8("K\u00f6ln \U0001F600.html"), {},
+                    QString::fromUtf8("K\u00f6ln")},
+                   {"020,180,460,300", "Search", "search.html?q=a b&lang=de#top", {},
+                    "Search"}}},
+        {.name = "scaled, border, centred, text links off",
+         .pageFile = "scaled.html",
+         .mapName = "Scaled",
+         .title = "Scaled",
+         .toggles = {.hint1 = false, .frames = false, .showText = false},
+         .border = true,
+         .centred = true,
+         .scaled = true,
+         .areas = {{"020,020,200,140", {}, "left.html", {}, {}},
+                   {"280,160,460,300", {}, "right page.html", {}, {}}}},
+        {.name = "scaled with frames and text links",
+         .pageFile = "framesscaled.html",
+         .mapName = QString::fromUtf8("Karte-S\u00fcd"),
+         .title = QString::fromUtf8("Karte \u2013 \u00dcbersicht"),
+         .toggles = {.hint1 = true, .frames = true, .showText = true},
+         .scaled = true,
+         .areas = {{"020,020,200,140", QString::fromUtf8("\u00dcber uns"),
+                    QString::fromUtf8("\u00dcber uns.html"), "#", QString::fromUtf8("\u00dcber")},
+                   {"280,020,460,140", "Second", "second.html", "Main", "Second"},
+                   {"100,   ,300,300", "Unfinished", "unfinished.html", "#", "Unfinished"}}},
+    };
+}
+
+void require(bool condition, const QString &what)
+{
+    if (!condition)
+        throw std::runtime_error(what.toStdString());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+            "cannot write " + path);
+}
+
+void writePicture(const QString &path)
+{
+    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    picture.fill(QColor(0x00, 0x80, 0x00));
+    QPainter painter(&picture);
+    painter.fillRect(0, 160, kPictureWidth, 160, QColor(0x00, 0x00, 0xFF));
+    painter.fillRect(300, 40, 100, 100, QColor(0xFF, 0xFF, 0x00));
+    painter.end();
+    require(picture.save(path, "PNG"), "cannot write the picture " + path);
+}
+
+// The file a reference leads to: the reference up to its query or fragment.
+QString fileOf(const QString &reference)
+{
+    const qsizetype end = reference.indexOf(QRegularExpression("[?#]"));
+    return end < 0 ? reference : reference.left(end);
+}
+
+// A valid page that a link leads to, so that following it ends on a real document.
+void writeLinkTarget(const QDir &dir, const QString &reference)
+{
+    writeFile(dir.filePath(fileOf(reference)),
+              "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+              "<title>Destination</title>\n</head>\n<body>\n<p>Destination</p>\n</body>\n"
+              "</html>\n");
+}
+
+// Adds every area as the Add command does and generates the page as the window would,
+// with the picture's size read from the file.
+void generate(const QDir &dir, const Case &c)
+{
+    PageInput input;
+    input.picturePath = QDir::toNativeSeparators(dir.absoluteFilePath(kPictureFile));
+    input.outputFileName = dir.absoluteFilePath(c.pageFile);
+    input.mapName = c.mapName;
+    input.border = c.border;
+    input.showText = c.toggles.showText;
+    input.kind = PageKind::Html5;
+    input.html5 = {.lang = QStringLiteral("en"),
+                   .pictureSize = QImageReader(input.picturePath).size(),
+                   .scaleWithPicture = c.scaled};
+    for (const Area &area : c.areas) {
+        ScriptedDialogs dialogs;
+        if (c.toggles.hint1)
+            dialogs.type(area.description);
+        dialogs.type(area.reference);
+        if (c.toggles.frames)
+            dialogs.type(area.frameName);
+        if (c.toggles.showText)
+            dialogs.type(area.linkText);
+        input.entries << addAreaEntry(area.coordinates, c.toggles, dialogs);
+        require(dialogs.scriptDone(), c.name + ": Add asked fewer questions than expected");
+    }
+
+    ScriptedDialogs dialogs;
+    dialogs.type(c.title);
+    c.centred ? dialogs.yes() : dialogs.no();
+    require(generatePage(input, dialogs).written && dialogs.scriptDone(),
+            c.name + ": Generate refused");
+}
+
+// What the browser must show for the case, in terms of what the user typed and chose.
+QJsonObject expectations(const Case &c)
+{
+    QJsonArray areas;
+    for (const Area &area : c.areas) {
+        const QString file = fileOf(area.reference);
+        areas.append(QJsonObject{
+            {"coordinates", area.coordinates},
+            {"inMap", rectOf(area.coordinates).has_value()},
+            {"name", c.toggles.hint1 ? area.description : area.reference},
+            {"file", file},
+            {"rest", area.reference.mid(file.size())},
+            {"target", c.toggles.frames && area.frameName != "#" ? QJsonValue(area.frameName)
+                                                                 : QJsonValue()},
+        });
+    }
+    return {{"name", c.name},
+            {"page", c.pageFile},
+            {"title", c.title},
+            {"scaled", c.scaled},
+            {"areas", areas}};
+}
+
+void writeAll(const QDir &dir)
+{
+    writePicture(dir.filePath(kPictureFile));
+    QJsonArray written;
+    for (const Case &c : cases()) {
+        for (const Area &area : c.areas)
+            writeLinkTarget(dir, area.reference);
+        generate(dir, c);
+        written.append(expectations(c));
+    }
+    const QJsonObject manifest{
+        {"picture", QJsonObject{{"width", kPictureWidth}, {"height", kPictureHeight}}},
+        {"cases", written},
+    };
+    writeFile(dir.filePath("cases.json"), QJsonDocument(manifest).toJson());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+        return 2;
+    }
+    try {
+        writeAll(QDir(QString::fromLocal8Bit(argv[1])));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
+    return 0;
+}
