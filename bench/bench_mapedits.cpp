@@ -1,0 +1,119 @@
+// Times the map's edits as the user feels them: one Add through the main window (the
+// command, the entry list's update and its next paint) into a map that already holds
+// 100,000 entries against one into an empty map, and the undo and redo of one step at
+// 100,000 entries against the same at 1,000. Rounds alternate between the windows, so a
+// busy spell hits both.
+
+#include "timing.h"
+
+#include "app/mainfrm.h"
+#include "map/areaentry.h"
+#include "platform/coordinatesedit.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QListView>
+
+using namespace quillet;
+
+namespace {
+
+constexpr int kRounds = 11;
+constexpr int kEditsPerRound = 50;
+
+// Every prompt answered as proposed; nothing else is asked on these paths.
+class ProposingDialogs final : public Dialogs {
+public:
+    QString prompt(const QString &, const QString &, const QString &defaultText) override
+    {
+        return defaultText;
+    }
+    void information(const QString &) override {}
+    bool confirm(const QString &, const QString &) override { return false; }
+    void error(const QString &) override {}
+    std::optional<QString> chooseFileName(const QString &, const QString &,
+                                          const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+struct Window {
+    ProposingDialogs dialogs;
+    TMainFrm frm{&dialogs};
+
+    explicit Window(int entries)
+    {
+        QList<AreaEntry> map;
+        for (int i = 0; i < entries; ++i)
+            map << makeAreaEntry(coordinatesText({i % 1000, 0, 999, 999}),
+                                 {QStringLiteral("Room"), QStringLiteral("room.html"),
+                                  std::nullopt, std::nullopt},
+                                 {true, false, true});
+        frm.document().replaceAll(map, frm.document().colors());
+        frm.show();
+        settle();
+    }
+
+    void settle()
+    {
+        QApplication::processEvents();
+        frm.Navig->viewport()->repaint();
+    }
+
+    // Median nanoseconds of one run of step, followed by the list's update and paint.
+    double timeEach(const auto &step)
+    {
+        QList<double> samples;
+        for (int i = 0; i < kEditsPerRound; ++i)
+            samples << double(timeNs([&] {
+                step();
+                settle();
+            }));
+        return median(samples);
+    }
+
+    double timeAdd()
+    {
+        return timeEach([this] {
+            frm.coords->setCoordinatesText(QStringLiteral("010,010,100,050"));
+            frm.Win95Button1Click();
+        });
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    Window empty(0);
+    Window thousand(1000);
+    Window large(100000);
+
+    QList<double> addRatios;
+    QList<double> undoRatios;
+    QList<double> redoRatios;
+    for (int round = 0; round < kRounds; ++round) {
+        const double smallAdd = empty.timeAdd();
+        addRatios << large.timeAdd() / smallAdd;
+        thousand.timeAdd(); // steps of its own to undo and redo, as the large map has
+        const auto undo = [](Window &w) {
+            return w.timeEach([&w] { w.frm.document().undoStack().undo(); });
+        };
+        const auto redo = [](Window &w) {
+            return w.timeEach([&w] { w.frm.document().undoStack().redo(); });
+        };
+        const double smallUndo = undo(thousand);
+        undoRatios << undo(large) / smallUndo;
+        const double smallRedo = redo(thousand);
+        redoRatios << redo(large) / smallRedo;
+    }
+    printFigure("add at 100,000 entries / add into an empty map", addRatios, 1.5);
+    printFigure("undo at 100,000 entries / at 1,000", undoRatios, 1.5);
+    printFigure("redo at 100,000 entries / at 1,000", redoRatios, 1.5);
+    return 0;
+}
