@@ -6,13 +6,13 @@
 
 #include "timing.h"
 
+#include "app/entrylistview.h"
 #include "app/mainfrm.h"
 #include "map/areaentry.h"
 #include "platform/coordinatesedit.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QListView>
 
 using namespace quillet;
 

@@ -1,5 +1,6 @@
 #include "mainfrm.h"
 
+#include "entrylistview.h"
 #include "filepanel.h"
 #include "hintpausestyle.h"
 
@@ -22,7 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QToolTip>
 

@@ -10,7 +10,6 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMenu;
 
 namespace quillet {
@@ -19,6 +18,7 @@ class CoordinatesEdit;
 class DirectoryLabel;
 class DirectoryListBox;
 class DriveComboBox;
+class EntryListView;
 class FileListBox;
 class MaskComboBox;
 class TColorGrid;
@@ -47,7 +47,7 @@ public:
     QLineEdit *Fileedit1;
     MaskComboBox *Masks;
     QGroupBox *Navigation;
-    QListView *Navig; // a view of the map's entries
+    EntryListView *Navig; // a view of the map's entries
     QGroupBox *GroupBox2;
     TWin95SpeedButton *hint1;
     TWin95SpeedButton *border;

@@ -4,6 +4,7 @@
 
 #include "bevel.h"
 #include "designfonts.h"
+#include "entrylistview.h"
 #include "filepanel.h"
 
 #include "colours/colorgrid.h"
@@ -19,7 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -133,13 +134,10 @@ void TMainFrm::createNavigation()
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
 
-    Navig = place(new QListView(Navigation), "Navig", 8, 40, 297, 145);
-    Navig->setModel(new AreaListModel(m_map, Navig));
-    // Every line has the same height, so a list of any length is laid out without measuring.
-    Navig->setUniformItemSizes(true);
-    Navig->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *entries = new AreaListModel(m_map, this);
+    Navig = place(new EntryListView(*entries, *new QItemSelectionModel(entries, this), Navigation),
+                  "Navig", 8, 40, 297, 145);
     Navig->setFrameShape(QFrame::NoFrame);
-    Navig->setSelectionMode(QAbstractItemView::SingleSelection);
     QPalette palette = Navig->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     Navig->setPalette(palette);

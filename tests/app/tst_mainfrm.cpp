@@ -1,5 +1,6 @@
 // The main window driven as a user drives it, with every question scripted.
 
+#include "app/entrylistview.h"
 #include "app/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"

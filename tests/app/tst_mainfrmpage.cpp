@@ -1,6 +1,7 @@
 // From the window to the page on disk: picking the picture in the file panel, Browse, the
 // output name and Generate, each in a temporary directory of its own.
 
+#include "app/entrylistview.h"
 #include "app/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPersistentModelIndex>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+
+namespace quillet {
+
+// The entry list: one line per row of a list model, all of one height, one row selected at
+// most. It draws only the rows in sight and keeps no per-row state, so a change of the
+// model costs the same for ten rows or a hundred thousand. The selection model is shared
+// with whatever else shows the entries.
+class EntryListView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    EntryListView(QAbstractItemModel &model, QItemSelectionModel &selection,
+                  QWidget *parent = nullptr);
+
+    QAbstractItemModel *model() const { return m_model; }
+    QItemSelectionModel *selectionModel() const { return m_selection; }
+
+    // Where the row shows in the viewport; empty for an invalid index.
+    QRect visualRect(const QModelIndex &index) const;
+    int rowAt(int y) const;
+
+    static constexpr int kRowHeight = 13;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void rowsChanged();
+    void select(int row);
+    void scrollTo(int row);
+    int firstVisibleRow() const;
+
+    QAbstractItemModel *m_model;
+    QItemSelectionModel *m_selection;
+};
+
+} // namespace quillet
