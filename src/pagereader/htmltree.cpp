@@ -73,8 +73,10 @@ HtmlTree parseHtml(const QString &html)
 {
     HtmlTree tree;
     tree.source = html.toUtf8();
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0; // the reader takes pages as browsers do, without their faults
     const std::unique_ptr<GumboOutput, OutputDeleter> output(gumbo_parse_with_options(
-        &kGumboDefaultOptions, tree.source.constData(), size_t(tree.source.size())));
+        &options, tree.source.constData(), size_t(tree.source.size())));
 
     // Pages can nest as deep as they like, so the walk keeps its own stack.
     std::vector<std::pair<const GumboNode *, qsizetype>> pending{{output->root, -1}};
