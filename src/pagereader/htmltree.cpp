@@ -1,69 +1,14 @@
 #include "htmltree.h"
 
+#include "parsermemory.h"
+
 #include <gumbo.h>
 
-#include <cstdlib>
-#include <cstddef>
 #include <utility>
 
 namespace quillet {
 
 namespace {
-
-// Gumbo frees its tree recursively, one stack frame per level, which a deep enough page
-// overflows. The parser's memory is therefore kept here, each block linked into a list
-// through a header in front of it, and what the parser leaves is freed in one loop.
-class ParserMemory {
-public:
-    ParserMemory() = default;
-    ParserMemory(const ParserMemory &) = delete;
-    ParserMemory &operator=(const ParserMemory &) = delete;
-    ~ParserMemory()
-    {
-        while (m_first.next != &m_first) {
-            Header *header = m_first.next;
-            unlink(header);
-            std::free(header);
-        }
-    }
-
-    static void *allocate(void *memory, size_t size)
-    {
-        auto *header = static_cast<Header *>(std::malloc(sizeof(Header) + size));
-        if (!header)
-            return nullptr;
-        Header &first = static_cast<ParserMemory *>(memory)->m_first;
-        header->previous = &first;
-        header->next = first.next;
-        first.next->previous = header;
-        first.next = header;
-        return header + 1;
-    }
-
-    static void deallocate(void *, void *block)
-    {
-        if (!block)
-            return;
-        Header *header = static_cast<Header *>(block) - 1;
-        unlink(header);
-        std::free(header);
-    }
-
-private:
-    // Sized to the strictest alignment, so that the block after it is aligned as malloc's.
-    struct alignas(std::max_align_t) Header {
-        Header *previous;
-        Header *next;
-    };
-
-    static void unlink(Header *header)
-    {
-        header->previous->next = header->next;
-        header->next->previous = header->previous;
-    }
-
-    Header m_first{&m_first, &m_first};
-};
 
 QString tagName(const GumboElement &element)
 {
@@ -125,6 +70,7 @@ HtmlTree parseHtml(const QString &html)
 {
     HtmlTree tree;
     tree.source = html.toUtf8();
+    // Never handed back to the parser to free: its tree goes with the memory.
     ParserMemory memory;
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = &ParserMemory::allocate;
