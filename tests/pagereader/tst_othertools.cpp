@@ -10,13 +10,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ReadArea rectangle(const QString &coordinates, std::array<int, 4> rect, const QString &href,
+ReadArea rectangle(const QString &coordinates, std::array<int, 4> rect, std::optional<QString> href,
                    std::optional<QString> statusText = std::nullopt)
 {
     ReadArea area;
     area.coordinates = coordinates;
     area.rect = rect;
-    area.href = href;
+    area.href = std::move(href);
     area.statusText = std::move(statusText);
     return area;
 }
@@ -36,6 +36,7 @@ private slots:
     void bodyColours_data();
     void bodyColours();
     void textLinksBelongToAreasByPosition();
+    void aRowWithoutAnchorsIsStillARow();
 };
 
 void OtherTools::mapAndAreas_data()
@@ -73,7 +74,7 @@ void OtherTools::mapAndAreas_data()
         << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"T"_s)};
     QTest::newRow("an area without HREF has none")
         << u"<map name=m><area coords=1,2,30,40 nohref></map>"_s << u"m"_s << std::optional<QString>()
-        << QList{ReadArea{u"1,2,30,40"_s, {1, 2, 30, 40}}};
+        << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, std::nullopt)};
     QTest::newRow("two maps: the USEMAP of the picture picks the second")
         << u"<map name=first><area coords=9,9,9,9 href=no.html></map><img src=x.gif usemap=\"#second\">"
            "<map name=second><area coords=1,2,30,40 href=a.html></map>"_s
@@ -189,6 +190,16 @@ void OtherTools::textLinksBelongToAreasByPosition()
     QCOMPARE(page.areas[0].linkText, u"one"_s);
     QCOMPARE(page.areas[1].linkText, u"three"_s);
     QCOMPARE(page.areas[1].linkTarget, u"F"_s);
+}
+
+void OtherTools::aRowWithoutAnchorsIsStillARow()
+{
+    const ReadPage page = readPage(u"<MAP NAME=\"m\">\r\n<AREA COORDS=\"1,1,1,1\">\r\n</MAP>\r\n<br><p>\r\n"
+                                   "</BODY>"_s,
+                                   u"empty row.html"_s);
+
+    QVERIFY(page.hasTextLinkRow);
+    QCOMPARE(page.areas.value(0).linkText, std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(OtherTools)
