@@ -49,20 +49,23 @@ void setStatusText(ReadArea &area, const HtmlElement &element)
 }
 
 // The row the program writes after the map: "<br><p>", then one anchor per area,
-// "<A HREF=...>[text]</A>". Its paragraph's index, when the page has the row.
-std::optional<qsizetype> textLinkRow(const HtmlTree &tree, qsizetype map)
+// "<A HREF=...>[text]</A>". The element range that holds its anchors, when the page has the
+// row: the paragraph and what follows it in the paragraph's parent, since block markup in
+// a link text ends the paragraph early.
+std::optional<std::pair<qsizetype, qsizetype>> textLinkRow(const HtmlTree &tree, qsizetype map)
 {
     const qsizetype br = tree.elements[map].subtreeEnd;
     if (br + 1 >= tree.elements.size() || tree.elements[br].tag != u"br"_s
         || tree.elements[br + 1].tag != u"p"_s)
         return std::nullopt;
-    return br + 1;
+    const qsizetype parent = tree.elements[br + 1].parent;
+    return std::pair(br + 2, parent >= 0 ? tree.elements[parent].subtreeEnd : tree.elements.size());
 }
 
-QList<TextLink> textLinksIn(const HtmlTree &tree, qsizetype row)
+QList<TextLink> textLinksIn(const HtmlTree &tree, std::pair<qsizetype, qsizetype> row)
 {
     QList<TextLink> links;
-    for (qsizetype i = row + 1; i < tree.elements[row].subtreeEnd; ++i) {
+    for (qsizetype i = row.first; i < row.second; ++i) {
         const HtmlElement &element = tree.elements[i];
         if (element.tag != u"a"_s || !element.fromSource)
             continue;

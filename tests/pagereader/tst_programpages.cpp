@@ -86,6 +86,7 @@ void ProgramPages::hostileAnswersComeBackExactly_data()
     QTest::newRow("backslashes, also before quotes and letters") << u"C:\\new\\table \\' \\\" \\\\ end\\"_s;
     QTest::newRow("ampersands and what look like entities") << u"Tom & Jerry &amp; &#39; &lt;&#x27"_s;
     QTest::newRow("markup") << u"<b>bold</b> <i>open <br> a < b > c"_s;
+    QTest::newRow("block markup") << u"<div>block</div> <p>para <table><tr><td>cell"_s;
     QTest::newRow("text outside Latin-1") << u"Ünïcødé – 日本語 😀 \u00a0nbsp"_s;
     QTest::newRow("255 characters of all of them")
         << (u"\"'\\&<b>é😀&#39;"_s.repeated(20) + u"x"_s.repeated(255)).left(255);
@@ -103,6 +104,9 @@ void ProgramPages::hostileAnswersComeBackExactly()
 
     QCOMPARE(page.title, blankLineBreaks(answer));
     QCOMPARE(page.mapName, u"Plan \"A\""_s);
+    QCOMPARE(page.areas.value(1), expectedArea(1, kPlainAnswers, kAllToggles));
+    QEXPECT_FAIL("block markup", "A block element in a link text ends its anchor early, for the "
+                 "parser as for a browser, so the text is cut at the block.", Abort);
     QCOMPARE(page.areas, (QList<ReadArea>{expectedArea(0, hostile, kAllToggles),
                                           expectedArea(1, kPlainAnswers, kAllToggles)}));
     QCOMPARE(page.leftOut, LeftOut());
