@@ -48,9 +48,9 @@ qint64 bestRead(const QString &html, int areas)
     qint64 best = std::numeric_limits<qint64>::max();
     for (int round = 0; round < kRounds; ++round) {
         best = std::min(best, timeNs([&] {
-            if (readPage(html, u"bench.html"_s).areas.size() != areas)
-                std::fprintf(stderr, "wrong number of areas read\n");
-        }));
+                            if (readPage(html, u"bench.html"_s).areas.size() != areas)
+                                std::fprintf(stderr, "wrong number of areas read\n");
+                        }));
     }
     return best;
 }
@@ -66,10 +66,11 @@ int main(int argc, char **argv)
     const qint64 largeTime = bestRead(large, 100000);
 
     std::printf("reading a page back, best of %d rounds\n", kRounds);
-    std::printf("   10,000 areas, %9lld characters: %9.3f ms\n", static_cast<long long>(small.size()),
-                smallTime / 1e6);
-    std::printf("  100,000 areas, %9lld characters: %9.3f ms\n", static_cast<long long>(large.size()),
-                largeTime / 1e6);
-    std::printf("  ratio 100k/10k: %.2fx (target at most 12x)\n", double(largeTime) / double(smallTime));
+    std::printf("   10,000 areas, %9lld characters: %9.3f ms\n",
+                static_cast<long long>(small.size()), smallTime / 1e6);
+    std::printf("  100,000 areas, %9lld characters: %9.3f ms\n",
+                static_cast<long long>(large.size()), largeTime / 1e6);
+    std::printf("  ratio 100k/10k: %.2fx (target at most 12x)\n",
+                double(largeTime) / double(smallTime));
     return 0;
 }

@@ -95,6 +95,10 @@ Charset declaredCharset(const QString &latin1Text)
 
 QString decodePage(const QByteArray &bytes)
 {
+    // A byte order mark names its own encoding; Windows editors save "Unicode" as UTF-16.
+    const auto marked = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8)
+        return QStringDecoder(*marked).decode(bytes);
     if (auto text = validUtf8(bytes))
         return *std::move(text);
     const QString latin1 = QString::fromLatin1(bytes);

@@ -60,8 +60,9 @@ struct ReadPage {
 // is no such map.
 ReadPage readPage(const QString &html, const QString &fileName);
 
-// Reads the page in the file at path. Its bytes are text in UTF-8 when they are valid
-// UTF-8, else in the character set a META element names, else in Latin-1.
+// Reads the page in the file at path. Its bytes are text in the encoding of their byte
+// order mark, else in UTF-8 when they are valid UTF-8, else in the character set a META
+// element names, else in Latin-1.
 // Throws Error "Cannot open file <file>" when it cannot be read, "<file> is too large to be
 // a page" beyond 16 MiB, or as readPage; <file> is the path in native separators.
 ReadPage readPageFile(const QString &path);

@@ -55,7 +55,8 @@ void OtherTools::mapAndAreas_data()
         << std::optional<QString>() << QList{kArea};
     QTest::newRow("rectangles spelled in any case or without a shape")
         << u"<map name=m><AREA SHAPE=Rectangle COORDS=1,2,30,40 HREF=a.html>"
-           "<area shape=RECT coords=1,2,30,40 href=a.html><area coords=1,2,30,40 href=a.html></map>"_s
+           "<area shape=RECT coords=1,2,30,40 href=a.html>"
+           "<area coords=1,2,30,40 href=a.html></map>"_s
         << u"m"_s << std::optional<QString>() << QList{kArea, kArea, kArea};
     QTest::newRow("coordinates with blanks and without zero padding")
         << u"<map name=m><area coords=\" 5, 6 ,70 ,80 \" href=b.html></map>"_s << u"m"_s
@@ -73,10 +74,12 @@ void OtherTools::mapAndAreas_data()
         << u"m"_s << std::optional<QString>()
         << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"T"_s)};
     QTest::newRow("an area without HREF has none")
-        << u"<map name=m><area coords=1,2,30,40 nohref></map>"_s << u"m"_s << std::optional<QString>()
+        << u"<map name=m><area coords=1,2,30,40 nohref></map>"_s << u"m"_s
+        << std::optional<QString>()
         << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, std::nullopt)};
     QTest::newRow("two maps: the USEMAP of the picture picks the second")
-        << u"<map name=first><area coords=9,9,9,9 href=no.html></map><img src=x.gif usemap=\"#second\">"
+        << u"<map name=first><area coords=9,9,9,9 href=no.html></map>"
+           "<img src=x.gif usemap=\"#second\">"
            "<map name=second><area coords=1,2,30,40 href=a.html></map>"_s
         << u"second"_s << std::optional(u"x.gif"_s) << QList{kArea};
     QTest::newRow("USEMAP naming a map by its ID")
@@ -91,7 +94,8 @@ void OtherTools::mapAndAreas_data()
            "<area coords=1,2,30,40 href=a.html></map></td></tr></table>"_s
         << u"t"_s << std::optional(u"t.gif"_s) << QList{kArea};
     QTest::newRow("a map before its picture")
-        << u"<map name=early><area coords=1,2,30,40 href=a.html></map><p><img src=late.gif usemap=#early>"_s
+        << u"<map name=early><area coords=1,2,30,40 href=a.html></map>"
+           "<p><img src=late.gif usemap=#early>"_s
         << u"early"_s << std::optional(u"late.gif"_s) << QList{kArea};
     QTest::newRow("areas nested in other elements of the map")
         << u"<map name=m><div><p><area coords=1,2,30,40 href=a.html></div>"
@@ -180,10 +184,11 @@ void OtherTools::bodyColours()
 void OtherTools::textLinksBelongToAreasByPosition()
 {
     // A hand-edited page whose second area lost its coordinates: the third keeps its link.
-    const ReadPage page = readPage(
-        u"<map name=m><area coords=1,1,1,1><area coords=bad><area coords=3,3,3,3></map>\r\n<br><p>\r\n"
-        "<a href=1>[one]</a> - <a href=2>[two]</a> - <a href=3 target=F>[three]</a>"_s,
-        u"edited.html"_s);
+    const ReadPage page
+        = readPage(u"<map name=m><area coords=1,1,1,1><area coords=bad><area coords=3,3,3,3>"
+                   "</map>\r\n<br><p>\r\n"
+                   "<a href=1>[one]</a> - <a href=2>[two]</a> - <a href=3 target=F>[three]</a>"_s,
+                   u"edited.html"_s);
 
     QVERIFY(page.hasTextLinkRow);
     QCOMPARE(page.areas.size(), 2);
@@ -194,9 +199,10 @@ void OtherTools::textLinksBelongToAreasByPosition()
 
 void OtherTools::aRowWithoutAnchorsIsStillARow()
 {
-    const ReadPage page = readPage(u"<MAP NAME=\"m\">\r\n<AREA COORDS=\"1,1,1,1\">\r\n</MAP>\r\n<br><p>\r\n"
-                                   "</BODY>"_s,
-                                   u"empty row.html"_s);
+    const ReadPage page
+        = readPage(u"<MAP NAME=\"m\">\r\n<AREA COORDS=\"1,1,1,1\">\r\n</MAP>\r\n<br><p>\r\n"
+                   "</BODY>"_s,
+                   u"empty row.html"_s);
 
     QVERIFY(page.hasTextLinkRow);
     QCOMPARE(page.areas.value(0).linkText, std::nullopt);

@@ -21,8 +21,8 @@ const AreaToggles kAllToggles{true, true, true};
 // A plain area after the hostile one shows where one text link ends and the next begins.
 const AreaAnswers kPlainAnswers{u"Plain"_s, u"plain.html"_s, u"Side"_s, u"plain"_s};
 
-QString pageText(const QString &title, const QList<AreaAnswers> &answers, const AreaToggles &toggles,
-                 bool centred)
+QString pageText(const QString &title, const QList<AreaAnswers> &answers,
+                 const AreaToggles &toggles, bool centred)
 {
     PageContent content;
     content.title = title;
@@ -35,7 +35,8 @@ QString pageText(const QString &title, const QList<AreaAnswers> &answers, const 
     content.showText = toggles.showText;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QString n = QString::number(i * 100).rightJustified(3, u'0');
-        const AreaLines lines = composeAreaEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
+        const AreaLines lines
+            = composeAreaEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
         content.areaLines << lines.areaLine;
         content.textLinks << lines.textLink;
     }
@@ -83,8 +84,10 @@ void ProgramPages::hostileAnswersComeBackExactly_data()
     QTest::addColumn<QString>("answer");
 
     QTest::newRow("double quotes and apostrophes") << u"Café \"Ann\" and 'Bob' ''"_s;
-    QTest::newRow("backslashes, also before quotes and letters") << u"C:\\new\\table \\' \\\" \\\\ end\\"_s;
-    QTest::newRow("ampersands and what look like entities") << u"Tom & Jerry &amp; &#39; &lt;&#x27"_s;
+    QTest::newRow("backslashes, also before quotes and letters")
+        << u"C:\\new\\table \\' \\\" \\\\ end\\"_s;
+    QTest::newRow("ampersands and what look like entities")
+        << u"Tom & Jerry &amp; &#39; &lt;&#x27"_s;
     QTest::newRow("markup") << u"<b>bold</b> <i>open <br> a < b > c"_s;
     QTest::newRow("block markup") << u"<div>block</div> <p>para <table><tr><td>cell"_s;
     QTest::newRow("text outside Latin-1") << u"Ünïcødé – 日本語 😀 \u00a0nbsp"_s;
@@ -97,7 +100,8 @@ void ProgramPages::hostileAnswersComeBackExactly_data()
 void ProgramPages::hostileAnswersComeBackExactly()
 {
     QFETCH(QString, answer);
-    const AreaAnswers hostile{answer, u"doc "_s + answer + u".html"_s, u"frame "_s + answer, answer};
+    const AreaAnswers hostile{answer, u"doc "_s + answer + u".html"_s, u"frame "_s + answer,
+                              answer};
     const QString html = pageText(answer, {hostile, kPlainAnswers}, kAllToggles, true);
 
     const ReadPage page = readPage(html, u"plan.html"_s);
@@ -105,8 +109,10 @@ void ProgramPages::hostileAnswersComeBackExactly()
     QCOMPARE(page.title, blankLineBreaks(answer));
     QCOMPARE(page.mapName, u"Plan \"A\""_s);
     QCOMPARE(page.areas.value(1), expectedArea(1, kPlainAnswers, kAllToggles));
-    QEXPECT_FAIL("block markup", "A block element in a link text ends its anchor early, for the "
-                 "parser as for a browser, so the text is cut at the block.", Abort);
+    QEXPECT_FAIL("block markup",
+                 "A block element in a link text ends its anchor early, for the "
+                 "parser as for a browser, so the text is cut at the block.",
+                 Abort);
     QCOMPARE(page.areas, (QList<ReadArea>{expectedArea(0, hostile, kAllToggles),
                                           expectedArea(1, kPlainAnswers, kAllToggles)}));
     QCOMPARE(page.leftOut, LeftOut());
@@ -120,15 +126,16 @@ void ProgramPages::togglesDecideWhatThePageHolds_data()
     QTest::addColumn<QString>("frameName");
 
     QTest::newRow("all toggles down, centred") << kAllToggles << true << u"Hint"_s << u"Main"_s;
-    QTest::newRow("no text links, not centred") << AreaToggles{true, true, false} << false << u"Hint"_s
-                                                << u"Main"_s;
+    QTest::newRow("no text links, not centred")
+        << AreaToggles{true, true, false} << false << u"Hint"_s << u"Main"_s;
     QTest::newRow("no frames: neither area nor link has a target")
         << AreaToggles{true, false, true} << true << u"Hint"_s << u"#"_s;
-    QTest::newRow("no hints: no status text") << AreaToggles{false, false, true} << false << u"#"_s
-                                              << u"#"_s;
+    QTest::newRow("no hints: no status text")
+        << AreaToggles{false, false, true} << false << u"#"_s << u"#"_s;
     QTest::newRow("a frame answered with the none marker: the link still names it")
         << kAllToggles << true << u"Hint"_s << u"#"_s;
-    QTest::newRow("a hint answered with the none marker") << kAllToggles << false << u"#"_s << u"Main"_s;
+    QTest::newRow("a hint answered with the none marker")
+        << kAllToggles << false << u"#"_s << u"Main"_s;
 }
 
 void ProgramPages::togglesDecideWhatThePageHolds()
@@ -144,8 +151,9 @@ void ProgramPages::togglesDecideWhatThePageHolds()
 
     QCOMPARE(page.centred, centred);
     QCOMPARE(page.hasTextLinkRow, toggles.showText);
-    QCOMPARE(page.areas, (QList<ReadArea>{expectedArea(0, answers, toggles), expectedArea(1, answers, toggles),
-                                          expectedArea(2, answers, toggles)}));
+    QCOMPARE(page.areas,
+             (QList<ReadArea>{expectedArea(0, answers, toggles), expectedArea(1, answers, toggles),
+                              expectedArea(2, answers, toggles)}));
 }
 
 void ProgramPages::goldenPageReadsAsWritten()
@@ -159,17 +167,28 @@ void ProgramPages::goldenPageReadsAsWritten()
     expected.border = 1;
     expected.mapName = u"Plan"_s;
     expected.hasTextLinkRow = true;
-    expected.background = 0x00800000; // navy
-    expected.text = 0x00008000;       // green
-    expected.activeLink = 0x0000FFFF; // yellow
-    expected.visitedLink = 0x00C0C0C0;
-    expected.link = 0x00FFFF00;       // aqua
-    expected.areas = {
-        {u"010,010,100,050"_s, {10, 10, 100, 50}, u"index.html"_s, std::nullopt, u"010,010,100,050"_s,
-         true, u"010,010,100,050"_s, std::nullopt},
-        {u"120,010,200,050"_s, {120, 10, 200, 50}, u"caf\"e.html"_s, u"Main"_s, u"Café 'Ann'"_s, true,
-         u"Café \"Ann\""_s, u"Main"_s},
-    };
+    expected.background = 0x00800000;  // navy
+    expected.text = 0x00008000;        // green
+    expected.activeLink = 0x0000FFFF;  // yellow
+    expected.visitedLink = 0x00C0C0C0; // silver
+    expected.link = 0x00FFFF00;        // aqua
+    ReadArea first;
+    first.coordinates = u"010,010,100,050"_s;
+    first.rect = {10, 10, 100, 50};
+    first.href = u"index.html"_s;
+    first.statusText = u"010,010,100,050"_s;
+    first.statusFromScript = true;
+    first.linkText = u"010,010,100,050"_s;
+    ReadArea second;
+    second.coordinates = u"120,010,200,050"_s;
+    second.rect = {120, 10, 200, 50};
+    second.href = u"caf\"e.html"_s;
+    second.target = u"Main"_s;
+    second.statusText = u"Café 'Ann'"_s;
+    second.statusFromScript = true;
+    second.linkText = u"Café \"Ann\""_s;
+    second.linkTarget = u"Main"_s;
+    expected.areas = {first, second};
     QCOMPARE(page.areas, expected.areas);
     QCOMPARE(page, expected);
 }

@@ -27,7 +27,8 @@ QByteArray programPage()
     const AreaToggles toggles{true, true, true};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i * 10).rightJustified(3, u'0');
-        const AreaAnswers answers{u"It's \\ \"x\" <b>"_s, u"a&b.html"_s, u"Main"_s, u"<i>link</i> é"_s};
+        const AreaAnswers answers{u"It's \\ \"x\" <b>"_s, u"a&b.html"_s, u"Main"_s,
+                                  u"<i>link</i> é"_s};
         const AreaLines lines = composeAreaEntry(n + u",000,100,050"_s, answers, toggles);
         content.areaLines << lines.areaLine;
         content.textLinks << lines.textLink;
@@ -99,7 +100,8 @@ void Robustness::deepNesting_data()
     QTest::addColumn<QByteArray>("close");
 
     QTest::newRow("100,000 spans around the map") << QByteArray("<span>") << QByteArray("</span>");
-    QTest::newRow("100,000 tables") << QByteArray("<table><tr><td>") << QByteArray("</td></tr></table>");
+    QTest::newRow("100,000 tables")
+        << QByteArray("<table><tr><td>") << QByteArray("</td></tr></table>");
 }
 
 void Robustness::deepNesting()
