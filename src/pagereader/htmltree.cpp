@@ -4,7 +4,9 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace quillet {
 

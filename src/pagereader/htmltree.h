@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -10,12 +12,12 @@ namespace quillet {
 
 // One element of a parsed page, as plain data.
 struct HtmlElement {
-    QString tag;                    // lower case
-    QList<QPair<QString, QString>> attributes; // lower-case name, decoded value, as written
-    qsizetype parent = -1;          // index into HtmlTree::elements, -1 for the root
-    qsizetype subtreeEnd = 0;       // one past the last descendant's index
-    bool fromSource = true;         // false when the parser made it up or copied it
-    qsizetype contentBegin = 0;     // UTF-8 offsets of the source between start and end tag
+    QString tag; // lower case
+    QList<QPair<QString, QString>> attributes; // lower-case name and decoded value, in order
+    qsizetype parent = -1;      // index into HtmlTree::elements, -1 for the root
+    qsizetype subtreeEnd = 0;   // one past the last descendant's index
+    bool fromSource = true;     // false when the parser made it up or copied it
+    qsizetype contentBegin = 0; // UTF-8 offsets of the source between start and end tag
     qsizetype contentEnd = 0;
 
     std::optional<QString> attribute(QStringView name) const;
