@@ -78,7 +78,7 @@ HtmlTree parseHtml(const QString &html)
     options.allocator = &ParserMemory::allocate;
     options.deallocator = &ParserMemory::deallocate;
     options.userdata = &memory;
-    options.max_errors = 0; // the reader takes pages as browsers do, without their faults
+    options.max_errors = 0; // nothing reads the list of faults, which a broken page fills
     const GumboOutput *output = gumbo_parse_with_options(&options, tree.source.constData(),
                                                          size_t(tree.source.size()));
 
