@@ -27,4 +27,10 @@ inline constexpr std::array<ColorValue, 16> kGridColors = {
     0x00FFFFFF, // white
 };
 
+// The HTML name of each grid colour, in the order of kGridColors.
+inline constexpr std::array<const char16_t *, 16> kGridColorNames = {
+    u"black", u"maroon", u"green", u"olive",  u"navy", u"purple",  u"teal", u"silver",
+    u"gray",  u"red",    u"lime",  u"yellow", u"blue", u"fuchsia", u"aqua", u"white",
+};
+
 } // namespace quillet

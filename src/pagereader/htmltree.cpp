@@ -1,0 +1,112 @@
+#include "htmltree.h"
+
+#include "parsermemory.h"
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace quillet {
+
+namespace {
+
+QString tagName(const GumboElement &element)
+{
+    if (element.tag != GUMBO_TAG_UNKNOWN)
+        return QString::fromLatin1(gumbo_normalized_tagname(element.tag));
+    GumboStringPiece name = element.original_tag;
+    gumbo_tag_from_original_text(&name);
+    return QString::fromUtf8(name.data, qsizetype(name.length)).toLower();
+}
+
+constexpr int kMadeUp = GUMBO_INSERTION_BY_PARSER | GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT
+                        | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
+
+HtmlElement elementOf(const GumboNode &node, qsizetype parent)
+{
+    const GumboElement &element = node.v.element;
+    HtmlElement result;
+    result.tag = tagName(element);
+    result.parent = parent;
+    result.fromSource = (node.parse_flags & kMadeUp) == 0 && element.original_tag.length > 0;
+    if (result.fromSource) {
+        result.contentBegin = qsizetype(element.start_pos.offset + element.original_tag.length);
+        result.contentEnd = std::max(result.contentBegin, qsizetype(element.end_pos.offset));
+    }
+    result.attributes.reserve(element.attributes.length);
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        const auto *attribute = static_cast<const GumboAttribute *>(element.attributes.data[i]);
+        result.attributes.append({QString::fromUtf8(attribute->name),
+                                  QString::fromUtf8(attribute->value)});
+    }
+    return result;
+}
+
+bool isElement(const GumboNode &node)
+{
+    return node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE;
+}
+
+} // namespace
+
+std::optional<QString> HtmlElement::attribute(QStringView name) const
+{
+    for (const auto &[key, value] : attributes) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+QString HtmlTree::rawContent(const HtmlElement &element) const
+{
+    const qsizetype end = std::min(element.contentEnd, source.size());
+    if (element.contentBegin >= end)
+        return {};
+    return QString::fromUtf8(source.constData() + element.contentBegin, end - element.contentBegin);
+}
+
+HtmlTree parseHtml(const QString &html)
+{
+    HtmlTree tree;
+    tree.source = html.toUtf8();
+    // Never handed back to the parser to free: its tree goes with the memory.
+    ParserMemory memory;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ParserMemory::allocate;
+    options.deallocator = &ParserMemory::deallocate;
+    options.userdata = &memory;
+    options.max_errors = 0; // nothing reads the list of faults, which a broken page fills
+    const GumboOutput *output = gumbo_parse_with_options(&options, tree.source.constData(),
+                                                         size_t(tree.source.size()));
+
+    // Pages can nest as deep as they like, so the walk keeps its own stack.
+    std::vector<std::pair<const GumboNode *, qsizetype>> pending{{output->root, -1}};
+    while (!pending.empty()) {
+        const auto [node, parent] = pending.back();
+        pending.pop_back();
+        const qsizetype index = tree.elements.size();
+        tree.elements.append(elementOf(*node, parent));
+        const GumboVector &children = node->v.element.children;
+        for (unsigned i = children.length; i-- > 0;) {
+            const auto *child = static_cast<const GumboNode *>(children.data[i]);
+            if (isElement(*child))
+                pending.emplace_back(child, index);
+        }
+    }
+
+    // A parent always comes before its children, so one backward pass closes every subtree.
+    for (qsizetype i = tree.elements.size(); i-- > 0;) {
+        HtmlElement &element = tree.elements[i];
+        element.subtreeEnd = std::max(element.subtreeEnd, i + 1);
+        if (element.parent >= 0) {
+            HtmlElement &parent = tree.elements[element.parent];
+            parent.subtreeEnd = std::max(parent.subtreeEnd, element.subtreeEnd);
+        }
+    }
+    return tree;
+}
+
+} // namespace quillet

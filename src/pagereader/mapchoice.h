@@ -1,0 +1,19 @@
+#pragma once
+
+#include "htmltree.h"
+
+#include <optional>
+
+namespace quillet {
+
+// The element indices of the page's map and of the picture that shows it.
+struct MapChoice {
+    qsizetype map = -1;
+    std::optional<qsizetype> image;
+};
+
+// The MAP that the first IMG with a USEMAP names, when it has areas; else the first MAP
+// with areas. The picture is the IMG that names the chosen map, else the first IMG.
+std::optional<MapChoice> chooseMap(const HtmlTree &tree);
+
+} // namespace quillet

@@ -1,0 +1,212 @@
+// Small pages as other tools and hand editors write them.
+
+#include "pagereader/pagereader.h"
+#include "readpageprint.h"
+
+#include <QTest>
+
+using namespace quillet;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ReadArea rectangle(const QString &coordinates, std::array<int, 4> rect, std::optional<QString> href,
+                   std::optional<QString> statusText = std::nullopt)
+{
+    ReadArea area;
+    area.coordinates = coordinates;
+    area.rect = rect;
+    area.href = std::move(href);
+    area.statusText = std::move(statusText);
+    return area;
+}
+
+const ReadArea kArea = rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s);
+
+} // namespace
+
+class OtherTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapAndAreas_data();
+    void mapAndAreas();
+    void leftOutAreasAreCounted_data();
+    void leftOutAreasAreCounted();
+    void bodyColours_data();
+    void bodyColours();
+    void textLinksBelongToAreasByPosition();
+    void aRowWithoutAnchorsIsStillARow();
+};
+
+void OtherTools::mapAndAreas_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("mapName");
+    QTest::addColumn<std::optional<QString>>("imageSource");
+    QTest::addColumn<QList<ReadArea>>("areas");
+
+    QTest::newRow("lower case tags with unquoted values")
+        << u"<html><body><img src=pic.png usemap=#m><map name=m><area shape=rect coords=1,2,30,40 "
+           "href=a.html></map></body></html>"_s
+        << u"m"_s << std::optional(u"pic.png"_s) << QList{kArea};
+    QTest::newRow("a page with no HTML, HEAD or BODY tags")
+        << u"<map name=m><area coords=1,2,30,40 href=a.html></map>"_s << u"m"_s
+        << std::optional<QString>() << QList{kArea};
+    QTest::newRow("rectangles spelled in any case or without a shape")
+        << u"<map name=m><AREA SHAPE=Rectangle COORDS=1,2,30,40 HREF=a.html>"
+           "<area shape=RECT coords=1,2,30,40 href=a.html>"
+           "<area coords=1,2,30,40 href=a.html></map>"_s
+        << u"m"_s << std::optional<QString>() << QList{kArea, kArea, kArea};
+    QTest::newRow("coordinates with blanks and without zero padding")
+        << u"<map name=m><area coords=\" 5, 6 ,70 ,80 \" href=b.html></map>"_s << u"m"_s
+        << std::optional<QString>()
+        << QList{rectangle(u" 5, 6 ,70 ,80 "_s, {5, 6, 70, 80}, u"b.html"_s)};
+    QTest::newRow("the title gives the status text before the alt")
+        << u"<map name=m><area coords=1,2,30,40 href=a.html title=\"Go &amp; see\" alt=Alt>"
+           "<area coords=1,2,30,40 href=a.html alt='Only alt'></map>"_s
+        << u"m"_s << std::optional<QString>()
+        << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"Go & see"_s),
+                 rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"Only alt"_s)};
+    QTest::newRow("a mouse-over script of another form gives way to the title")
+        << u"<map name=m><area coords=1,2,30,40 href=a.html title=T "
+           "onmouseover=\"window.status='x';return true\"></map>"_s
+        << u"m"_s << std::optional<QString>()
+        << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"T"_s)};
+    QTest::newRow("an area without HREF has none")
+        << u"<map name=m><area coords=1,2,30,40 nohref></map>"_s << u"m"_s
+        << std::optional<QString>()
+        << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, std::nullopt)};
+    QTest::newRow("two maps: the USEMAP of the picture picks the second")
+        << u"<map name=first><area coords=9,9,9,9 href=no.html></map>"
+           "<img src=x.gif usemap=\"#second\">"
+           "<map name=second><area coords=1,2,30,40 href=a.html></map>"_s
+        << u"second"_s << std::optional(u"x.gif"_s) << QList{kArea};
+    QTest::newRow("USEMAP naming a map by its ID")
+        << u"<img src=x.gif usemap=#byid><map id=byid><area coords=1,2,30,40 href=a.html></map>"_s
+        << QString() << std::optional(u"x.gif"_s) << QList{kArea};
+    QTest::newRow("USEMAP naming a map without areas: the first map with areas serves")
+        << u"<img src=x.gif usemap=#empty><map name=empty></map><img src=y.gif usemap=#full>"
+           "<map name=full><area coords=1,2,30,40 href=a.html></map>"_s
+        << u"full"_s << std::optional(u"y.gif"_s) << QList{kArea};
+    QTest::newRow("a map inside a table")
+        << u"<table><tr><td><img src=t.gif usemap=#t></td><td><map name=t>"
+           "<area coords=1,2,30,40 href=a.html></map></td></tr></table>"_s
+        << u"t"_s << std::optional(u"t.gif"_s) << QList{kArea};
+    QTest::newRow("a map before its picture")
+        << u"<map name=early><area coords=1,2,30,40 href=a.html></map>"
+           "<p><img src=late.gif usemap=#early>"_s
+        << u"early"_s << std::optional(u"late.gif"_s) << QList{kArea};
+    QTest::newRow("areas nested in other elements of the map")
+        << u"<map name=m><div><p><area coords=1,2,30,40 href=a.html></div>"
+           "<span><area coords=1,2,30,40 href=a.html></span></map>"_s
+        << u"m"_s << std::optional<QString>() << QList{kArea, kArea};
+}
+
+void OtherTools::mapAndAreas()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, mapName);
+    QFETCH(std::optional<QString>, imageSource);
+    QFETCH(QList<ReadArea>, areas);
+
+    const ReadPage page = readPage(html, u"other.html"_s);
+
+    QCOMPARE(page.mapName, mapName);
+    QCOMPARE(page.imageSource, imageSource);
+    QCOMPARE(page.areas, areas);
+    QVERIFY(!page.hasTextLinkRow);
+}
+
+void OtherTools::leftOutAreasAreCounted_data()
+{
+    QTest::addColumn<QString>("areaTags");
+    QTest::addColumn<LeftOut>("leftOut");
+    QTest::addColumn<int>("rectangles");
+
+    QTest::newRow("circle, poly and default, by name in order of first use")
+        << u"<area shape=circle coords=5,5,5><area shape=rect coords=1,2,3,4><area shape=POLY "
+           "coords=1,1,2,2,3,3><area shape=Circle coords=9,9,9><area shape=default>"_s
+        << LeftOut{4, {u"circle"_s, u"poly"_s, u"default"_s}, 0, 0} << 1;
+    QTest::newRow("rectangles whose coordinates are not four integers")
+        << u"<area coords=1,2,3><area coords=a,b,c,d><area><area coords=\"1,2,3,4,5\">"
+           "<area coords=\"1.5,2,3,4\"><area coords=1,2,3,4>"_s
+        << LeftOut{0, {}, 5, 0} << 1;
+    QTest::newRow("rectangles with a coordinate below 0 or above 999")
+        << u"<area coords=-1,0,10,10><area coords=0,0,1000,10><area coords=0,0,999,999>"_s
+        << LeftOut{0, {}, 0, 2} << 1;
+}
+
+void OtherTools::leftOutAreasAreCounted()
+{
+    QFETCH(QString, areaTags);
+    QFETCH(LeftOut, leftOut);
+    QFETCH(int, rectangles);
+
+    const ReadPage page = readPage(u"<map name=m>"_s + areaTags + u"</map>"_s, u"other.html"_s);
+
+    QCOMPARE(page.leftOut, leftOut);
+    QCOMPARE(page.areas.size(), rectangles);
+}
+
+using Colours = std::array<std::optional<ColorValue>, 5>; // background, text, link, vlink, alink
+
+void OtherTools::bodyColours_data()
+{
+    QTest::addColumn<QString>("bodyAttributes");
+    QTest::addColumn<Colours>("colours");
+
+    QTest::newRow("names in any case")
+        << u"bgcolor=Navy TEXT=WHITE link=fuchsia vlink=Teal alink=olive"_s
+        << Colours{0x00800000, 0x00FFFFFF, 0x00FF00FF, 0x00808000, 0x00008080};
+    QTest::newRow("six hex digits with or without #, red in the low byte")
+        << u"bgcolor=\"#FF8000\" text=0080ff link=#c0c0c0 vlink=\"#123456\" alink=ABCDEF"_s
+        << Colours{0x000080FF, 0x00FF8000, 0x00C0C0C0, 0x00563412, 0x00EFCDAB};
+    QTest::newRow("what is not a colour gives none")
+        << u"bgcolor=\"#12345\" text=transparent link=#ggHHii vlink=\"+12345\" alink=\"#1234567\""_s
+        << Colours{};
+    QTest::newRow("a page without colours") << QString() << Colours{};
+}
+
+void OtherTools::bodyColours()
+{
+    QFETCH(QString, bodyAttributes);
+    QFETCH(Colours, colours);
+
+    const ReadPage page = readPage(u"<body "_s + bodyAttributes
+                                       + u"><map name=m><area coords=1,2,3,4></map></body>"_s,
+                                   u"colours.html"_s);
+
+    QCOMPARE((Colours{page.background, page.text, page.link, page.visitedLink, page.activeLink}),
+             colours);
+}
+
+void OtherTools::textLinksBelongToAreasByPosition()
+{
+    // A hand-edited page whose second area lost its coordinates: the third keeps its link.
+    const ReadPage page
+        = readPage(u"<map name=m><area coords=1,1,1,1><area coords=bad><area coords=3,3,3,3>"
+                   "</map>\r\n<br><p>\r\n"
+                   "<a href=1>[one]</a> - <a href=2>[two]</a> - <a href=3 target=F>[three]</a>"_s,
+                   u"edited.html"_s);
+
+    QVERIFY(page.hasTextLinkRow);
+    QCOMPARE(page.areas.size(), 2);
+    QCOMPARE(page.areas[0].linkText, u"one"_s);
+    QCOMPARE(page.areas[1].linkText, u"three"_s);
+    QCOMPARE(page.areas[1].linkTarget, u"F"_s);
+}
+
+void OtherTools::aRowWithoutAnchorsIsStillARow()
+{
+    const ReadPage page
+        = readPage(u"<MAP NAME=\"m\">\r\n<AREA COORDS=\"1,1,1,1\">\r\n</MAP>\r\n<br><p>\r\n"
+                   "</BODY>"_s,
+                   u"empty row.html"_s);
+
+    QVERIFY(page.hasTextLinkRow);
+    QCOMPARE(page.areas.value(0).linkText, std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(OtherTools)
+#include "tst_othertools.moc"

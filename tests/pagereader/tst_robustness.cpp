@@ -1,0 +1,119 @@
+// Broken pages: each read returns or throws Error, and neither crashes nor hangs.
+
+#include "map/areaentry.h"
+#include "page/pageassembly.h"
+#include "page/statusbarscript.h"
+#include "pagereader/pagereader.h"
+#include "platform/error.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace quillet;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray programPage()
+{
+    PageContent content;
+    content.title = u"Plan <b>&amp; \"Café\""_s;
+    content.centred = true;
+    content.colors = {0x00000000, 0x00FF0000, 0x00800080, 0x000000FF, 0x00FFFFFF};
+    content.scriptLines = statusBarScript();
+    content.pictureSource = u"map.gif"_s;
+    content.map = {u"#Plan"_s, u"Plan"_s};
+    content.showText = true;
+    const AreaToggles toggles{true, true, true};
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i * 10).rightJustified(3, u'0');
+        const AreaAnswers answers{u"It's \\ \"x\" <b>"_s, u"a&b.html"_s, u"Main"_s,
+                                  u"<i>link</i> é"_s};
+        const AreaLines lines = composeAreaEntry(n + u",000,100,050"_s, answers, toggles);
+        content.areaLines << lines.areaLine;
+        content.textLinks << lines.textLink;
+    }
+    return assemblePage(content).join(u"\r\n"_s).toUtf8();
+}
+
+// The areas read from html, or -1 when the read throws Error.
+int areasRead(const QByteArray &html)
+{
+    try {
+        return int(readPage(QString::fromUtf8(html), u"broken.html"_s).areas.size());
+    } catch (const Error &) {
+        return -1;
+    }
+}
+
+} // namespace
+
+class Robustness : public QObject {
+    Q_OBJECT
+
+private slots:
+    void truncatedPages();
+    void mutatedPages();
+    void deepNesting_data();
+    void deepNesting();
+};
+
+void Robustness::truncatedPages()
+{
+    const QByteArray page = programPage();
+    const qsizetype mapEnd = page.indexOf("</MAP>");
+    QVERIFY(mapEnd > 0);
+    for (qsizetype length = 0; length <= page.size(); ++length) {
+        const int areas = areasRead(page.left(length));
+        // Once the last AREA tag is whole, every truncation still finds all four.
+        if (length >= mapEnd)
+            QCOMPARE(areas, 4);
+        else
+            QVERIFY(areas >= -1 && areas <= 4);
+    }
+}
+
+void Robustness::mutatedPages()
+{
+    const QByteArray page = programPage();
+    const QByteArray hostile = QByteArray("<>\"'&=/[]#;\\ \r\n-!", 18) + '\0' + "\xff\xc3";
+    QRandomGenerator random(20261222);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray mutant = page;
+        const int changes = 1 + random.bounded(8);
+        for (int c = 0; c < changes; ++c) {
+            const qsizetype at = random.bounded(mutant.size());
+            switch (random.bounded(3)) {
+            case 0: mutant[at] = hostile[random.bounded(hostile.size())]; break;
+            case 1: mutant.remove(at, 1 + random.bounded(16)); break;
+            default: mutant.insert(at, hostile.mid(random.bounded(hostile.size()), 4)); break;
+            }
+        }
+        const int areas = areasRead(mutant);
+        QVERIFY2(areas >= -1, qPrintable(u"round %1"_s.arg(round)));
+    }
+}
+
+void Robustness::deepNesting_data()
+{
+    QTest::addColumn<QByteArray>("open");
+    QTest::addColumn<QByteArray>("close");
+
+    QTest::newRow("100,000 spans around the map") << QByteArray("<span>") << QByteArray("</span>");
+    QTest::newRow("100,000 tables")
+        << QByteArray("<table><tr><td>") << QByteArray("</td></tr></table>");
+}
+
+void Robustness::deepNesting()
+{
+    QFETCH(QByteArray, open);
+    QFETCH(QByteArray, close);
+    constexpr int kDepth = 100000;
+    const QByteArray html = open.repeated(kDepth) + "<map name=deep><area coords=1,2,3,4></map>"
+                            + close.repeated(kDepth);
+
+    QCOMPARE(readPage(QString::fromUtf8(html), u"deep.html"_s).areas.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(Robustness)
+#include "tst_robustness.moc"
