@@ -4,7 +4,6 @@
 
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
-#include "page/statusbarscript.h"
 #include "pagereader/pagereader.h"
 #include "timing.h"
 
@@ -23,24 +22,15 @@ constexpr int kRounds = 5;
 
 QString pageOf(int areas)
 {
-    PageContent content;
-    content.title = u"Navigation page"_s;
-    content.centred = true;
-    content.colors = {0x00000000, 0x00FF0000, 0x00800080, 0x000000FF, 0x00FFFFFF};
-    content.scriptLines = statusBarScript();
-    content.pictureSource = u"map.gif"_s;
-    content.map = {u"#Navigate"_s, u"Navigate"_s};
-    content.showText = true;
+    PageInput input{.picturePath = u"map.gif"_s, .mapName = u"Navigate"_s, .showText = true};
     const AreaToggles toggles{true, true, true};
     for (int i = 0; i < areas; ++i) {
         const QString n = QString::number(i % 1000).rightJustified(3, u'0');
         const AreaAnswers answers{u"Room "_s + n + u" 'east'"_s, u"room"_s + n + u".html"_s,
                                   u"Main"_s, u"Room <b>"_s + n + u"</b>"_s};
-        const AreaLines lines = composeAreaEntry(n + u',' + n + u",100,050"_s, answers, toggles);
-        content.areaLines << lines.areaLine;
-        content.textLinks << lines.textLink;
+        input.entries << makeAreaEntry(n + u',' + n + u",100,050"_s, answers, toggles);
     }
-    return assemblePage(content).join(u"\r\n"_s);
+    return assemblePage(input, {u"Navigation page"_s, true}).join(u"\r\n"_s);
 }
 
 qint64 bestRead(const QString &html, int areas)

@@ -3,7 +3,6 @@
 
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
-#include "page/statusbarscript.h"
 #include "pagereader/pagereader.h"
 #include "platform/error.h"
 #include "platform/htmlescape.h"
@@ -24,28 +23,23 @@ const AreaAnswers kPlainAnswers{u"Plain"_s, u"plain.html"_s, u"Side"_s, u"plain"
 QString pageText(const QString &title, const QList<AreaAnswers> &answers,
                  const AreaToggles &toggles, bool centred)
 {
-    PageContent content;
-    content.title = title;
-    content.centred = centred;
-    content.colors = {0x00008000, 0x00FFFF00, 0x00C0C0C0, 0x0000FFFF, 0x00800000};
-    content.scriptLines = statusBarScript();
-    content.pictureSource = u"pictures/plan.gif"_s;
-    content.map = {u"#Plan \"A\""_s, u"Plan \"A\""_s};
-    content.border = true;
-    content.showText = toggles.showText;
+    PageInput input;
+    input.picturePath = u"pictures/plan.gif"_s;
+    input.retainPath = true;
+    input.mapName = u"#Plan \"A\""_s;
+    input.colors = {0x00008000, 0x00FFFF00, 0x00C0C0C0, 0x0000FFFF, 0x00800000};
+    input.border = true;
+    input.showText = toggles.showText;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QString n = QString::number(i * 100).rightJustified(3, u'0');
-        const AreaLines lines
-            = composeAreaEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
-        content.areaLines << lines.areaLine;
-        content.textLinks << lines.textLink;
+        input.entries << makeAreaEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
     }
-    return assemblePage(content).join(u"\r\n"_s) + u"\r\n"_s;
+    return assemblePage(input, {title, centred}).join(u"\r\n"_s) + u"\r\n"_s;
 }
 
-std::optional<QString> unlessNone(const QString &answer)
+std::optional<QString> unlessNone(const std::optional<QString> &answer)
 {
-    return answer == kNoneMarker ? std::nullopt : std::optional(answer);
+    return answer == kNoneMarker ? std::nullopt : answer;
 }
 
 ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &toggles)
@@ -59,7 +53,7 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
     area.statusText = unlessNone(answers.description);
     area.statusFromScript = area.statusText.has_value();
     if (toggles.showText) {
-        area.linkText = blankLineBreaks(answers.linkText);
+        area.linkText = blankLineBreaks(*answers.linkText);
         if (toggles.frames)
             area.linkTarget = answers.frameName;
     }

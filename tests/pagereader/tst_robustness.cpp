@@ -2,7 +2,6 @@
 
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
-#include "page/statusbarscript.h"
 #include "pagereader/pagereader.h"
 #include "platform/error.h"
 
@@ -16,24 +15,15 @@ namespace {
 
 QByteArray programPage()
 {
-    PageContent content;
-    content.title = u"Plan <b>&amp; \"Café\""_s;
-    content.centred = true;
-    content.colors = {0x00000000, 0x00FF0000, 0x00800080, 0x000000FF, 0x00FFFFFF};
-    content.scriptLines = statusBarScript();
-    content.pictureSource = u"map.gif"_s;
-    content.map = {u"#Plan"_s, u"Plan"_s};
-    content.showText = true;
+    PageInput input{.picturePath = u"map.gif"_s, .mapName = u"Plan"_s, .showText = true};
     const AreaToggles toggles{true, true, true};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i * 10).rightJustified(3, u'0');
         const AreaAnswers answers{u"It's \\ \"x\" <b>"_s, u"a&b.html"_s, u"Main"_s,
                                   u"<i>link</i> é"_s};
-        const AreaLines lines = composeAreaEntry(n + u",000,100,050"_s, answers, toggles);
-        content.areaLines << lines.areaLine;
-        content.textLinks << lines.textLink;
+        input.entries << makeAreaEntry(n + u",000,100,050"_s, answers, toggles);
     }
-    return assemblePage(content).join(u"\r\n"_s).toUtf8();
+    return assemblePage(input, {u"Plan <b>&amp; \"Café\""_s, true}).join(u"\r\n"_s).toUtf8();
 }
 
 // The areas read from html, or -1 when the read throws Error.
