@@ -8,7 +8,7 @@
 #include "app/directorylabel.h"
 #include "app/directorylistbox.h"
 #include "app/filelistbox.h"
-#include "platform/qtdialogs.h"
+#include "platformui/qtdialogs.h"
 #include "timing.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "app/entrylistview.h"
 #include "app/mainfrm.h"
 #include "map/areaentry.h"
-#include "platform/coordinatesedit.h"
+#include "app/coordinatesedit.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>

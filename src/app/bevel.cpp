@@ -1,7 +1,7 @@
 #include "bevel.h"
 
 #include "platform/colorvalue.h"
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QPainter>
 

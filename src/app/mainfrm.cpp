@@ -13,10 +13,10 @@
 #include "map/addareaentry.h"
 #include "page/generatepage.h"
 #include "platform/command.h"
-#include "platform/coordinatesedit.h"
+#include "coordinatesedit.h"
 #include "platform/gridcolors.h"
-#include "platform/qtdialogs.h"
-#include "platform/undokeys.h"
+#include "platformui/qtdialogs.h"
+#include "platformui/undokeys.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

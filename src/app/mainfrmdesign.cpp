@@ -13,8 +13,8 @@
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "map/arealistmodel.h"
-#include "platform/coordinatesedit.h"
-#include "platform/systemcolors.h"
+#include "coordinatesedit.h"
+#include "platformui/systemcolors.h"
 
 #include <QGroupBox>
 #include <QIcon>

@@ -4,7 +4,7 @@
 
 #include "platform/colorvalue.h"
 #include "platform/gridcolors.h"
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "shape.h"
 
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "glyphcache.h"
 #include "glyphlayout.h"
 #include "glyphlist.h"
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "facepainter.h"
 
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "glyphlist.h"
 
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QPainter>
 

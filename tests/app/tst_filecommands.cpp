@@ -1,5 +1,5 @@
 #include "app/filecommands.h"
-#include "platform/qtdialogs.h"
+#include "platformui/qtdialogs.h"
 #include "scripteddialogs.h"
 
 #include <QDir>

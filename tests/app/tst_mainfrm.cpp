@@ -6,8 +6,8 @@
 #include "colours/colorgrid.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
-#include "platform/beep.h"
-#include "platform/coordinatesedit.h"
+#include "platformui/beep.h"
+#include "app/coordinatesedit.h"
 #include "scripteddialogs.h"
 
 #include <QAccessible>

@@ -10,7 +10,7 @@
 #include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
-#include "platform/coordinatesedit.h"
+#include "app/coordinatesedit.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 

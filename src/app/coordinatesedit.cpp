@@ -1,8 +1,8 @@
 #include "coordinatesedit.h"
 
-#include "beep.h"
-#include "command.h"
-#include "error.h"
+#include "platformui/beep.h"
+#include "platform/command.h"
+#include "platform/error.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

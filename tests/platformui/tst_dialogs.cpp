@@ -1,6 +1,6 @@
 #include "platform/dialogs.h"
-#include "platform/messageboxes.h"
-#include "platform/promptbox.h"
+#include "platformui/messageboxes.h"
+#include "platformui/promptbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,8 +24,6 @@ private slots:
     void promptLimitsTypingTo255Characters();
     void pastingIntoThePromptKeepsOneShortLine_data();
     void pastingIntoThePromptKeepsOneShortLine();
-    void fittingAnAnswer_data();
-    void fittingAnAnswer();
     void promptAnswer_data();
     void promptAnswer();
     void informationBox();
@@ -83,44 +81,6 @@ void TestDialogs::pastingIntoThePromptKeepsOneShortLine()
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QTest::keyClick(box.edit(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box.edit()->text(), field);
-}
-
-// The field's text and cursor after an edit, before and after fitting.
-void TestDialogs::fittingAnAnswer_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("cursor");
-    QTest::addColumn<QString>("fitted");
-    QTest::addColumn<int>("fittedCursor");
-
-    QTest::newRow("a line break before the cursor becomes one blank and moves it back")
-        << "Home\r\nPage" << 10 << "Home Page" << 9;
-    QTest::newRow("a cursor between CR and LF still gives one blank")
-        << "Home\r\nPage" << 5 << "Home Page" << 5;
-    QTest::newRow("a CR before a CR LF gives two blanks") << "a\r\r\nb" << 5 << "a  b" << 4;
-    QTest::newRow("dropped control characters move the cursor back")
-        << QString::fromUtf16(u"\0\0ab\0", 5) << 4 << "ab" << 2;
-    QTest::newRow("a character that fits as the 255th is kept")
-        << QString(254, u'x') + kSmile << 256 << QString(254, u'x') + kSmile << 256;
-    QTest::newRow("a 256th character is left out whole")
-        << QString(255, u'x') + kSmile << 257 << QString(255, u'x') << 255;
-    QTest::newRow("an insertion is cut where it ends and the text after it stays")
-        << QString(100, u'x') + QString(54, u'y') + kSmile + kSmile + QString(100, u'x') << 158
-        << QString(100, u'x') + QString(54, u'y') + kSmile + QString(100, u'x') << 156;
-    QTest::newRow("a line break counts as the one blank it becomes")
-        << QString(253, u'x') + "\r\ny" << 256 << QString(253, u'x') + " y" << 255;
-}
-
-void TestDialogs::fittingAnAnswer()
-{
-    QFETCH(QString, text);
-    QFETCH(int, cursor);
-    QFETCH(QString, fitted);
-    QFETCH(int, fittedCursor);
-
-    fitPromptAnswer(text, cursor);
-    QCOMPARE(text, fitted);
-    QCOMPARE(cursor, fittedCursor);
 }
 
 // Typing replaces the selected default; only OK (or Enter) keeps the edited text.

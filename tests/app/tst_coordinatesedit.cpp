@@ -1,8 +1,8 @@
 // The coordinates field driven by keys, the clipboard and focus moves in a shown window.
 
-#include "platform/beep.h"
-#include "platform/coordinatesedit.h"
-#include "platform/qtdialogs.h"
+#include "platformui/beep.h"
+#include "app/coordinatesedit.h"
+#include "platformui/qtdialogs.h"
 #include "scripteddialogs.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/systemcolors.h"
+#include "platformui/systemcolors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
