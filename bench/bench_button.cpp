@@ -5,7 +5,7 @@
 
 #include "controls/win95button.h"
 #include "testglyphs.h"
-#include "timing.h"
+#include "rendertiming.h"
 
 #include <QApplication>
 #include <QIcon>

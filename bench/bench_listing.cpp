@@ -4,10 +4,9 @@
 // whole panel: entering the directory until the file list has painted its first rows.
 // Prints the best time of each over several rounds and the ratio to the floor.
 
-#include "app/directoryaccess.h"
-#include "app/directorylabel.h"
-#include "app/directorylistbox.h"
-#include "app/filelistbox.h"
+#include "filepanel/directoryaccess.h"
+#include "filepanel/directorylistbox.h"
+#include "filepanel/filelistbox.h"
 #include "platformui/qtdialogs.h"
 #include "timing.h"
 
@@ -95,9 +94,8 @@ int main(int argc, char **argv)
     QtDialogs dialogs(nullptr);
     DirectoryListBox directories(dialogs);
     FileListBox files;
-    DirectoryLabel label;
-    directories.setFileList(&files);
-    directories.setDirLabel(&label);
+    QObject::connect(&directories, &DirectoryListBox::directoryChanged, &files,
+                     &FileListBox::showDirectory);
     files.resize(145, 97);
     files.setMask(kMask);
 

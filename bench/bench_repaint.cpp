@@ -5,7 +5,7 @@
 // their ratio.
 
 #include "stockwindow.h"
-#include "timing.h"
+#include "rendertiming.h"
 
 #include "app/mainfrm.h"
 

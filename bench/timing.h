@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QList>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,15 +13,6 @@ inline qint64 timeNs(const auto &work)
     timer.start();
     work();
     return timer.nsecsElapsed();
-}
-
-// Nanoseconds for count renders of the widget into one image.
-inline qint64 timeRenders(QWidget &widget, QImage &image, int count)
-{
-    return timeNs([&] {
-        for (int i = 0; i < count; ++i)
-            widget.render(&image);
-    });
 }
 
 // The median of the samples (which it sorts).

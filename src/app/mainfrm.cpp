@@ -1,7 +1,8 @@
 #include "mainfrm.h"
 
+#include "browsenames.h"
 #include "entrylistview.h"
-#include "filepanel.h"
+#include "filepanel/filepanel.h"
 #include "hintpausestyle.h"
 
 #include "colours/colorgrid.h"
@@ -202,6 +203,14 @@ int TMainFrm::selectedEntry() const
 void TMainFrm::clearSelection()
 {
     Navig->selectionModel()->clear();
+}
+
+// Coming back to the window, the user sees the files the picture folder holds now.
+void TMainFrm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FileBox->refresh();
+    QWidget::changeEvent(event);
 }
 
 // Work that is in no saved page is only given up when the user says so.

@@ -3,9 +3,10 @@
 #include "mainfrm.h"
 
 #include "bevel.h"
+#include "browsenames.h"
 #include "designfonts.h"
 #include "entrylistview.h"
-#include "filepanel.h"
+#include "filepanel/filepanel.h"
 
 #include "colours/colorgrid.h"
 #include "colours/rolelabel.h"

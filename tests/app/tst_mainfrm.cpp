@@ -1,7 +1,7 @@
 // The main window driven as a user drives it, with every question scripted.
 
 #include "app/entrylistview.h"
-#include "app/filepanel.h"
+#include "filepanel/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"
 #include "controls/win95button.h"

@@ -2,7 +2,7 @@
 // output name and Generate, each in a temporary directory of its own.
 
 #include "app/entrylistview.h"
-#include "app/filepanel.h"
+#include "filepanel/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"
 #include "colours/colorgridgeometry.h"

@@ -5,25 +5,19 @@
 namespace quillet {
 
 class Dialogs;
-class DirectoryLabel;
-class FileListBox;
 
 // `DirectoryListBox1`: the path from the root down to the panel's directory (open
 // folders, one step deeper per level), then its subdirectories (closed folders). A
 // double-click on a line enters that directory.
 //
 // Entering a directory reads it first and makes it the process's current directory; only
-// when both succeed do this list, the linked file list and label move to it. A directory
-// that cannot be entered is reported in the application error box and the panel stays
-// where it was.
+// when both succeed does this list move to it and say so, for the rest of the panel to
+// follow. A directory that cannot be entered is reported in the application error box and
+// the panel stays where it was.
 class DirectoryListBox : public QListWidget {
     Q_OBJECT
 public:
     DirectoryListBox(Dialogs &dialogs, QWidget *parent = nullptr);
-
-    // The lists that follow this one's directory.
-    void setFileList(FileListBox *files);
-    void setDirLabel(DirectoryLabel *label);
 
     // The directory shown, absolute with "/" separators; empty until one is entered.
     const QString &directory() const { return m_directory; }
@@ -39,8 +33,6 @@ private:
     void showEntries(const QStringList &subdirectories);
 
     Dialogs &m_dialogs;
-    FileListBox *m_files = nullptr;
-    DirectoryLabel *m_label = nullptr;
     QString m_directory;
 };
 

@@ -1,8 +1,10 @@
-#include "app/directoryentries.h"
-#include "app/drives.h"
-#include "app/panelpaths.h"
-#include "app/pathshortener.h"
+#include "filepanel/directoryentries.h"
+#include "filepanel/filepanel.h"
+#include "filepanel/drives.h"
+#include "filepanel/panelpaths.h"
+#include "filepanel/pathshortener.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace quillet;
@@ -20,6 +22,8 @@ int sixEach(const QString &text)
 class TestPanelPaths : public QObject {
     Q_OBJECT
 private slots:
+    void doubleClickCaption_data();
+    void doubleClickCaption();
     void picturePath_data();
     void picturePath();
     void directoryLines_data();
@@ -161,6 +165,27 @@ void TestPanelPaths::driveOfADirectory()
     QFETCH(QStringList, roots);
     QFETCH(QString, drive);
     QCOMPARE(driveOf(directory, roots), drive);
+}
+
+void TestPanelPaths::doubleClickCaption_data()
+{
+    QTest::addColumn<QString>("picturePath");
+    QTest::addColumn<QString>("caption");
+
+    const QString dir = QDir::toNativeSeparators("/home/ann/MAPS/");
+    QTest::newRow("capitals become small") << dir + "PICTURE.GIF" << "File picture.gif";
+    QTest::newRow("mixed case becomes small") << dir + "Map01.Jpg" << "File map01.jpg";
+    QTest::newRow("the directory is left out") << dir + "map.gif" << "File map.gif";
+    QTest::newRow("letters beyond A to Z keep their case")
+        << dir + QString::fromUtf8("ÉTÉ.GIF") << QString::fromUtf8("File ÉtÉ.gif");
+    QTest::newRow("no file selected keeps the trailing blank") << "" << "File ";
+}
+
+void TestPanelPaths::doubleClickCaption()
+{
+    QFETCH(QString, picturePath);
+    QFETCH(QString, caption);
+    QCOMPARE(fileCaption(picturePath), caption);
 }
 
 QTEST_APPLESS_MAIN(TestPanelPaths)

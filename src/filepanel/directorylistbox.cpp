@@ -2,8 +2,6 @@
 
 #include "directoryaccess.h"
 #include "directoryentries.h"
-#include "directorylabel.h"
-#include "filelistbox.h"
 #include "fixedheightdelegate.h"
 #include "panelpaths.h"
 
@@ -59,16 +57,6 @@ DirectoryListBox::DirectoryListBox(Dialogs &dialogs, QWidget *parent)
     });
 }
 
-void DirectoryListBox::setFileList(FileListBox *files)
-{
-    m_files = files;
-}
-
-void DirectoryListBox::setDirLabel(DirectoryLabel *label)
-{
-    m_label = label;
-}
-
 bool DirectoryListBox::openDirectory(const QString &path)
 {
     bool entered = false;
@@ -82,18 +70,13 @@ bool DirectoryListBox::openDirectory(const QString &path)
 void DirectoryListBox::enter(const QString &path)
 {
     const QString directory = absoluteDirectory(path);
-    const auto contents =
-        readDirectory(directory, FileMask(m_files ? m_files->mask() : QString()));
+    const auto contents = readDirectory(directory, FileMask(QString())); // its folders alone
     if (!contents || !enterDirectory(directory))
         throw Error(QStringLiteral("Cannot enter directory ")
                     + QDir::toNativeSeparators(directory));
 
     m_directory = directory;
     showEntries(contents->subdirectories);
-    if (m_files)
-        m_files->showFiles(directory, contents->files);
-    if (m_label)
-        m_label->setDirectory(directory);
     emit directoryChanged(directory);
 }
 

@@ -1,5 +1,5 @@
-#include "app/drives.h"
-#include "app/filepanel.h"
+#include "filepanel/drives.h"
+#include "filepanel/filepanel.h"
 #include "page/pagefile.h"
 #include "platform/paths.h"
 #include "scripteddialogs.h"
@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quillet;
@@ -128,7 +130,8 @@ private slots:
     void aDirectoryThatCannotBeEnteredKeepsThePanel_data();
     void aDirectoryThatCannotBeEnteredKeepsThePanel();
     void aDirectoryWithoutPermissionKeepsThePanel();
-    void aMaskInARemovedDirectoryListsNothing();
+    void aMaskFiltersWhatWasReadAndRefreshReadsAChangedDirectory();
+    void refreshKeepsTheSelectedFileWhileItIsThere();
     void theLabelShortensInItsOwnFont();
     void aDriveReturnsToItsLastDirectory();
     void aDriveThatCannotBeEnteredKeepsThePanel();
@@ -367,15 +370,43 @@ void TestFilePanel::aDirectoryWithoutPermissionKeepsThePanel()
 
 // The mask box reports each key typed, so a directory gone from under the panel must not
 // raise a box for each; it simply has no files any more.
-void TestFilePanel::aMaskInARemovedDirectoryListsNothing()
+void TestFilePanel::aMaskFiltersWhatWasReadAndRefreshReadsAChangedDirectory()
 {
     Panel panel;
     panel.doubleClickDirectory("pictures");
+    const QStringList gifs = [&] {
+        panel.masks->setEditText("*.gif");
+        return panel.listed();
+    }();
     QVERIFY(QDir(m_root + "/pictures").removeRecursively());
+    panel.masks->setEditText("*.*");
     panel.masks->setEditText("*.gif");
+    QCOMPARE(panel.listed(), gifs); // a mask filters the names read when the folder was entered
+    panel.files->refresh();
     QCOMPARE(panel.listed(), QStringList());
     QCOMPARE(panel.fileEdit->text(), "*.gif");
     QVERIFY(panel.dialogs.asked().isEmpty());
+}
+
+void TestFilePanel::refreshKeepsTheSelectedFileWhileItIsThere()
+{
+    Panel panel;
+    panel.doubleClickDirectory("pictures");
+    const QString picture = panel.listed().first();
+    panel.clickFile(picture);
+    const QString path = panel.files->fileName();
+
+    panel.files->refresh(); // nothing changed: nothing read, nothing lost
+    QCOMPARE(panel.files->fileName(), path);
+    writeFile(m_root + "/pictures/zz-new.gif", "GIF89a");
+    // Set apart from the time it was read, whatever the clock's resolution.
+    const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(m_root + "/pictures").constData(), later, 0),
+             0);
+    panel.files->refresh();
+    QVERIFY(panel.listed().contains("zz-new.gif"));
+    QCOMPARE(panel.files->fileName(), path);
+    QCOMPARE(panel.fileEdit->text(), picture);
 }
 
 void TestFilePanel::theLabelShortensInItsOwnFont()

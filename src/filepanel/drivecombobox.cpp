@@ -1,6 +1,5 @@
 #include "drivecombobox.h"
 
-#include "directorylistbox.h"
 #include "drives.h"
 
 namespace quillet {
@@ -8,15 +7,10 @@ namespace quillet {
 DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
 {
     fillDrives();
-    connect(this, &QComboBox::activated, this, &DriveComboBox::chooseDrive);
-}
-
-void DriveComboBox::setDirList(DirectoryListBox *directories)
-{
-    m_directories = directories;
-    connect(directories, &DirectoryListBox::directoryChanged, this,
-            &DriveComboBox::showDirectory);
-    showDirectory(directories->directory());
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QString root = itemData(index).toString();
+        emit driveChosen(root, m_lastDirectory.value(root, root));
+    });
 }
 
 void DriveComboBox::showPopup()
@@ -30,8 +24,8 @@ void DriveComboBox::fillDrives()
     clear();
     for (const QString &root : availableDrives())
         addItem(driveLabel(root), root);
-    if (m_directories)
-        setCurrentIndex(findData(driveOf(m_directories->directory(), roots())));
+    if (!m_directory.isEmpty())
+        setCurrentIndex(findData(driveOf(m_directory, roots())));
 }
 
 QStringList DriveComboBox::roots() const
@@ -46,20 +40,15 @@ void DriveComboBox::showDirectory(const QString &directory)
 {
     if (directory.isEmpty())
         return;
+    m_directory = directory;
     const QString root = driveOf(directory, roots());
     m_lastDirectory.insert(root, directory);
     setCurrentIndex(findData(root));
 }
 
-void DriveComboBox::chooseDrive(int index)
+void DriveComboBox::forget(const QString &root)
 {
-    if (!m_directories)
-        return;
-    const QString root = itemData(index).toString();
-    if (!m_directories->openDirectory(m_lastDirectory.value(root, root))) {
-        m_lastDirectory.remove(root);
-        setCurrentIndex(findData(driveOf(m_directories->directory(), roots())));
-    }
+    m_lastDirectory.remove(root);
 }
 
 } // namespace quillet

@@ -1,4 +1,4 @@
-#include "app/filemask.h"
+#include "filepanel/filemask.h"
 
 #include <QTest>
 

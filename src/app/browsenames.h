@@ -6,11 +6,6 @@
 
 namespace quillet {
 
-// The caption of `file1` after a double-click in the file list: "File " and the file name
-// of the picture path, its letters A to Z lower-cased; just "File " while no file is
-// selected.
-QString fileCaption(const QString &picturePath);
-
 // The Browse dialog `Saveas`: its title and filter, and the name it opens with until the
 // user confirms one.
 inline const QString kBrowseTitle = QStringLiteral("Choose Filename");

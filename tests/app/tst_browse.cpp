@@ -1,4 +1,4 @@
-#include "app/filecommands.h"
+#include "app/browsenames.h"
 #include "platformui/qtdialogs.h"
 #include "scripteddialogs.h"
 
@@ -53,14 +53,12 @@ std::optional<QString> runQtDialog(const QString &fileName,
 
 } // namespace
 
-class TestFileCommands : public QObject {
+class TestBrowse : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
 
-    void doubleClickCaption_data();
-    void doubleClickCaption();
     void confirmedBrowsePutsThePathIntoTheOutputName();
     void cancelledBrowseChangesNothing();
     void qtDialogTakesANewNameInTheCurrentDirectory();
@@ -72,41 +70,20 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestFileCommands::init()
+void TestBrowse::init()
 {
     m_startDirectory = QDir::currentPath();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
-void TestFileCommands::cleanup()
+void TestBrowse::cleanup()
 {
     QDir::setCurrent(m_startDirectory);
     m_dir.reset();
 }
 
-void TestFileCommands::doubleClickCaption_data()
-{
-    QTest::addColumn<QString>("picturePath");
-    QTest::addColumn<QString>("caption");
-
-    const QString dir = QDir::toNativeSeparators("/home/ann/MAPS/");
-    QTest::newRow("capitals become small") << dir + "PICTURE.GIF" << "File picture.gif";
-    QTest::newRow("mixed case becomes small") << dir + "Map01.Jpg" << "File map01.jpg";
-    QTest::newRow("the directory is left out") << dir + "map.gif" << "File map.gif";
-    QTest::newRow("letters beyond A to Z keep their case")
-        << dir + QString::fromUtf8("ÉTÉ.GIF") << QString::fromUtf8("File ÉtÉ.gif");
-    QTest::newRow("no file selected keeps the trailing blank") << "" << "File ";
-}
-
-void TestFileCommands::doubleClickCaption()
-{
-    QFETCH(QString, picturePath);
-    QFETCH(QString, caption);
-    QCOMPARE(fileCaption(picturePath), caption);
-}
-
-void TestFileCommands::confirmedBrowsePutsThePathIntoTheOutputName()
+void TestBrowse::confirmedBrowsePutsThePathIntoTheOutputName()
 {
     ScriptedDialogs dialogs;
     const QString first = QDir::toNativeSeparators(m_dir->filePath("new page.html"));
@@ -121,7 +98,7 @@ void TestFileCommands::confirmedBrowsePutsThePathIntoTheOutputName()
     QCOMPARE(dialogs.asked(), (QList<Question>{browseQuestion("*.*"), browseQuestion(first)}));
 }
 
-void TestFileCommands::cancelledBrowseChangesNothing()
+void TestBrowse::cancelledBrowseChangesNothing()
 {
     ScriptedDialogs dialogs;
     const QString confirmed = QDir::toNativeSeparators(m_dir->filePath("page.html"));
@@ -137,7 +114,7 @@ void TestFileCommands::cancelledBrowseChangesNothing()
     QVERIFY(dialogs.scriptDone());
 }
 
-void TestFileCommands::qtDialogTakesANewNameInTheCurrentDirectory()
+void TestBrowse::qtDialogTakesANewNameInTheCurrentDirectory()
 {
     QString title;
     QDir opened;
@@ -157,7 +134,7 @@ void TestFileCommands::qtDialogTakesANewNameInTheCurrentDirectory()
     QCOMPARE(*answer, QDir::toNativeSeparators(QDir::current().filePath("new page.html")));
 }
 
-void TestFileCommands::qtDialogOpensOnTheLastConfirmedName()
+void TestBrowse::qtDialogOpensOnTheLastConfirmedName()
 {
     QVERIFY(QDir().mkdir("site"));
     const QString last = QDir::toNativeSeparators(m_dir->filePath("site/index.html"));
@@ -172,7 +149,7 @@ void TestFileCommands::qtDialogOpensOnTheLastConfirmedName()
     QCOMPARE(*answer, last);
 }
 
-void TestFileCommands::qtDialogCancelGivesNoName()
+void TestBrowse::qtDialogCancelGivesNoName()
 {
     const auto answer = runQtDialog(kBrowseFirstName, [](QFileDialog &dialog) {
         dialog.selectFile("page.html");
@@ -181,5 +158,5 @@ void TestFileCommands::qtDialogCancelGivesNoName()
     QVERIFY(!answer);
 }
 
-QTEST_MAIN(TestFileCommands)
-#include "tst_filecommands.moc"
+QTEST_MAIN(TestBrowse)
+#include "tst_browse.moc"

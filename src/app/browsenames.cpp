@@ -1,13 +1,6 @@
-#include "filecommands.h"
-
-#include "platform/paths.h"
+#include "browsenames.h"
 
 namespace quillet {
-
-QString fileCaption(const QString &picturePath)
-{
-    return QStringLiteral("File ") + asciiLower(fileNameOfPath(picturePath));
-}
 
 BrowseNames afterBrowse(const BrowseNames &before, const std::optional<QString> &answer)
 {

@@ -4,7 +4,7 @@
 #include "fixedheightdelegate.h"
 #include "panelpaths.h"
 
-#include <QLineEdit>
+#include <QFileInfo>
 #include <QStringListModel>
 
 namespace quillet {
@@ -20,21 +20,12 @@ FileListBox::FileListBox(QWidget *parent) : QListView(parent), m_model(new QStri
             &FileListBox::showSelection);
 }
 
-void FileListBox::setFileEdit(QLineEdit *edit)
-{
-    m_fileEdit = edit;
-    showSelection();
-}
-
 void FileListBox::setMask(const QString &mask)
 {
     if (mask == m_mask)
         return;
     m_mask = mask;
-    if (m_directory.isEmpty())
-        return;
-    const auto contents = readDirectory(m_directory, FileMask(mask));
-    showFiles(m_directory, contents ? contents->files : QStringList());
+    showMatching();
 }
 
 QString FileListBox::fileName() const
@@ -43,10 +34,40 @@ QString FileListBox::fileName() const
     return name.isEmpty() ? QString() : fullFileName(m_directory, name);
 }
 
-void FileListBox::showFiles(const QString &directory, const QStringList &names)
+void FileListBox::showDirectory(const QString &directory)
+{
+    read(directory);
+    showMatching();
+}
+
+void FileListBox::refresh()
+{
+    if (m_directory.isEmpty() || QFileInfo(m_directory).lastModified() == m_readAt)
+        return;
+    const QString selected = selectedName();
+    showDirectory(m_directory);
+    const int row = int(m_model->stringList().indexOf(selected));
+    if (!selected.isEmpty() && row >= 0)
+        setCurrentIndex(m_model->index(row));
+}
+
+void FileListBox::read(const QString &directory)
 {
     m_directory = directory;
-    m_model->setStringList(names); // a reset: nothing stays selected
+    m_readAt = QFileInfo(directory).lastModified();
+    const auto contents = readDirectory(directory, FileMask(QStringLiteral("*")));
+    m_names = contents ? contents->files : QStringList();
+}
+
+void FileListBox::showMatching()
+{
+    const FileMask mask(m_mask);
+    QStringList matching;
+    for (const QString &name : std::as_const(m_names)) {
+        if (mask.matches(name))
+            matching.append(name);
+    }
+    m_model->setStringList(matching); // a reset: nothing stays selected
     showSelection();
 }
 
@@ -64,10 +85,8 @@ QString FileListBox::selectedName() const
 
 void FileListBox::showSelection()
 {
-    if (!m_fileEdit)
-        return;
     const QString name = selectedName();
-    m_fileEdit->setText(name.isEmpty() ? m_mask : name);
+    emit shownNameChanged(name.isEmpty() ? m_mask : name);
 }
 
 } // namespace quillet

@@ -1,4 +1,4 @@
-#include "app/directoryaccess.h"
+#include "filepanel/directoryaccess.h"
 #include "testfiles.h"
 
 #include <QDir>
