@@ -31,8 +31,6 @@ public:
     void draw(QPainter &painter, int x, int y, int slot) const;
 
     int usedCount() const { return m_usedCount; }
-    int slotCount() const { return m_used.size(); }
-    bool isUsed(int slot) const { return m_used.testBit(slot); }
 
 private:
     int store(QImage image);

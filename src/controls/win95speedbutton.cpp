@@ -21,6 +21,8 @@ TWin95SpeedButton::TWin95SpeedButton(QWidget *parent)
     // Moves are reported also while no mouse button is held.
     setMouseTracking(true);
     resize(27, 27);
+    // A button made inside a disabled parent is disabled before its changeEvent can answer.
+    setFace(restLook(), Repaint::Later);
 }
 
 TWin95SpeedButton::~TWin95SpeedButton()
@@ -58,7 +60,7 @@ void TWin95SpeedButton::setDown(bool down)
     if (m_down && !m_allowAllUp)
         return; // released only by another member of the group going down
     m_down = down;
-    setFace(down ? bfLatched : bfUp, Repaint::Later);
+    setFace(restLook(), Repaint::Later);
     notifyCheckedChanged(this);
     if (down)
         sendGroupNotice();
@@ -177,7 +179,7 @@ void TWin95SpeedButton::receiveGroupNotice(qint16 group, const TWin95SpeedButton
         return;
     if (sender.m_down && m_down) {
         m_down = false;
-        setFace(bfUp, Repaint::Later);
+        setFace(restLook(), Repaint::Later);
         notifyCheckedChanged(this);
     }
     m_allowAllUp = sender.m_allowAllUp;
@@ -220,6 +222,12 @@ void TWin95SpeedButton::changeEvent(QEvent *event)
     // the glyph images were built on) changes.
     if (event->type() == QEvent::PaletteChange)
         m_glyph.DropImages();
+    // The face follows the enabled state; disabling ends a press in progress, so the release
+    // that follows clicks nothing.
+    if (event->type() == QEvent::EnabledChange) {
+        m_dragging = false;
+        setFace(restLook(), Repaint::Later);
+    }
     // QWidget repaints later on enabled, font and palette changes.
     QWidget::changeEvent(event);
 }
@@ -232,15 +240,15 @@ void TWin95SpeedButton::paintEvent(QPaintEvent *)
 
 void TWin95SpeedButton::paintContents(QPainter &painter)
 {
-    // The face state update that starts every paint; the paint itself needs no repaint.
-    if (!isEnabled()) {
-        m_look.face = bfDisabled;
-        m_dragging = false;
-    } else if (m_look.face == bfDisabled) {
-        m_look.face = restLook();
-    }
     paintButton(painter, size(), font(), palette().color(QPalette::Active, QPalette::ButtonText),
                 m_look, m_glyph);
+}
+
+TButtonFace TWin95SpeedButton::restLook() const
+{
+    if (!isEnabled())
+        return bfDisabled;
+    return m_down ? bfLatched : bfUp;
 }
 
 void TWin95SpeedButton::setFace(TButtonFace face, Repaint when)
@@ -268,7 +276,13 @@ void TWin95SpeedButton::press(const QMouseEvent &event, bool doubleClick)
 {
     const QPoint at = event.position().toPoint();
     emit mouseDown(event.button(), event.modifiers(), doubleClick, at.x(), at.y());
-    if (event.button() != Qt::LeftButton || !isEnabled())
+    if (event.button() == Qt::LeftButton)
+        beginPress();
+}
+
+void TWin95SpeedButton::beginPress()
+{
+    if (!isEnabled())
         return;
     if (!m_down)
         setFace(bfPressed, Repaint::Now);
@@ -297,17 +311,24 @@ void TWin95SpeedButton::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
     // Any button's release ends a left press in progress.
-    if (!m_dragging)
-        return;
-    m_dragging = false;
-    if (rect().contains(at))
-        performClick();
-    else
-        setFace(restLook(), Repaint::Now);
+    endPress(rect().contains(at) ? Release::OverButton : Release::Elsewhere);
 }
 
 void TWin95SpeedButton::performClick()
 {
+    beginPress();
+    endPress(Release::OverButton);
+}
+
+void TWin95SpeedButton::endPress(Release where)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    if (where == Release::Elsewhere) {
+        setFace(restLook(), Repaint::Now);
+        return;
+    }
     if (m_groupIndex == 0)
         setFace(bfUp, Repaint::Now);
     else

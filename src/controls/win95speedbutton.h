@@ -94,8 +94,10 @@ public:
     // accelerator and the button is enabled. Returns whether the character was taken.
     bool dialogChar(QChar typed);
 
-    // What a left press and release over the button do, for callers other than the mouse
-    // (accessibility tools): a group member toggles Down by the down rule, then the click.
+    // A left press and release over the button for callers other than the mouse
+    // (accessibility tools), through the mouse's own path: a pop-up menu that opens on the
+    // press takes it and nothing is clicked; otherwise a group member toggles Down by the down
+    // rule, then the click. A disabled button does nothing.
     void performClick();
 
 signals:
@@ -118,15 +120,19 @@ protected:
     // Every press, the second press of a double click included.
     virtual void press(const QMouseEvent &event, bool doubleClick);
 
-    // Brings the face state up to date and paints the whole button.
+    // Paints the whole button in its face state.
     void paintContents(QPainter &painter);
 
 private:
     enum class Repaint { Now, Later };
+    enum class Release { OverButton, Elsewhere };
 
-    TButtonFace restLook() const { return m_down ? bfLatched : bfUp; }
-    // Every change of the face state outside a paint: store it, then repaint.
+    // The face while no press holds the button.
+    TButtonFace restLook() const;
+    // Every change of the face state: store it, then repaint.
     void setFace(TButtonFace face, Repaint when);
+    void beginPress();
+    void endPress(Release where);
     void sendGroupNotice();
     void receiveGroupNotice(qint16 group, const TWin95SpeedButton &sender);
     void click();

@@ -30,7 +30,7 @@ void renderIn(TWin95SpeedButton *button, TButtonFace look, QWidget *focus, QImag
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
     focus->setFocus();
 
-    button->render(&gallery, at); // the disabled look is taken on at this paint
+    button->render(&gallery, at);
 
     if (look == bfPressed)
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-1, -1));

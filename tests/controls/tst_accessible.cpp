@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -33,6 +35,8 @@ private slots:
 
     void pressActionClicks_data();
     void pressActionClicks();
+    void pressActionOpensThePopupMenuAsALeftClickDoes_data();
+    void pressActionOpensThePopupMenuAsALeftClickDoes();
     void aDisabledButtonOffersNoPress();
 
 private:
@@ -191,6 +195,52 @@ void TestAccessible::pressActionClicks()
     QCOMPARE(clicks, 1);
     QCOMPARE(button->isDown(), down);
     QCOMPARE(button->faceState(), down ? bfLatched : bfUp);
+}
+
+void TestAccessible::pressActionOpensThePopupMenuAsALeftClickDoes_data()
+{
+    QTest::addColumn<int>("activation");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("down");
+
+    QTest::newRow("on the press the menu opens and nothing is clicked")
+        << int(aeMouseDown) << 0 << QStringList{"menu"} << false;
+    QTest::newRow("on the press a toggle opens the menu and stays up")
+        << int(aeMouseDown) << 1 << QStringList{"menu"} << false;
+    QTest::newRow("on the click the menu opens after the click")
+        << int(aeClick) << 0 << QStringList{"click", "menu"} << false;
+    QTest::newRow("on the click a toggle goes down, clicks, then opens the menu")
+        << int(aeClick) << 1 << QStringList{"click", "menu"} << true;
+}
+
+void TestAccessible::pressActionOpensThePopupMenuAsALeftClickDoes()
+{
+    QFETCH(int, activation);
+    QFETCH(int, group);
+    QFETCH(QStringList, events);
+    QFETCH(bool, down);
+
+    auto *button = new TWin95SpeedButton(m_window.get());
+    button->setActivationEvent(TActivationEvent(activation));
+    button->setGroupIndex(qint16(group));
+    button->setAllowAllUp(true);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    button->setPopupMenu(&menu);
+    QStringList log;
+    connect(button, &TWin95SpeedButton::clicked, this, [&log] { log << QStringLiteral("click"); });
+    connect(&menu, &QMenu::aboutToShow, this, [&log, &menu] {
+        log << QStringLiteral("menu");
+        QTimer::singleShot(0, &menu, &QMenu::hide);
+    });
+
+    accessibleOf(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QCOMPARE(log, events);
+    QCOMPARE(button->isDown(), down);
+    QCOMPARE(button->faceState(), down ? bfLatched : bfUp);
+    QVERIFY(!menu.isVisible());
 }
 
 void TestAccessible::aDisabledButtonOffersNoPress()

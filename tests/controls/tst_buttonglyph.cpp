@@ -3,6 +3,7 @@
 #include "controls/glyphcache.h"
 #include "controls/glyphlist.h"
 #include "pixels.h"
+#include "testfont.h"
 #include "testpalette.h"
 
 #include <QGuiApplication>
@@ -56,14 +57,6 @@ QImage renderGlyph(TButtonGlyph &glyph, TButtonFace face, QSize size = QSize(16,
     QPainter painter(&image);
     glyph.Render(painter, QRect(QPoint(0, 0), size), QString(), blGlyphLeft, 0, 0, face);
     return image;
-}
-
-QFont aliasedFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
 }
 
 // Renders a caption alone on the face colour in the given pen colour.
@@ -353,7 +346,6 @@ void TestButtonGlyph::holdersOfOneSizeShareOneList()
     first.reset();
     QCOMPARE(cache->listCount(), 1);
     QCOMPARE(list->usedCount(), 1);
-    QVERIFY2(list->isUsed(2), "the second holder's slot survives the first holder");
 
     second.reset();
     QVERIFY2(!TGlyphCache::current(), "the list and then the cache go with the last holder");

@@ -3,6 +3,7 @@
 #include "controls/buttonstate.h"
 #include "facenames.h"
 #include "pixels.h"
+#include "testfont.h"
 #include "testpalette.h"
 
 #include <QGuiApplication>
@@ -79,14 +80,6 @@ ButtonLook lookOf(TButtonFace face, ColorValue color = clBtnFace)
     look.face = face;
     look.color = color;
     return look;
-}
-
-QFont aliasedFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
 }
 
 // A button of the given size painted at an offset into a canvas filled with the sentinel.

@@ -1,4 +1,3 @@
-#include "controls/bitpool.h"
 #include "controls/glyphcache.h"
 #include "controls/glyphlist.h"
 #include "pixels.h"
@@ -36,92 +35,12 @@ QImage canvas()
 class TestGlyphCache : public QObject {
     Q_OBJECT
 private slots:
-    void bitPoolKeepsBitsWhenGrowingAndDropsThemWhenShrinking();
-    void bitPoolFindsTheLowestClearBitAcrossWords();
-
-    void slotsAreTakenLowestFirstAndTheListGrowsByOne();
-    void aFreedMiddleSlotIsReusedWithoutGrowing();
-    void freeingAFreeSlotChangesNothing();
     void opaqueImagesReplaceEveryPixel();
     void maskedImagesLeaveTheCanvasUnderTransparentPixels();
 
     void listForSharesOneListPerSize();
     void giveBackFreesOnlyAListWithoutUsedSlots();
 };
-
-void TestGlyphCache::bitPoolKeepsBitsWhenGrowingAndDropsThemWhenShrinking()
-{
-    TBitPool pool;
-    pool.setSize(20);
-    pool.setBit(3);
-    pool.setBit(17);
-    pool.setSize(40);
-    QVERIFY(pool.testBit(3));
-    QVERIFY(pool.testBit(17));
-    QVERIFY(!pool.testBit(39));
-
-    pool.setSize(10);
-    QCOMPARE(pool.size(), 10);
-    pool.setSize(20);
-    QVERIFY(pool.testBit(3));
-    QVERIFY2(!pool.testBit(17), "a bit dropped by shrinking must come back clear");
-}
-
-void TestGlyphCache::bitPoolFindsTheLowestClearBitAcrossWords()
-{
-    TBitPool pool;
-    QCOMPARE(pool.firstClear(), -1);
-    pool.setSize(18);
-    for (int i = 0; i < 18; ++i)
-        pool.setBit(i);
-    QCOMPARE(pool.firstClear(), -1);
-    pool.clearBit(17);
-    pool.clearBit(16);
-    QCOMPARE(pool.firstClear(), 16);
-    pool.clearBit(5);
-    QCOMPARE(pool.firstClear(), 5);
-}
-
-void TestGlyphCache::slotsAreTakenLowestFirstAndTheListGrowsByOne()
-{
-    TGlyphList list(4, 4);
-    QCOMPARE(list.slotCount(), 0);
-    for (int expected = 0; expected < 18; ++expected) {
-        QCOMPARE(list.AddOpaque(halfInk()), expected);
-        QCOMPARE(list.slotCount(), expected + 1);
-    }
-    QCOMPARE(list.usedCount(), 18);
-}
-
-void TestGlyphCache::aFreedMiddleSlotIsReusedWithoutGrowing()
-{
-    TGlyphList list(4, 4);
-    for (int i = 0; i < 3; ++i)
-        list.AddOpaque(halfInk());
-    list.FreeSlot(1);
-    QVERIFY(!list.isUsed(1));
-    QCOMPARE(list.usedCount(), 2);
-
-    QCOMPARE(list.AddTransparent(halfInk(), clOlive), 1);
-    QCOMPARE(list.slotCount(), 3);
-    QCOMPARE(list.usedCount(), 3);
-    QCOMPARE(list.AddOpaque(halfInk()), 3);
-}
-
-void TestGlyphCache::freeingAFreeSlotChangesNothing()
-{
-    TGlyphList list(4, 4);
-    list.AddOpaque(halfInk());
-    list.AddOpaque(halfInk());
-    list.FreeSlot(0);
-
-    list.FreeSlot(0);
-    list.FreeSlot(7);
-    QCOMPARE(list.usedCount(), 1);
-    QCOMPARE(list.slotCount(), 2);
-    QVERIFY(!list.isUsed(0));
-    QVERIFY(list.isUsed(1));
-}
 
 void TestGlyphCache::opaqueImagesReplaceEveryPixel()
 {

@@ -122,7 +122,8 @@ private slots:
 
     void disabledButtonRaisesOnlyMouseEvents();
     void disabledDownButtonPaintsDisabledThenLatched();
-    void aPaintWhileDisabledEndsThePress();
+    void disablingEndsThePress();
+    void aButtonMadeInADisabledParentShowsTheDisabledFace();
 
     void colourSetLastIsTheGlyphBackground();
     void paletteChangeRebuildsGlyphImages();
@@ -646,7 +647,7 @@ void TestSpeedButton::disabledDownButtonPaintsDisabledThenLatched()
     QCOMPARE(a->faceState(), bfLatched);
 }
 
-void TestSpeedButton::aPaintWhileDisabledEndsThePress()
+void TestSpeedButton::disablingEndsThePress()
 {
     TWin95SpeedButton *a = addButton(QStringLiteral("a"));
     int clicks = 0;
@@ -655,16 +656,23 @@ void TestSpeedButton::aPaintWhileDisabledEndsThePress()
     QCOMPARE(a->faceState(), bfPressed);
 
     a->setEnabled(false);
-    renderWidget(a);
     QCOMPARE(a->faceState(), bfDisabled);
     a->setEnabled(true);
-    renderWidget(a);
     QCOMPARE(a->faceState(), bfUp);
 
     QTest::mouseMove(a, QPoint(6, 6));
     QCOMPARE(a->faceState(), bfUp);
     QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks, 0);
+}
+
+void TestSpeedButton::aButtonMadeInADisabledParentShowsTheDisabledFace()
+{
+    m_window->setEnabled(false);
+    TWin95SpeedButton *a = addButton(QStringLiteral("a"));
+    QCOMPARE(a->faceState(), bfDisabled);
+    m_window->setEnabled(true);
+    QCOMPARE(a->faceState(), bfUp);
 }
 
 // The glyph sits at (5, 5) on a 27 x 27 button; its centre is transparent and shows the
