@@ -6,7 +6,7 @@
 
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
-#include "page/pagefile.h"
+#include "saving/savepage.h"
 #include "timing.h"
 
 #include <QCoreApplication>

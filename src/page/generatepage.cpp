@@ -2,7 +2,7 @@
 
 #include "html5page.h"
 #include "pageassembly.h"
-#include "pagefile.h"
+#include "saving/savepage.h"
 #include "platform/dialogs.h"
 
 #include <QFileInfo>

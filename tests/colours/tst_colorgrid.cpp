@@ -1,7 +1,7 @@
 #include "colours/colorgrid.h"
 
-#include "grabs.h"
 #include "pixels.h"
+#include "testwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include <array>
-#include <memory>
 
 using namespace quillet;
 using namespace quillet::test;
@@ -61,10 +60,9 @@ QImage expectedGrid(int foreground, QRgb mark, const QFont &font)
     return image;
 }
 
-// A window holding an edit, the grid and a second edit, in this order; it writes down the
-// foreground cell at each change the grid raises.
-struct Fixture {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+// A shown window holding an edit, the grid and a second edit, in this order; it writes
+// down the foreground cell at each change the grid raises.
+struct Fixture : TestWindow {
     QLineEdit *before = new QLineEdit(window.get());
     TColorGrid *grid = new TColorGrid(window.get());
     QLineEdit *after = new QLineEdit(window.get());
@@ -81,8 +79,6 @@ struct Fixture {
         window->show();
     }
 
-    bool exposed() { return QTest::qWaitForWindowExposed(window.get()); }
-    QWindow *handle() { return window->windowHandle(); }
     QPoint at(int cell) { return grid->mapTo(window.get(), cellCentre(cell)); }
 };
 
@@ -168,7 +164,7 @@ void TestColorGrid::press()
     QFETCH(QList<int>, changes);
 
     Fixture f;
-    QVERIFY(f.exposed());
+    QVERIFY(f.showExposed());
     const QPoint at = f.grid->mapTo(f.window.get(), point);
     QTest::mousePress(f.handle(), button, {}, at);
     QTest::mouseRelease(f.handle(), button, {}, at);
@@ -179,10 +175,10 @@ void TestColorGrid::press()
 void TestColorGrid::markMovesOnScreenAtOnce()
 {
     Fixture f;
-    QVERIFY(f.exposed());
+    QVERIFY(f.showExposed());
     QTest::mouseClick(f.handle(), Qt::LeftButton, {}, f.at(9));
     QCoreApplication::processEvents();
-    const QImage screen = onScreen(f.window.get()).copy(f.grid->geometry());
+    const QImage screen = f.onScreen().copy(f.grid->geometry());
     QUILLET_COMPARE_IMAGE(screen, expectedGrid(9, qRgb(0xFF, 0xFF, 0xFF), f.grid->font()),
                           QStringLiteral("grid on screen"));
 }
@@ -190,7 +186,7 @@ void TestColorGrid::markMovesOnScreenAtOnce()
 void TestColorGrid::dragPicksEachCellReached()
 {
     Fixture f;
-    QVERIFY(f.exposed());
+    QVERIFY(f.showExposed());
     QTest::mousePress(f.handle(), Qt::LeftButton, {}, f.at(3));
     QTest::mouseMove(f.handle(), f.at(4));
     QTest::mouseMove(f.handle(), f.at(4) + QPoint(3, 3)); // still on cell 4
@@ -210,7 +206,7 @@ void TestColorGrid::dragPicksEachCellReached()
 void TestColorGrid::dragWithoutTheLeftButtonPicksNothing()
 {
     Fixture f;
-    QVERIFY(f.exposed());
+    QVERIFY(f.showExposed());
     QTest::mousePress(f.handle(), Qt::RightButton, {}, f.at(1));
     QTest::mouseMove(f.handle(), f.at(2));
     QTest::mouseMove(f.handle(), f.at(10));

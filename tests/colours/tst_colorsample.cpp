@@ -1,14 +1,12 @@
 #include "colours/rolelabel.h"
 #include "colours/shape.h"
 
-#include "grabs.h"
 #include "pixels.h"
+#include "testwindow.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
-
-#include <memory>
 
 using namespace quillet;
 using namespace quillet::test;
@@ -19,11 +17,6 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kNavy = qRgb(0, 0, 0x80);
-
-QString hex(QRgb rgb)
-{
-    return QStringLiteral("#%1").arg(rgb & RGB_MASK, 6, 16, QLatin1Char('0'));
-}
 
 QString groundAndInk(QRgb ground, QRgb ink)
 {
@@ -62,8 +55,7 @@ QString buttonName(Qt::MouseButton button)
 // The background sample of the main window in small: a shape with two role labels on it,
 // inside a window with room around the shape. The labels' text is not antialiased, so each
 // of its pixels is the font colour. The window writes down what the controls report.
-struct Sample {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+struct Sample : TestWindow {
     TShape *shape = new TShape(window.get());
     TRoleLabel *text = new TRoleLabel(window.get());
     TRoleLabel *link = new TRoleLabel(window.get());
@@ -171,22 +163,21 @@ void TestColorSample::newColoursReachTheScreenAtOnce()
 {
     // A setter that stores its colour without asking for a paint leaves the old pixels.
     Sample sample;
-    sample.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(sample.window.get()));
+    QVERIFY(sample.showExposed());
     QCoreApplication::processEvents();
-    QCOMPARE(describeLabel(onScreen(sample.window.get()), sample.textRect()),
+    QCOMPARE(describeLabel(sample.onScreen(), sample.textRect()),
              groundAndInk(kWhite, kBlack));
 
     sample.text->setFontColor(0x000000FF);
     QCoreApplication::processEvents();
-    QCOMPARE(describeLabel(onScreen(sample.window.get()), sample.textRect()),
+    QCOMPARE(describeLabel(sample.onScreen(), sample.textRect()),
              groundAndInk(kWhite, kRed));
 
     sample.shape->setBrushColor(0x00800000);
     QCoreApplication::processEvents();
-    QCOMPARE(describeLabel(onScreen(sample.window.get()), sample.textRect()),
+    QCOMPARE(describeLabel(sample.onScreen(), sample.textRect()),
              groundAndInk(kNavy, kRed));
-    QCOMPARE(onScreen(sample.window.get()).pixel(150, 100) & 0xFFFFFF, kNavy & 0xFFFFFF);
+    QCOMPARE(sample.onScreen().pixel(150, 100) & 0xFFFFFF, kNavy & 0xFFFFFF);
 }
 
 void TestColorSample::mouseGoesToTheControlUnderIt_data()
@@ -226,12 +217,11 @@ void TestColorSample::mouseGoesToTheControlUnderIt()
     QFETCH(QStringList, log);
 
     Sample sample;
-    sample.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(sample.window.get()));
-    QTest::mousePress(sample.window->windowHandle(), button, {}, pressAt);
+    QVERIFY(sample.showExposed());
+    QTest::mousePress(sample.handle(), button, {}, pressAt);
     if (releaseAt != pressAt)
-        QTest::mouseMove(sample.window->windowHandle(), releaseAt);
-    QTest::mouseRelease(sample.window->windowHandle(), button, {}, releaseAt);
+        QTest::mouseMove(sample.handle(), releaseAt);
+    QTest::mouseRelease(sample.handle(), button, {}, releaseAt);
     QCOMPARE(sample.log, log);
 }
 

@@ -1,6 +1,6 @@
 #include "filepanel/drives.h"
 #include "filepanel/filepanel.h"
-#include "page/pagefile.h"
+#include "saving/savepage.h"
 #include "platform/paths.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"

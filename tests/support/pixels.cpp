@@ -6,12 +6,12 @@
 
 namespace quillet::test {
 
-namespace {
-
 QString hex(QRgb rgb)
 {
     return QStringLiteral("#%1").arg(rgb & RGB_MASK, 6, 16, QLatin1Char('0'));
 }
+
+namespace {
 
 QString savedAs(const QImage &image, const QString &name)
 {

@@ -13,6 +13,9 @@ namespace quillet::test {
 // Filled into an image before a paint, so a pixel the paint missed stands out.
 inline constexpr QRgb kSentinel = qRgb(0x12, 0x34, 0x56);
 
+// "#rrggbb", alpha aside, for messages and row names.
+QString hex(QRgb rgb);
+
 // The widget rendered into an image filled with the sentinel, at a device pixel ratio of
 // ratio: the image is ratio times the widget's size.
 QImage renderWidget(QWidget *widget, int ratio = 1);

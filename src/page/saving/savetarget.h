@@ -22,9 +22,7 @@ struct SaveTarget {
 
 // Looks at fileName without opening anything. Refused: an empty or invalid name, a name
 // the system rejects (too long, a missing search permission), a loop of links, a
-// directory, a FIFO, device or socket, and a file that is read-only (its owner's write
-// bit cleared, or not writable by this process): such a file stands for one the user has
-// protected, even where root or a writable directory would let it be replaced.
+// directory, a FIFO, device or socket, and a read-only file (see isReadOnlyFile).
 SaveTarget inspectSaveTarget(const QString &fileName);
 
 } // namespace quillet

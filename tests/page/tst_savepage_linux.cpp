@@ -2,12 +2,10 @@
 // temporary file and a rename where that does no harm, in place where it would, and never
 // into anything but a regular file.
 
-#include "saveerror.h"
-#include "testfiles.h"
+#include "savefixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -25,11 +23,8 @@ using namespace quillet::test;
 
 namespace {
 
-const QByteArray kOldPage = "old page that must survive\r\n";
 const QStringList kNewPage{"<HTML>", "</HTML>"};
 const QByteArray kNewBytes = "<HTML>\r\n</HTML>\r\n";
-// Far more than the file-size limit the failure tests set.
-const QStringList kBigPage(2000, QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\">"));
 
 // The status of path itself, a link not followed; all zero when there is nothing.
 struct stat statusOf(const QString &path)
@@ -63,12 +58,6 @@ Identity identityOf(const QString &path)
 {
     const struct stat status = statusOf(path);
     return {status.st_dev, status.st_ino, status.st_uid, status.st_gid, status.st_mode};
-}
-
-QStringList entriesOf(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
-                                     | QDir::Hidden);
 }
 
 QByteArray linkTextOf(const QString &path)
@@ -127,53 +116,73 @@ private:
     bool m_watching = false;
 };
 
-// A directory with one page in it, set up for a way of saving, and who saves there.
-struct InPlaceCase {
-    QTemporaryDir dir;
-    QString path;
-    QString otherLink;            // a second name of the same file, when there is one
-    bool existing = true;         // a page is there before the save
-    std::optional<Account> saver; // who saves, when not this process
+// A page set up for one of the saves that write in place, with what it was before. Setting
+// up skips the running test where the case cannot be had here and fails it where it goes
+// wrong; either way the case is not ready and the test has nothing more to do.
+class InPlaceCase : public SaveFixture {
+public:
+    explicit InPlaceCase(const QString &setup);
+
+    QString otherLink;    // a second name of the same file, when there is one
+    bool existing = true; // a page is there before the save
+    Identity before {};
+    QStringList entriesBefore;
+    bool ready = false;
+
+private:
+    void arrange(const QString &setup, QString *skipReason);
 };
 
-// Sets up the case named setup. Leaves a reason in skipReason where the case cannot be
-// had here, and fails the running test where setting it up goes wrong.
-void prepareInPlace(const QString &setup, InPlaceCase *c, QString *skipReason)
+InPlaceCase::InPlaceCase(const QString &setup)
 {
-    QVERIFY(c->dir.isValid());
-    c->path = c->dir.filePath("page.html");
-    const QString longName = c->dir.filePath(QString(250, u'p'));
+    if (QTest::currentTestFailed())
+        return;
+    QString skipReason;
+    arrange(setup, &skipReason);
+    if (QTest::currentTestFailed())
+        return;
+    if (!skipReason.isEmpty())
+        QSKIP(qPrintable(skipReason));
+    before = identityOf(path);
+    entriesBefore = entriesOf(dir.path());
+    ready = true;
+}
+
+// Leaves a reason in skipReason where the case cannot be had here.
+void InPlaceCase::arrange(const QString &setup, QString *skipReason)
+{
+    const QString longName = dir.filePath(QString(250, u'p'));
 
     if (setup == "hard link") {
-        writeFile(c->path, kOldPage);
-        c->otherLink = c->dir.filePath("index.html");
-        QCOMPARE(link(QFile::encodeName(c->path), QFile::encodeName(c->otherLink)), 0);
+        writeFile(path, kOldPage);
+        otherLink = dir.filePath("index.html");
+        QCOMPARE(link(QFile::encodeName(path), QFile::encodeName(otherLink)), 0);
         return;
     }
     if (setup == "long name") {
-        c->path = longName;
-        writeFile(c->path, kOldPage);
+        path = longName;
+        writeFile(path, kOldPage);
         return;
     }
     if (setup == "new long name") {
-        c->path = longName;
-        c->existing = false;
+        path = longName;
+        existing = false;
         return;
     }
 
     // The other cases stop an unprivileged user only, so one saves.
-    c->saver = unprivilegedAccount();
-    if (!c->saver) {
+    saver = unprivilegedAccount();
+    if (!saver) {
         *skipReason = "running as root, and there is no user \"nobody\" to save as";
         return;
     }
-    const QByteArray dir = QFile::encodeName(c->dir.path());
-    const QByteArray path = QFile::encodeName(c->path);
-    writeFile(c->path, kOldPage);
+    const QByteArray nativeDir = QFile::encodeName(dir.path());
+    const QByteArray nativePath = QFile::encodeName(path);
+    writeFile(path, kOldPage);
     if (setup == "read-only directory") {
-        QCOMPARE(chown(dir, c->saver->uid, c->saver->gid), 0);
-        QCOMPARE(chown(path, c->saver->uid, c->saver->gid), 0);
-        QCOMPARE(chmod(dir, 0500), 0);
+        QCOMPARE(chown(nativeDir, saver->uid, saver->gid), 0);
+        QCOMPARE(chown(nativePath, saver->uid, saver->gid), 0);
+        QCOMPARE(chmod(nativeDir, 0500), 0);
         return;
     }
     // The page belongs to root and its group may write it; the directory is the saver's.
@@ -181,14 +190,14 @@ void prepareInPlace(const QString &setup, InPlaceCase *c, QString *skipReason)
         *skipReason = "not running as root: cannot give the page to another owner";
         return;
     }
-    QCOMPARE(chown(dir, c->saver->uid, c->saver->gid), 0);
-    QCOMPARE(chown(path, 0, c->saver->gid), 0);
-    QCOMPARE(chmod(path, 0664), 0);
+    QCOMPARE(chown(nativeDir, saver->uid, saver->gid), 0);
+    QCOMPARE(chown(nativePath, 0, saver->gid), 0);
+    QCOMPARE(chmod(nativePath, 0664), 0);
 }
 
 } // namespace
 
-class TestPageFileLinux : public QObject {
+class TestSavePageLinux : public QObject {
     Q_OBJECT
 private slots:
     void replacesThroughARenameKeepingTheMode_data();
@@ -204,7 +213,7 @@ private slots:
     void savesThroughSymbolicLinks();
 };
 
-void TestPageFileLinux::replacesThroughARenameKeepingTheMode_data()
+void TestSavePageLinux::replacesThroughARenameKeepingTheMode_data()
 {
     QTest::addColumn<bool>("existing");
     QTest::addColumn<int>("mode");
@@ -214,36 +223,34 @@ void TestPageFileLinux::replacesThroughARenameKeepingTheMode_data()
     QTest::newRow("an existing file keeps its mode") << true << 0604;
 }
 
-void TestPageFileLinux::replacesThroughARenameKeepingTheMode()
+void TestSavePageLinux::replacesThroughARenameKeepingTheMode()
 {
     QFETCH(bool, existing);
     QFETCH(int, mode);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("page.html");
+    const SaveFixture f;
     if (existing) {
-        writeFile(path, kOldPage);
-        QCOMPARE(chmod(QFile::encodeName(path), mode), 0);
+        writeFile(f.path, kOldPage);
+        QCOMPARE(chmod(QFile::encodeName(f.path), mode), 0);
     }
-    const struct stat before = statusOf(path);
+    const struct stat before = statusOf(f.path);
 
     QString error;
     {
         Umask mask(027);
-        error = saveError(kNewPage, path);
+        error = f.save(kNewPage);
     }
 
     QCOMPARE(error, QString());
-    QCOMPARE(readAll(path), kNewBytes);
-    const struct stat after = statusOf(path);
+    QCOMPARE(readAll(f.path), kNewBytes);
+    const struct stat after = statusOf(f.path);
     QCOMPARE(after.st_mode & 07777, mode_t(mode));
     if (existing) // the old file stayed whole until the new one took its name
         QVERIFY(after.st_ino != before.st_ino);
-    QCOMPARE(entriesOf(dir.path()), QStringList{"page.html"});
+    QCOMPARE(entriesOf(f.dir.path()), QStringList{"page.html"});
 }
 
-void TestPageFileLinux::aFileOfAnotherOwnerKeepsOwnerGroupAndAttributes()
+void TestSavePageLinux::aFileOfAnotherOwnerKeepsOwnerGroupAndAttributes()
 {
     if (geteuid() != 0)
         QSKIP("not running as root: only root can save over another owner's file by rename");
@@ -251,30 +258,28 @@ void TestPageFileLinux::aFileOfAnotherOwnerKeepsOwnerGroupAndAttributes()
     if (!other)
         QSKIP("there is no user \"nobody\" to own the file");
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("page.html");
-    writeFile(path, kOldPage);
-    const QByteArray native = QFile::encodeName(path);
+    const SaveFixture f;
+    writeFile(f.path, kOldPage);
+    const QByteArray native = QFile::encodeName(f.path);
     QCOMPARE(chown(native, other->uid, other->gid), 0);
     QCOMPARE(chmod(native, 0640), 0);
     if (setxattr(native, "user.origin", "scanner", 7, 0) != 0)
         QSKIP("the temporary directory's filesystem keeps no extended attributes");
-    const Identity before = identityOf(path);
+    const Identity before = identityOf(f.path);
 
-    QCOMPARE(saveError(kNewPage, path), QString());
+    QCOMPARE(f.save(kNewPage), QString());
 
-    QCOMPARE(readAll(path), kNewBytes);
-    const Identity after = identityOf(path);
+    QCOMPARE(readAll(f.path), kNewBytes);
+    const Identity after = identityOf(f.path);
     QVERIFY(after.inode != before.inode);
     QCOMPARE(after.owner, before.owner);
     QCOMPARE(after.group, before.group);
     QCOMPARE(after.mode, before.mode);
-    QCOMPARE(attribute(path, "user.origin"), QByteArray("scanner"));
-    QCOMPARE(entriesOf(dir.path()), QStringList{"page.html"});
+    QCOMPARE(attribute(f.path, "user.origin"), QByteArray("scanner"));
+    QCOMPARE(entriesOf(f.dir.path()), QStringList{"page.html"});
 }
 
-void TestPageFileLinux::writesInPlaceWhereARenameWouldHarm_data()
+void TestSavePageLinux::writesInPlaceWhereARenameWouldHarm_data()
 {
     QTest::addColumn<QString>("setup");
 
@@ -287,71 +292,55 @@ void TestPageFileLinux::writesInPlaceWhereARenameWouldHarm_data()
     QTest::newRow("another owner's file saved by a user of its group") << "group-writable";
 }
 
-void TestPageFileLinux::writesInPlaceWhereARenameWouldHarm()
+void TestSavePageLinux::writesInPlaceWhereARenameWouldHarm()
 {
     QFETCH(QString, setup);
 
-    InPlaceCase c;
-    QString skipReason;
-    prepareInPlace(setup, &c, &skipReason);
-    if (QTest::currentTestFailed())
+    const InPlaceCase c(setup);
+    if (!c.ready)
         return;
-    if (!skipReason.isEmpty())
-        QSKIP(qPrintable(skipReason));
-    const Identity before = identityOf(c.path);
-    const QStringList entriesBefore = entriesOf(c.dir.path());
 
-    const auto save = [&] { return saveError(kNewPage, c.path); };
-    const QString error = c.saver ? runAs(*c.saver, save) : save();
-    chmod(QFile::encodeName(c.dir.path()), 0700);
+    const QString error = c.save(kNewPage);
 
     QCOMPARE(error, QString());
     QCOMPARE(readAll(c.path), kNewBytes);
     if (!c.otherLink.isEmpty())
         QCOMPARE(readAll(c.otherLink), kNewBytes);
     if (c.existing)
-        QCOMPARE(identityOf(c.path), before);
-    QCOMPARE(entriesOf(c.dir.path()).size(), entriesBefore.size() + (c.existing ? 0 : 1));
+        QCOMPARE(identityOf(c.path), c.before);
+    QCOMPARE(entriesOf(c.dir.path()).size(), c.entriesBefore.size() + (c.existing ? 0 : 1));
 }
 
-void TestPageFileLinux::aFailedWriteInPlacePutsTheOldPageBack_data()
+void TestSavePageLinux::aFailedWriteInPlacePutsTheOldPageBack_data()
 {
     writesInPlaceWhereARenameWouldHarm_data();
 }
 
-void TestPageFileLinux::aFailedWriteInPlacePutsTheOldPageBack()
+void TestSavePageLinux::aFailedWriteInPlacePutsTheOldPageBack()
 {
     QFETCH(QString, setup);
 
-    InPlaceCase c;
-    QString skipReason;
-    prepareInPlace(setup, &c, &skipReason);
-    if (QTest::currentTestFailed())
+    const InPlaceCase c(setup);
+    if (!c.ready)
         return;
-    if (!skipReason.isEmpty())
-        QSKIP(qPrintable(skipReason));
-    const Identity before = identityOf(c.path);
-    const QStringList entriesBefore = entriesOf(c.dir.path());
 
     QString error;
     {
         FileSizeLimit limit(4096);
         QVERIFY(limit.active());
-        const auto save = [&] { return saveError(kBigPage, c.path); };
-        error = c.saver ? runAs(*c.saver, save) : save();
+        error = c.save(bigPage());
     }
-    chmod(QFile::encodeName(c.dir.path()), 0700);
 
     QCOMPARE(error, QStringLiteral("Stream write error"));
     QCOMPARE(readAll(c.path), c.existing ? kOldPage : QByteArray());
     if (!c.otherLink.isEmpty())
         QCOMPARE(readAll(c.otherLink), kOldPage);
     if (c.existing)
-        QCOMPARE(identityOf(c.path), before);
-    QCOMPARE(entriesOf(c.dir.path()), entriesBefore);
+        QCOMPARE(identityOf(c.path), c.before);
+    QCOMPARE(entriesOf(c.dir.path()), c.entriesBefore);
 }
 
-void TestPageFileLinux::refusesWhatIsNoRegularFileWithoutWritingToIt_data()
+void TestSavePageLinux::refusesWhatIsNoRegularFileWithoutWritingToIt_data()
 {
     QTest::addColumn<QString>("setup");
 
@@ -362,15 +351,13 @@ void TestPageFileLinux::refusesWhatIsNoRegularFileWithoutWritingToIt_data()
     QTest::newRow("a loop of symbolic links") << "loop";
 }
 
-void TestPageFileLinux::refusesWhatIsNoRegularFileWithoutWritingToIt()
+void TestSavePageLinux::refusesWhatIsNoRegularFileWithoutWritingToIt()
 {
     QFETCH(QString, setup);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("page.html");
-    const QByteArray native = QFile::encodeName(path);
-    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe"));
+    const SaveFixture f;
+    const QByteArray native = QFile::encodeName(f.path);
+    const QByteArray fifo = QFile::encodeName(f.dir.filePath("pipe"));
     int reader = -1; // keeps a wrongly opened writer of the FIFO from waiting for one
     int socketFd = -1;
     if (setup == "fifo" || setup == "link to fifo") {
@@ -393,27 +380,27 @@ void TestPageFileLinux::refusesWhatIsNoRegularFileWithoutWritingToIt()
             QSKIP("cannot make a device node here (needs root and a filesystem that allows it)");
     } else {
         QCOMPARE(symlink("loop.html", native), 0);
-        QCOMPARE(symlink("page.html", QFile::encodeName(dir.filePath("loop.html"))), 0);
+        QCOMPARE(symlink("page.html", QFile::encodeName(f.dir.filePath("loop.html"))), 0);
     }
-    const mode_t typeBefore = statusOf(path).st_mode & S_IFMT;
-    const QStringList entriesBefore = entriesOf(dir.path());
+    const mode_t typeBefore = statusOf(f.path).st_mode & S_IFMT;
+    const QStringList entriesBefore = entriesOf(f.dir.path());
 
-    WriteWatch watch(dir.path());
+    WriteWatch watch(f.dir.path());
     QVERIFY(watch.watching());
-    const QString error = saveError(kNewPage, path);
+    const QString error = f.save(kNewPage);
     const bool written = watch.sawWrites();
     if (reader >= 0)
         close(reader);
     if (socketFd >= 0)
         close(socketFd);
 
-    QCOMPARE(error, "Cannot create file " + path);
+    QCOMPARE(error, "Cannot create file " + f.path);
     QVERIFY2(!written, "something was written into the directory");
-    QCOMPARE(statusOf(path).st_mode & S_IFMT, typeBefore);
-    QCOMPARE(entriesOf(dir.path()), entriesBefore);
+    QCOMPARE(statusOf(f.path).st_mode & S_IFMT, typeBefore);
+    QCOMPARE(entriesOf(f.dir.path()), entriesBefore);
 }
 
-void TestPageFileLinux::savesThroughSymbolicLinks_data()
+void TestSavePageLinux::savesThroughSymbolicLinks_data()
 {
     QTest::addColumn<QString>("linkName");   // the name saved under, a link
     QTest::addColumn<QString>("linkText");   // what it points to
@@ -429,24 +416,23 @@ void TestPageFileLinux::savesThroughSymbolicLinks_data()
     QTest::newRow("a link to a link") << "page.html" << "middle.html" << "real.html" << true;
 }
 
-void TestPageFileLinux::savesThroughSymbolicLinks()
+void TestSavePageLinux::savesThroughSymbolicLinks()
 {
     QFETCH(QString, linkName);
     QFETCH(QString, linkText);
     QFETCH(QString, targetName);
     QFETCH(bool, existing);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir("sub"));
-    const QString linkPath = dir.filePath(linkName);
-    const QString target = dir.filePath(targetName);
+    const SaveFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("sub"));
+    const QString linkPath = f.dir.filePath(linkName);
+    const QString target = f.dir.filePath(targetName);
     QCOMPARE(symlink(QFile::encodeName(linkText), QFile::encodeName(linkPath)), 0);
     if (linkText == "middle.html")
-        QCOMPARE(symlink("real.html", QFile::encodeName(dir.filePath("middle.html"))), 0);
+        QCOMPARE(symlink("real.html", QFile::encodeName(f.dir.filePath("middle.html"))), 0);
     if (existing)
         writeFile(target, kOldPage);
-    QStringList entriesAfter = entriesOf(dir.path());
+    QStringList entriesAfter = entriesOf(f.dir.path());
     if (!existing)
         entriesAfter << targetName;
     entriesAfter.sort();
@@ -455,8 +441,8 @@ void TestPageFileLinux::savesThroughSymbolicLinks()
 
     QCOMPARE(linkTextOf(linkPath), QFile::encodeName(linkText));
     QCOMPARE(readAll(target), kNewBytes);
-    QCOMPARE(entriesOf(dir.path()), entriesAfter);
+    QCOMPARE(entriesOf(f.dir.path()), entriesAfter);
 }
 
-QTEST_GUILESS_MAIN(TestPageFileLinux)
-#include "tst_pagefile_linux.moc"
+QTEST_GUILESS_MAIN(TestSavePageLinux)
+#include "tst_savepage_linux.moc"

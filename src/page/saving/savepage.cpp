@@ -1,4 +1,4 @@
-#include "pagefile.h"
+#include "savepage.h"
 
 #include "savebytes.h"
 

@@ -1,31 +1,16 @@
-#include "page/pagefile.h"
-#include "saveerror.h"
-#include "testfiles.h"
+#include "saving/savepage.h"
+#include "savefixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <optional>
 
 #include <unistd.h>
 
 using namespace quillet;
 using namespace quillet::test;
 
-namespace {
-
-const QByteArray kOldPage = "old page that must survive\r\n";
-
-int entryCount(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
-}
-
-} // namespace
-
-class TestPageFile : public QObject {
+class TestSavePage : public QObject {
     Q_OBJECT
 private slots:
     void writesEachLineWithCrLfAsUtf8_data();
@@ -38,7 +23,7 @@ private slots:
     void aWriteFailingPartWayKeepsTheOldFile();
 };
 
-void TestPageFile::writesEachLineWithCrLfAsUtf8_data()
+void TestSavePage::writesEachLineWithCrLfAsUtf8_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QByteArray>("bytes");
@@ -56,44 +41,39 @@ void TestPageFile::writesEachLineWithCrLfAsUtf8_data()
         << QStringList{longLine} << longLine.toUtf8() + "\r\n";
 }
 
-void TestPageFile::writesEachLineWithCrLfAsUtf8()
+void TestSavePage::writesEachLineWithCrLfAsUtf8()
 {
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, bytes);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("page.html");
-    savePage(lines, path);
-    QCOMPARE(readAll(path), bytes);
+    const SaveFixture f;
+    savePage(lines, f.path);
+    QCOMPARE(readAll(f.path), bytes);
 }
 
-void TestPageFile::replacesAnExistingFileWhole()
+void TestSavePage::replacesAnExistingFileWhole()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("page.html");
-    writeFile(path, QByteArray(10000, 'x'));
+    const SaveFixture f;
+    writeFile(f.path, QByteArray(10000, 'x'));
 
-    savePage({"new"}, path);
-    QCOMPARE(readAll(path), QByteArray("new\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.html"});
+    savePage({"new"}, f.path);
+    QCOMPARE(readAll(f.path), QByteArray("new\r\n"));
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"page.html"});
 }
 
-void TestPageFile::resolvesABareNameAgainstTheCurrentDirectory()
+void TestSavePage::resolvesABareNameAgainstTheCurrentDirectory()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    const SaveFixture f;
     const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(QDir::setCurrent(f.dir.path()));
     const QString error = saveError({"here"}, "page.html");
     QDir::setCurrent(previous);
 
     QCOMPARE(error, QString());
-    QCOMPARE(readAll(dir.filePath("page.html")), QByteArray("here\r\n"));
+    QCOMPARE(readAll(f.path), QByteArray("here\r\n"));
 }
 
-void TestPageFile::refusesToCreateAndKeepsTheOldFile_data()
+void TestSavePage::refusesToCreateAndKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("setup");
 
@@ -106,52 +86,47 @@ void TestPageFile::refusesToCreateAndKeepsTheOldFile_data()
     QTest::newRow("the name is empty") << "empty";
 }
 
-void TestPageFile::refusesToCreateAndKeepsTheOldFile()
+void TestSavePage::refusesToCreateAndKeepsTheOldFile()
 {
     QFETCH(QString, setup);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString target = dir.filePath("page.html");
+    SaveFixture f;
     QString survivor; // a file that must come through unchanged
-    std::optional<Account> saver; // who saves, when not this process
     if (setup == "missing directory") {
-        target = dir.filePath("nowhere/page.html");
+        f.path = f.dir.filePath("nowhere/page.html");
     } else if (setup == "directory") {
-        QVERIFY(QDir(dir.path()).mkdir("page.html"));
-        survivor = dir.filePath("page.html/inside.html");
+        QVERIFY(QDir(f.dir.path()).mkdir("page.html"));
+        survivor = f.dir.filePath("page.html/inside.html");
         writeFile(survivor, kOldPage);
     } else if (setup == "read-only file") {
-        survivor = target;
+        survivor = f.path;
         writeFile(survivor, kOldPage);
         QVERIFY(QFile::setPermissions(survivor, QFile::ReadOwner | QFile::ReadGroup));
     } else if (setup == "read-only directory") {
         // Directory permissions do not stop root, so an unprivileged user saves.
-        saver = unprivilegedAccount();
-        if (!saver)
+        f.saver = unprivilegedAccount();
+        if (!f.saver)
             QSKIP("running as root, and there is no user \"nobody\" to save as");
-        QCOMPARE(chown(QFile::encodeName(dir.path()), saver->uid, saver->gid), 0);
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(chown(QFile::encodeName(f.dir.path()), f.saver->uid, f.saver->gid), 0);
+        QVERIFY(QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (setup == "long name") {
-        target = dir.filePath(QString(256, u'p'));
+        f.path = f.dir.filePath(QString(256, u'p'));
     } else if (setup == "NUL") {
-        target = dir.filePath(QStringLiteral("page") + QChar(0) + QStringLiteral(".html"));
+        f.path = f.dir.filePath(QStringLiteral("page") + QChar(0) + QStringLiteral(".html"));
     } else {
-        target.clear();
+        f.path.clear();
     }
-    const int entriesBefore = entryCount(dir.path());
+    const qsizetype entriesBefore = entriesOf(f.dir.path()).size();
 
-    const auto save = [&] { return saveError({"<HTML>", "</HTML>"}, target); };
-    const QString error = saver ? runAs(*saver, save) : save();
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString error = f.save({"<HTML>", "</HTML>"});
 
-    QCOMPARE(error, "Cannot create file " + target);
+    QCOMPARE(error, "Cannot create file " + f.path);
     if (!survivor.isEmpty())
         QCOMPARE(readAll(survivor), kOldPage);
-    QCOMPARE(entryCount(dir.path()), entriesBefore);
+    QCOMPARE(entriesOf(f.dir.path()).size(), entriesBefore);
 }
 
-void TestPageFile::aWriteFailingPartWayKeepsTheOldFile_data()
+void TestSavePage::aWriteFailingPartWayKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("existing");
 
@@ -159,29 +134,26 @@ void TestPageFile::aWriteFailingPartWayKeepsTheOldFile_data()
     QTest::newRow("no file appears where there was none") << false;
 }
 
-void TestPageFile::aWriteFailingPartWayKeepsTheOldFile()
+void TestSavePage::aWriteFailingPartWayKeepsTheOldFile()
 {
     QFETCH(bool, existing);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("page.html");
+    const SaveFixture f;
     if (existing)
-        writeFile(path, kOldPage);
-    const QStringList bigPage(2000, QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\">"));
+        writeFile(f.path, kOldPage);
 
     QString error;
     {
         FileSizeLimit limit(4096);
         QVERIFY(limit.active());
-        error = saveError(bigPage, path);
+        error = f.save(bigPage());
     }
 
     QCOMPARE(error, QStringLiteral("Stream write error"));
-    QCOMPARE(readAll(path), existing ? kOldPage : QByteArray());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+    QCOMPARE(readAll(f.path), existing ? kOldPage : QByteArray());
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files),
              existing ? QStringList{"page.html"} : QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestPageFile)
-#include "tst_pagefile.moc"
+QTEST_GUILESS_MAIN(TestSavePage)
+#include "tst_savepage.moc"

@@ -1,10 +1,11 @@
 #include "savetarget.h"
 
+#include "readonlyfile.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace quillet {
@@ -34,12 +35,6 @@ bool readLink(const QByteArray &path, QByteArray *text)
     return true;
 }
 
-bool isProtected(const SaveTarget &target)
-{
-    return !(target.status.st_mode & S_IWUSR)
-           || ::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0;
-}
-
 } // namespace
 
 SaveTarget inspectSaveTarget(const QString &fileName)
@@ -64,7 +59,7 @@ SaveTarget inspectSaveTarget(const QString &fileName)
         target.path = linkedPath(target.path, linkText);
     }
 
-    if (S_ISREG(target.status.st_mode) && !isProtected(target))
+    if (S_ISREG(target.status.st_mode) && !isReadOnlyFile(fileName))
         target.kind = SaveTarget::Kind::RegularFile;
     return target;
 }
