@@ -55,8 +55,7 @@ struct Window {
     {
         frm.show();
         frm.activateWindow();
-        if (!QTest::qWaitForWindowActive(&frm))
-            qWarning("the main window did not become active");
+        QVERIFY(QTest::qWaitForWindowActive(&frm)); // its keys and shortcuts work only then
     }
 
     void typeCoordinates(const QString &digits)
@@ -258,46 +257,51 @@ void TestMainFrm::captionsFitTheirControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("box");  // whose width the caption has; empty: the control's own
+    QTest::addColumn<int>("margin"); // what the control keeps of that width for itself
     // Group box titles stand after an 8 pixel indent; list lines and edit texts lose a few
-    // pixels to frame and margins; button captions share the face with a 16 pixel picture.
+    // pixels to frame and margins; button captions share the face with a 16 pixel picture;
+    // Selected sizes itself to its caption, which must fit in its group.
     const struct {
         const char *name;
         const char *caption;
-        int room;
+        const char *box;
+        int margin;
     } rows[] = {
-        {"file1", "File", 313 - 16},
-        {"Navigation", "Navigation", 313 - 16},
-        {"GroupBox2", "Main", 169 - 16},
-        {"Label1", "", 297},
-        {"Label2", "Mapname:", 50},
-        {"Label3", "Save As:", 43},
-        {"text", "Text", 21},
-        {"link", "Link", 20},
-        {"vlink", "Visited Link", 54},
-        {"alink", "Active Link", 53},
-        {"Selected", "Background Color", 153},
-        {"Win95Button1", "Add", 81 - 4 - 16 - 4 - 4},
-        {"Go", "Generate HTML-file", 153 - 4 - 16 - 4 - 4},
-        {"Win95Button2", "...", 25 - 4},
-        {"Navig", "000,000,000,000", 297 - 4},
-        {"coords", "000,000,000,000", 209 - 6},
-        {"MapName", "Navigate", 153 - 6},
-        {"Masks", "*.jpg", 145 - 24},
-        {"Fileedit1", "*.*", 145 - 6},
+        {"file1", "File", "", 16},
+        {"Navigation", "Navigation", "", 16},
+        {"GroupBox2", "Main", "", 16},
+        {"Label1", "", "", 0},
+        {"Label2", "Mapname:", "", 0},
+        {"Label3", "Save As:", "", 0},
+        {"text", "Text", "", 0},
+        {"link", "Link", "", 0},
+        {"vlink", "Visited Link", "", 0},
+        {"alink", "Active Link", "", 0},
+        {"Selected", "Background Color", "GroupBox2", 16},
+        {"Win95Button1", "Add", "", 4 + 16 + 4 + 4},
+        {"Go", "Generate HTML-file", "", 4 + 16 + 4 + 4},
+        {"Win95Button2", "...", "", 4},
+        {"Navig", "000,000,000,000", "", 4},
+        {"coords", "000,000,000,000", "", 6},
+        {"MapName", "Navigate", "", 6},
+        {"Masks", "*.jpg", "", 24},
+        {"Fileedit1", "*.*", "", 6},
     };
     for (const auto &row : rows)
-        QTest::newRow(row.name) << row.name << row.caption << row.room;
+        QTest::newRow(row.name) << row.name << row.caption << row.box << row.margin;
 }
 
 void TestMainFrm::captionsFitTheirControls()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(int, room);
+    QFETCH(QString, box);
+    QFETCH(int, margin);
     Window w;
     const auto *control = w.frm.findChild<QWidget *>(name);
     QVERIFY(control);
+    const int room = w.frm.findChild<QWidget *>(box.isEmpty() ? name : box)->width() - margin;
     const QFontMetrics metrics(control->font());
     QVERIFY2(metrics.horizontalAdvance(caption) <= room,
              qPrintable(QStringLiteral("%1 px for %2 px of room")
