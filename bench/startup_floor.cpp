@@ -1,5 +1,5 @@
 // The floors for start-up: a Qt Widgets program showing one window of the main window's
-// size, quitting after its first paint. Without an argument the window is empty; with
+// size, reporting its first paint. Without an argument the window is empty; with
 // "label" it holds one label, so that the font system starts as it must for any window
 // with text; with "stock" it holds the main window's layout built from stock widgets.
 
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
         new QLabel(QStringLiteral("Quillet"), &window);
     else if (std::strcmp(kind, "stock") == 0)
         buildStockWindow(window);
-    const QuitAfterFirstPaint quit(window);
+    const ReportFirstPaint report(window);
     window.show();
     return app.exec();
 }
