@@ -19,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
@@ -57,13 +58,22 @@ QLabel *label(const QString &caption, QWidget *parent)
     return result;
 }
 
+// Qt's own XPM reader alone: a reader that may detect the format asks every image-format
+// plugin about the file first, loading them all (and their libraries) at start-up.
+QImage readXpm(const QString &path)
+{
+    QImageReader reader(path, "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // The picture of a button, a strip of its normal and its disabled image. The picture files
 // leave the button face out; a glyph strip marks it with its bottom-left colour instead, so
 // the face becomes olive, which no picture uses.
 QImage picture(const char *name)
 {
-    const QImage source(
-        QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()), "XPM");
+    const QImage source =
+        readXpm(QStringLiteral(":/buttons/%1.xpm").arg(QString::fromLatin1(name).toLower()));
     QImage strip(source.size(), QImage::Format_RGB32);
     strip.fill(toQColor(clOlive));
     QPainter(&strip).drawImage(0, 0, source);
@@ -219,7 +229,7 @@ void TMainFrm::loadDesign()
 {
     initResources();
     setWindowTitle(QStringLiteral("Quillet"));
-    setWindowIcon(QPixmap::fromImage(QImage(QStringLiteral(":/quillet.xpm"), "XPM")));
+    setWindowIcon(QPixmap::fromImage(readXpm(QStringLiteral(":/quillet.xpm"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());

@@ -3,13 +3,13 @@
 #include "directoryaccess.h"
 #include "directoryentries.h"
 #include "fixedheightdelegate.h"
+#include "foldericons.h"
 #include "panelpaths.h"
 
 #include "platform/command.h"
 #include "platform/error.h"
 
 #include <QDir>
-#include <QStyle>
 
 namespace quillet {
 
@@ -82,12 +82,12 @@ void DirectoryListBox::enter(const QString &path)
 
 void DirectoryListBox::showEntries(const QStringList &subdirectories)
 {
-    const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    if (m_folders.open.isNull())
+        m_folders = folderIcons(*this);
     clear();
     int current = 0;
     for (const DirectoryEntry &entry : directoryEntries(m_directory, subdirectories)) {
-        auto *item = new QListWidgetItem(entry.open ? openFolder : closedFolder, entry.label, this);
+        auto *item = new QListWidgetItem(entry.open ? m_folders.open : m_folders.closed, entry.label, this);
         item->setData(kPathRole, entry.path);
         item->setData(kLevelRole, entry.level);
         if (entry.open)

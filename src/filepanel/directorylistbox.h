@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foldericons.h"
+
 #include <QListWidget>
 
 namespace quillet {
@@ -34,6 +36,7 @@ private:
 
     Dialogs &m_dialogs;
     QString m_directory;
+    FolderIcons m_folders; // read when first shown
 };
 
 } // namespace quillet
