@@ -1,8 +1,9 @@
-// Times listing a directory of 100,000 files through the mask "*.jpg;*.gif", the way the
-// file panel reads it, against the floor of a plain POSIX directory read that filters
-// with the same mask and sorts the same way, in the same run. A third timing follows the
-// whole panel: entering the directory until the file list has painted its first rows.
-// Prints the best time of each over several rounds and the ratio to the floor.
+// Times listing a directory through the mask "*.jpg;*.gif", the way the file panel reads
+// it, against a floor written here in plain C++ and POSIX alone (readdir, fnmatch ignoring
+// case per pattern, std::sort of keys folded once), reading the same directory in the same
+// rounds, at 100,000 and at 1,000,000 files. The rounds alternate between the two, and the
+// figures are medians of the rounds' ratios. A last timing follows the whole panel at
+// 100,000 files: entering the directory until the file list has painted its first rows.
 
 #include "filepanel/directoryaccess.h"
 #include "filepanel/directorylistbox.h"
@@ -15,11 +16,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,22 +32,24 @@ using namespace quillet;
 
 namespace {
 
-constexpr int kFiles = 100000;
-constexpr int kRounds = 7;
+constexpr int kSmall = 100000;
+constexpr int kLarge = 1000000;
+constexpr int kRounds = 9;
 const QString kMask = QStringLiteral("*.jpg;*.gif");
+const char *const kPatterns[] = {"*.jpg", "*.gif"};
 
 // Four kinds in turn, every third name in capitals, so half the files match the mask and
 // the match has to ignore case.
-bool makeFiles(const QString &directory)
+bool makeFiles(const QString &directory, int count)
 {
     const char *const kinds[] = {"jpg", "gif", "bmp", "txt"};
-    for (int i = 0; i < kFiles; ++i) {
-        QByteArray name = "photo " + QByteArray::number(i).rightJustified(6, '0') + '.'
-                          + kinds[i % 4];
+    const std::string base = QFile::encodeName(directory).toStdString() + '/';
+    for (int i = 0; i < count; ++i) {
+        std::string name = "photo " + std::to_string(i) + '.' + kinds[i % 4];
         if (i % 3 == 0)
-            name = name.toUpper();
-        const QByteArray path = QFile::encodeName(directory) + '/' + name;
-        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return char(std::toupper(c)); });
+        const int fd = ::open((base + name).c_str(), O_CREAT | O_WRONLY, 0644);
         if (fd < 0)
             return false;
         ::close(fd);
@@ -50,33 +57,91 @@ bool makeFiles(const QString &directory)
     return true;
 }
 
-// The floor: one readdir pass, the same mask and the same order, nothing else.
-DirectoryContents plainRead(const QString &directory, const FileMask &mask)
+using Keyed = std::vector<std::pair<std::string, std::string>>; // folded, then as read
+
+void sortKeyed(Keyed &names)
 {
-    DirectoryContents contents;
-    const QByteArray path = QFile::encodeName(directory);
-    DIR *dir = ::opendir(path.constData());
+    std::sort(names.begin(), names.end());
+}
+
+// The floor: one readdir pass, the same mask and the same order, nothing else.
+size_t plainRead(const std::string &path)
+{
+    Keyed subdirectories, files;
+    DIR *dir = ::opendir(path.c_str());
     if (!dir)
-        return contents;
+        return 0;
     while (const dirent *entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
         bool isDir = entry->d_type == DT_DIR;
+        bool isFile = entry->d_type == DT_REG;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
             struct stat st {};
-            isDir = ::stat((path + '/' + entry->d_name).constData(), &st) == 0
-                    && S_ISDIR(st.st_mode);
+            if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0) {
+                isDir = S_ISDIR(st.st_mode);
+                isFile = S_ISREG(st.st_mode);
+            }
         }
-        const QString name = QFile::decodeName(entry->d_name);
-        if (isDir)
-            contents.subdirectories.append(name);
-        else if (mask.matches(name))
-            contents.files.append(name);
+        std::string name = entry->d_name;
+        const auto folded = [&] {
+            std::string key = name;
+            for (char &c : key)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            return key;
+        };
+        if (isDir) {
+            subdirectories.emplace_back(folded(), std::move(name));
+        } else if (isFile) {
+            for (const char *pattern : kPatterns) {
+                if (::fnmatch(pattern, name.c_str(), FNM_CASEFOLD) == 0) {
+                    files.emplace_back(folded(), std::move(name));
+                    break;
+                }
+            }
+        }
     }
     ::closedir(dir);
-    sortByName(contents.subdirectories);
-    sortByName(contents.files);
-    return contents;
+    sortKeyed(subdirectories);
+    sortKeyed(files);
+    return files.size();
+}
+
+struct Listing {
+    QList<double> programMs;
+    QList<double> floorMs;
+    qsizetype listed = 0;
+};
+
+// Alternating rounds of the program's read and the floor's over one directory.
+Listing timeListing(const QString &directory, int rounds)
+{
+    const FileMask mask(kMask);
+    const std::string path = QFile::encodeName(directory).toStdString();
+    Listing result;
+    for (int round = 0; round < rounds; ++round) {
+        result.programMs.append(timeNs([&] {
+            result.listed = readDirectory(directory, mask).value_or(DirectoryContents()).files.size();
+        }) / 1e6);
+        result.floorMs.append(timeNs([&] {
+            if (plainRead(path) != size_t(result.listed))
+                std::fprintf(stderr, "the plain read listed another number of files\n");
+        }) / 1e6);
+    }
+    return result;
+}
+
+QList<double> ratios(const QList<double> &ours, const QList<double> &floor)
+{
+    QList<double> result;
+    for (qsizetype i = 0; i < ours.size(); ++i)
+        result.append(ours[i] / floor[i]);
+    return result;
+}
+
+double medianOf(QList<double> values)
+{
+    return median(values);
 }
 
 } // namespace
@@ -86,10 +151,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid() || !makeFiles(dir.path()))
+    QTemporaryDir small, large;
+    if (!small.isValid() || !large.isValid() || !makeFiles(small.path(), kSmall)
+        || !makeFiles(large.path(), kLarge))
         return 1;
-    const FileMask mask(kMask);
+
+    const Listing atSmall = timeListing(small.path(), kRounds);
+    const Listing atLarge = timeListing(large.path(), kRounds);
 
     QtDialogs dialogs(nullptr);
     DirectoryListBox directories(dialogs);
@@ -98,32 +166,28 @@ int main(int argc, char **argv)
                      &FileListBox::showDirectory);
     files.resize(145, 97);
     files.setMask(kMask);
-
-    qsizetype listed = 0;
-    qint64 bestList = std::numeric_limits<qint64>::max();
-    qint64 bestFloor = std::numeric_limits<qint64>::max();
-    qint64 bestPanel = std::numeric_limits<qint64>::max();
+    QList<double> panelMs;
     for (int round = 0; round < kRounds; ++round) {
-        bestList = std::min(bestList, timeNs([&] {
-            listed = readDirectory(dir.path(), mask).value_or(DirectoryContents()).files.size();
-        }));
-        bestFloor = std::min(bestFloor, timeNs([&] {
-            if (plainRead(dir.path(), mask).files.size() != listed)
-                std::fprintf(stderr, "the plain read listed another number of files\n");
-        }));
-        bestPanel = std::min(bestPanel, timeNs([&] {
-            if (!directories.openDirectory(dir.path()))
+        panelMs.append(timeNs([&] {
+            if (!directories.openDirectory(small.path()))
                 std::fprintf(stderr, "the panel could not enter the directory\n");
             files.grab(); // lays out the list and paints its visible rows
-        }));
+        }) / 1e6);
     }
 
-    std::printf("directory of %d files, mask \"%s\", %lld listed, best of %d rounds\n", kFiles,
-                qPrintable(kMask), static_cast<long long>(listed), kRounds);
-    std::printf("  panel's directory read:  %8.3f ms\n", bestList / 1e6);
-    std::printf("  plain readdir floor:     %8.3f ms\n", bestFloor / 1e6);
-    std::printf("  ratio to the floor: %.2fx (target at most 1.5x)\n",
-                double(bestList) / double(bestFloor));
-    std::printf("  whole panel, enter to first paint: %8.3f ms\n", bestPanel / 1e6);
+    std::printf("listing through the mask \"%s\", median of %d alternating rounds\n",
+                qPrintable(kMask), kRounds);
+    for (const auto &[count, listing] : {std::pair{kSmall, &atSmall}, std::pair{kLarge, &atLarge}})
+        std::printf("  %7d files, %7lld listed: program %8.2f ms, POSIX floor %8.2f ms\n", count,
+                    static_cast<long long>(listing->listed), medianOf(listing->programMs),
+                    medianOf(listing->floorMs));
+    std::printf("  whole panel at %d files, enter to first paint: %8.2f ms\n", kSmall,
+                medianOf(panelMs));
+    printFigure("listing 100,000 files / POSIX floor", ratios(atSmall.programMs, atSmall.floorMs),
+                1.5);
+    printFigure("listing 1,000,000 files / POSIX floor", ratios(atLarge.programMs, atLarge.floorMs),
+                1.5);
+    printFigure("listing 1,000,000 files / 100,000 files",
+                ratios(atLarge.programMs, atSmall.programMs), 11);
     return 0;
 }
