@@ -13,6 +13,7 @@
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
 #include "page/generatepage.h"
+#include "pagereader/pagemap.h"
 #include "platform/command.h"
 #include "coordinatesedit.h"
 #include "platform/gridcolors.h"
@@ -20,6 +21,8 @@
 #include "platformui/undokeys.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,6 +62,7 @@ void TMainFrm::connectHandlers()
     connect(Win95Button2, &TWin95SpeedButton::clicked, this, &TMainFrm::Win95Button2Click);
     connect(Edit1, &QAction::triggered, this, &TMainFrm::Edit1Click);
     connect(Delete1, &QAction::triggered, this, &TMainFrm::Delete1Click);
+    connect(Loadfromfile2, &QAction::triggered, this, &TMainFrm::Loadfromfile2Click);
     connect(Navig, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         ListPop->popup(Navig->viewport()->mapToGlobal(at));
     });
@@ -113,6 +117,7 @@ void TMainFrm::GoClick()
         const PageInput input{.picturePath = FileBox->fileName(),
                               .outputFileName = filename1->text(),
                               .mapName = MapName->text(),
+                              .titleProposal = m_titleProposal,
                               .colors = m_map.colors(),
                               .entries = m_map.entries(),
                               .retainPath = RetainPath->isDown(),
@@ -145,6 +150,51 @@ void TMainFrm::Delete1Click()
 {
     m_map.deleteEntry(selectedEntry());
     clearSelection();
+}
+
+// Replaces the map with the one of a page read back, as one undo step; the toggles, the
+// names and the picture follow the page.
+void TMainFrm::Loadfromfile2Click()
+{
+    runCommand(*m_dialogs, [this] {
+        const std::optional<QString> path = m_dialogs->openFileName(
+            QStringLiteral("Load from file"),
+            {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
+        if (!path)
+            return;
+        const PageMap page =
+            pageMap(readPageFile(*path), m_map.colors(), QFileInfo(*path).absolutePath());
+        if (!m_map.undoStack().isClean() && m_map.count() > 0
+            && !m_dialogs->confirm(
+                QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
+            return;
+
+        m_map.replaceAll(page.entries, page.colors);
+        hint1->setDown(page.toggles.hint1);
+        border->setDown(page.toggles.border);
+        Frames->setDown(page.toggles.frames);
+        RetainPath->setDown(page.toggles.retainPath);
+        ShowText->setDown(page.toggles.showText);
+        MapName->setText(page.mapName);
+        filename1->setText(*path);
+        m_titleProposal = page.title;
+        if (page.picturePath)
+            showPicture(*page.picturePath);
+        if (page.leftOut)
+            m_dialogs->information(*page.leftOut);
+    });
+}
+
+// Moves the file panel to the picture and selects it, or says which one to choose.
+void TMainFrm::showPicture(const QString &path)
+{
+    const QFileInfo picture(path);
+    if (picture.isFile() && DirectoryListBox1->openDirectory(picture.absolutePath())
+        && FileBox->selectFile(picture.fileName()))
+        return;
+    m_dialogs->information(QStringLiteral("The picture %1 was not found.\r"
+                                          "Please choose it in the file panel")
+                               .arg(QDir::toNativeSeparators(path)));
 }
 
 void TMainFrm::textClick()

@@ -90,6 +90,7 @@ public slots:
     void NavigMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Edit1Click();
     void Delete1Click();
+    void Loadfromfile2Click();
     void textClick();
     void linkClick();
     void vlinkClick();
@@ -113,12 +114,14 @@ private:
     void setTabOrder();
 
     void showColors();
+    void showPicture(const QString &path);
     int selectedEntry() const;
     void clearSelection();
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs;
     MapDocument m_map;
+    QString m_titleProposal = QStringLiteral("Navigation page"); // a loaded page's title
 };
 
 } // namespace quillet
