@@ -22,6 +22,13 @@ constexpr std::array kHandles{Grip::TopLeft, Grip::TopRight, Grip::BottomRight,
                               Grip::BottomLeft, Grip::Top, Grip::Right,
                               Grip::Bottom, Grip::Left};
 
+// The value kept between low and high; low wins where there is no room between them, so
+// that something too big for its room starts at the room's start.
+int within(int low, int value, int high)
+{
+    return std::max(low, std::min(value, high));
+}
+
 bool movesLeft(Grip grip)
 {
     return grip == Grip::TopLeft || grip == Grip::Left || grip == Grip::BottomLeft;
@@ -55,8 +62,8 @@ AreaRect rectBetween(const QPoint &a, const QPoint &b)
 
 AreaRect clampedRect(const AreaRect &rect, const QRect &bounds)
 {
-    const auto x = [&](int v) { return qBound(bounds.left(), v, bounds.right()); };
-    const auto y = [&](int v) { return qBound(bounds.top(), v, bounds.bottom()); };
+    const auto x = [&](int v) { return within(bounds.left(), v, bounds.right()); };
+    const auto y = [&](int v) { return within(bounds.top(), v, bounds.bottom()); };
     return {x(rect.left), y(rect.top), x(rect.right), y(rect.bottom)};
 }
 
@@ -88,8 +95,8 @@ AreaRect movedRect(const AreaRect &rect, const QPoint &delta, const QRect &bound
 {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    const int left = qBound(bounds.left(), rect.left + delta.x(), bounds.right() - width);
-    const int top = qBound(bounds.top(), rect.top + delta.y(), bounds.bottom() - height);
+    const int left = within(bounds.left(), rect.left + delta.x(), bounds.right() - width);
+    const int top = within(bounds.top(), rect.top + delta.y(), bounds.bottom() - height);
     return {left, top, left + width, top + height};
 }
 
@@ -150,8 +157,8 @@ QPoint besideFrame(const QRect &mainFrame, const QSize &size, const QRect &scree
 {
     const int right = mainFrame.right() + 1;
     if (right + size.width() - 1 <= screen.right())
-        return {right, qBound(screen.top(), mainFrame.top(), screen.bottom() + 1 - size.height())};
-    return {qBound(screen.left(), mainFrame.left(), screen.right() + 1 - size.width()),
+        return {right, within(screen.top(), mainFrame.top(), screen.bottom() + 1 - size.height())};
+    return {within(screen.left(), mainFrame.left(), screen.right() + 1 - size.width()),
             mainFrame.bottom() + 1};
 }
 
