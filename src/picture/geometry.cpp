@@ -164,14 +164,17 @@ QPoint besideFrame(const QRect &mainFrame, const QSize &size, const QRect &scree
 
 QSize decodeSize(const QSize &natural, qint64 budget, bool canScale)
 {
-    const qint64 bytes = qint64(natural.width()) * natural.height() * 4;
-    if (bytes <= budget)
+    const auto bytes = [](const QSize &size) { return qint64(size.width()) * size.height() * 4; };
+    if (bytes(natural) <= budget)
         return natural;
     if (!canScale)
         return {};
-    const double factor = std::sqrt(double(budget) / double(bytes));
-    return QSize(std::max(1, int(natural.width() * factor)),
-                 std::max(1, int(natural.height() * factor)));
+    // Whole halvings: a JPEG decodes them directly, without a full-size image in between.
+    QSize decoded = natural;
+    for (int divisor = 2; bytes(decoded) > budget; divisor *= 2)
+        decoded = QSize((natural.width() + divisor - 1) / divisor,
+                        (natural.height() + divisor - 1) / divisor);
+    return decoded;
 }
 
 } // namespace quillet

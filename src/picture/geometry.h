@@ -65,7 +65,7 @@ QPoint pixelAt(const QPointF &picturePoint);
 QPoint besideFrame(const QRect &mainFrame, const QSize &size, const QRect &screen);
 
 // The size to decode a picture at so that it takes at most budget bytes at four bytes a
-// pixel: its own size when it fits, else scaled down keeping its shape. Empty when it does
+// pixel: its own size when it fits, else halved as often as it takes. Empty when it does
 // not fit and the format cannot decode scaled.
 QSize decodeSize(const QSize &natural, qint64 budget, bool canScale);
 

@@ -71,6 +71,10 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     // update would leave traces of them.
     setViewportUpdateMode(FullViewportUpdate);
     setTransformationAnchor(NoAnchor);
+    // A picture smaller than the view stays at its top left: centred, it could stand half a
+    // view pixel off, and view and picture pixels would no longer meet.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setInteractive(false);
     m_picture->setTransformationMode(Qt::FastTransformation);
     QPen sketchPen(Qt::black, 1, Qt::DashLine);
     sketchPen.setCosmetic(true);

@@ -311,8 +311,10 @@ void TestGeometry::decodeSize_data()
     // The budget is 16 MB: four million pixels.
     QTest::newRow("a picture that fits is decoded whole") << QSize(2000, 2000) << true
                                                           << QSize(2000, 2000);
-    QTest::newRow("a picture too big is decoded smaller in its own shape")
-        << QSize(20000, 5000) << true << QSize(4096, 1024);
+    QTest::newRow("a picture too big is halved until it fits")
+        << QSize(20000, 5000) << true << QSize(2500, 625);
+    QTest::newRow("an odd size rounds its halves up") << QSize(4001, 2001) << true
+                                                      << QSize(2001, 1001);
     QTest::newRow("a picture too big that cannot be scaled is refused") << QSize(20000, 20000)
                                                                         << false << QSize();
 }
