@@ -1,6 +1,7 @@
 #include "picturecanvas.h"
 
 #include "areaitem.h"
+#include "maplayer.h"
 
 #include "map/mapdocument.h"
 
@@ -63,7 +64,10 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     , m_shadeRight(makeShade(m_scene))
     , m_shadeBelow(makeShade(m_scene))
     , m_sketch(m_scene.addRect({}))
+    , m_layer(new MapLayer)
 {
+    m_layer->setZValue(kAreaLayer);
+    m_scene.addItem(m_layer);
     setScene(&m_scene);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -75,6 +79,8 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     // view pixel off, and view and picture pixels would no longer meet.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setInteractive(false);
+    // Around the picture, so that its edge shows on a light picture.
+    setBackgroundBrush(palette().color(QPalette::Dark));
     m_picture->setTransformationMode(Qt::FastTransformation);
     QPen sketchPen(Qt::black, 1, Qt::DashLine);
     sketchPen.setCosmetic(true);
@@ -88,24 +94,21 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     connect(&document, &MapDocument::entryInserted, this, [this](int index) {
         insertItem(index);
         renumberFrom(index + 1);
-        cancelPress();
-        showSelection();
+        showMapChange();
     });
     connect(&document, &MapDocument::entryRemoved, this, [this](int index) {
         removeItem(index);
         renumberFrom(index);
-        cancelPress();
-        showSelection();
+        showMapChange();
     });
     connect(&document, &MapDocument::entryChanged, this, [this](int index) {
         removeItem(index);
         insertItem(index);
-        cancelPress();
-        showSelection();
+        showMapChange();
     });
     connect(&document, &MapDocument::entriesReset, this, [this] {
         rebuildItems();
-        showSelection();
+        showMapChange();
     });
     connect(&selection, &QItemSelectionModel::selectionChanged, this,
             &PictureCanvas::showSelection);
@@ -128,7 +131,25 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
                               ? QRectF(0, edge, std::min(size.width(), edge), size.height() - edge)
                               : QRectF());
     m_scene.setSceneRect(QRectF(areaBounds(size)).united(QRectF(QPointF(), QSizeF(size))));
-    zoomAt(std::min(1.0, fitZoom(size, viewport()->size())), {});
+    m_layer->setBounds(m_scene.sceneRect());
+    m_placed = false;
+    if (isVisible())
+        showWholeOrActualSize();
+}
+
+// A new picture shows whole, but never magnified. Until the canvas is on screen its
+// viewport has no size to fit in, so a picture given before waits for the first show.
+void PictureCanvas::showWholeOrActualSize()
+{
+    m_placed = true;
+    zoomAt(std::min(1.0, fitZoom(m_pictureSize, viewport()->size())), {});
+}
+
+void PictureCanvas::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    if (!m_placed)
+        showWholeOrActualSize();
 }
 
 void PictureCanvas::zoomAt(double zoom, const QPoint &viewPoint)
@@ -344,11 +365,21 @@ void PictureCanvas::showSelection()
             item->setZValue(kSelectedLayer);
         }
     }
+    // The layer paints the areas that are not selected, which have nothing of their own to
+    // repaint when they change.
+    m_layer->update();
     const QString label = selected ? areaLabel(*selected + 1, *m_document.at(*selected).rect)
                                    : QString();
     // Setting the name tells accessibility tools of the change.
     setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
     emit selectedAreaChanged(label);
+}
+
+// A change of the map ends a drag: what it started from is gone.
+void PictureCanvas::showMapChange()
+{
+    cancelPress();
+    showSelection();
 }
 
 void PictureCanvas::select(int index)

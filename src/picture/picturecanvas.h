@@ -16,6 +16,7 @@ class QItemSelectionModel;
 namespace quillet {
 
 class AreaItem;
+class MapLayer;
 class MapDocument;
 
 // The picture with the map drawn on it. A drag on an empty place draws a rectangle, a drag
@@ -54,6 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -75,11 +77,13 @@ private:
     void renumberFrom(int index);
     AreaItem *makeItem(int index);
     void showSelection();
+    void showMapChange();
     void select(int index);
     std::optional<int> entryAt(const QPointF &point) const;
     QPoint pixelOf(const QPoint &viewPoint) const;
     AreaRect pressRect(const Press &press, const QPoint &pixel) const;
     void cancelPress();
+    void showWholeOrActualSize();
 
     MapDocument &m_document;
     QItemSelectionModel &m_selection;
@@ -89,10 +93,12 @@ private:
     QGraphicsRectItem *m_shadeRight;
     QGraphicsRectItem *m_shadeBelow;
     QGraphicsRectItem *m_sketch;
+    MapLayer *m_layer;
     QList<AreaItem *> m_items; // one per entry, null for an entry without a rectangle
     AreaItem *m_highlighted = nullptr;
     QSize m_pictureSize;
     double m_zoom = 1.0;
+    bool m_placed = false; // whether the picture has had its first zoom on screen
     std::optional<Press> m_press;
 };
 

@@ -73,7 +73,7 @@ void PictureWindow::createStatusBar()
     m_size = new QLabel;
     m_selected = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
-    statusBar()->addPermanentWidget(m_selected);
+    statusBar()->addWidget(m_selected, 1);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
