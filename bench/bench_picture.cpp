@@ -30,7 +30,7 @@ namespace {
 constexpr QSize kPicture(6000, 4000);
 constexpr int kAreas = 1000;
 constexpr int kOpenRounds = 7;
-constexpr int kDragRounds = 9;
+constexpr int kDragRounds = 15;
 constexpr int kFramesPerRound = 20;
 
 void report(const char *name, QList<double> ratios, double target)

@@ -10,6 +10,7 @@ namespace quillet {
 MapLayer::MapLayer()
 {
     setFlag(ItemUsesExtendedStyleOption); // for the exposed part of the scene
+    setCacheMode(DeviceCoordinateCache);
 }
 
 void MapLayer::setBounds(const QRectF &bounds)

@@ -4,7 +4,9 @@
 
 namespace quillet {
 
-// Paints the map's areas that are in view, all but the selected one, in one pass.
+// Paints the map's areas that are in view, all but the selected one, in one pass. What it
+// painted is kept for the view until the map or the selection changes, so a frame of a
+// drag paints only the selected area anew.
 class MapLayer : public QGraphicsItem {
 public:
     MapLayer();

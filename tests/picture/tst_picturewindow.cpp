@@ -30,6 +30,7 @@ private slots:
     void runOfNudgesIsOneUndoStep();
     void deleteRemovesTheSelectedArea();
 
+    void areasFollowTheDocument();
     void selectionInTheModelHighlightsTheArea();
     void clickOnAnAreaSelectsItsRow();
     void tabWalksTheAreas();
@@ -159,6 +160,24 @@ void TestPictureWindow::deleteRemovesTheSelectedArea()
     QTest::keyClick(&f.canvas(), Qt::Key_Delete);
     QCOMPARE(f.document.count(), 1);
     QCOMPARE(f.document.at(0).coordinates, u"010,010,050,050"_qs);
+}
+
+void TestPictureWindow::areasFollowTheDocument()
+{
+    // An area's left edge is a light line between dark ones, where the picture was gray.
+    WindowFixture f;
+    f.addArea(u"100,100,199,149"_qs);
+    const auto shownAt = [&f](int x) {
+        return f.viewport()->grab().toImage().pixelColor(f.viewOf(QPointF(x, 125)));
+    };
+    QCOMPARE(shownAt(100), QColor(Qt::white));
+    f.document.moveEntry(0, {250, 100, 349, 149}, MapDocument::Gesture::Drag);
+    QCOMPARE(shownAt(100), QColor(Qt::gray));
+    QCOMPARE(shownAt(250), QColor(Qt::white));
+    f.document.deleteEntry(0);
+    QCOMPARE(shownAt(250), QColor(Qt::gray));
+    f.document.undoStack().undo();
+    QCOMPARE(shownAt(250), QColor(Qt::white));
 }
 
 void TestPictureWindow::selectionInTheModelHighlightsTheArea()
