@@ -71,8 +71,8 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     setScene(&m_scene);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
-    // The outlines are cosmetic and reach past their items' scene bounds, so a partial
-    // update would leave traces of them.
+    // Outlines and handles are drawn in view pixels and reach past their items' scene
+    // bounds, so a partial update would leave traces of them.
     setViewportUpdateMode(FullViewportUpdate);
     setTransformationAnchor(NoAnchor);
     // A picture smaller than the view stays at its top left: centred, it could stand half a
@@ -390,9 +390,8 @@ void PictureCanvas::select(int index)
 std::optional<int> PictureCanvas::entryAt(const QPointF &point) const
 {
     for (QGraphicsItem *item : m_scene.items(point)) {
-        const int index = m_items.indexOf(qgraphicsitem_cast<AreaItem *>(item->topLevelItem()));
-        if (index >= 0)
-            return index;
+        if (auto *area = qgraphicsitem_cast<AreaItem *>(item->topLevelItem()))
+            return int(m_items.indexOf(area));
     }
     return {};
 }
@@ -416,8 +415,8 @@ void PictureCanvas::cancelPress()
     if (!m_press)
         return;
     // The entry may have moved in the list since the press; its item knows where it went.
-    if (const int index = m_items.indexOf(m_press->item); m_press->item && index >= 0)
-        m_press->item->setRect(*m_document.at(index).rect);
+    if (m_press->item)
+        m_press->item->setRect(*m_document.at(int(m_items.indexOf(m_press->item))).rect);
     m_sketch->hide();
     m_press.reset();
 }

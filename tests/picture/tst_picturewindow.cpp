@@ -200,14 +200,19 @@ void TestPictureWindow::selectionInTheModelHighlightsTheArea()
 void TestPictureWindow::clickOnAnAreaSelectsItsRow()
 {
     WindowFixture f;
+    f.document.addEntry(makeAreaEntry(u"   ,   ,   ,   "_qs, {}, {})); // no rectangle
     f.addArea(u"010,010,050,050"_qs);
     f.addArea(u"100,100,199,149"_qs);
-    f.select(0);
+    f.select(1);
+    const QPoint empty = f.viewOfPixel(300, 250);
+    f.press(empty);
+    f.release(empty);
+    QCOMPARE(f.selectedRow(), 1);
     const QPoint inside = f.viewOfPixel(150, 120);
     f.press(inside);
     f.release(inside);
-    QCOMPARE(f.selectedRow(), 1);
-    QCOMPARE(*f.document.at(1).rect, (AreaRect{100, 100, 199, 149}));
+    QCOMPARE(f.selectedRow(), 2);
+    QCOMPARE(*f.document.at(2).rect, (AreaRect{100, 100, 199, 149}));
 }
 
 void TestPictureWindow::tabWalksTheAreas()
