@@ -5,6 +5,7 @@
 
 #include "map/mapdocument.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -370,8 +371,9 @@ void PictureCanvas::showSelection()
     m_layer->update();
     const QString label = selected ? areaLabel(*selected + 1, *m_document.at(*selected).rect)
                                    : QString();
-    // Setting the name tells accessibility tools of the change.
     setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
     emit selectedAreaChanged(label);
 }
 
