@@ -2,7 +2,8 @@
 # Both first install the Debian packages that are missing, then configure and build.
 
 PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation \
-	xvfb xauth xdotool libxcb1-dev desktop-file-utils libgumbo-dev pkg-config
+	xvfb xauth xdotool libxcb1-dev desktop-file-utils libgumbo-dev pkg-config \
+	qt6-image-formats-plugins
 
 .PHONY: run test bench docs deps build browser-deps
 

@@ -36,6 +36,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> openFileName(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
 };
 
 struct Window {

@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quillet"));
+    QApplication::setOrganizationName(QStringLiteral("Quillet")); // where settings are kept
     QApplication::setApplicationDisplayName(QStringLiteral("Quillet"));
     // Installed before the first control is made, which spares every control a second polish.
     quillet::HintPauseStyle::ofApplication();

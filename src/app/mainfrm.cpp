@@ -2,6 +2,7 @@
 
 #include "browsenames.h"
 #include "entrylistview.h"
+#include "pagechoice.h"
 #include "filepanel/filepanel.h"
 #include "hintpausestyle.h"
 
@@ -13,13 +14,22 @@
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
 #include "page/generatepage.h"
+#include "page/html5page.h"
+#include "pagereader/pagemap.h"
 #include "platform/command.h"
 #include "coordinatesedit.h"
 #include "platform/gridcolors.h"
 #include "platformui/qtdialogs.h"
+#include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,12 +45,19 @@ namespace {
 // How long the pointer rests on a toggle or the Browse button before its hint shows.
 constexpr int kHintPauseMs = 10;
 
+std::optional<QSize> pictureSizeOf(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    return size.isValid() ? std::optional(size) : std::nullopt;
+}
+
 } // namespace
 
 TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     : QWidget(parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
+    , m_pageChoice(new PageChoice(this))
 {
     loadDesign();
     connectHandlers();
@@ -59,6 +76,7 @@ void TMainFrm::connectHandlers()
     connect(Win95Button2, &TWin95SpeedButton::clicked, this, &TMainFrm::Win95Button2Click);
     connect(Edit1, &QAction::triggered, this, &TMainFrm::Edit1Click);
     connect(Delete1, &QAction::triggered, this, &TMainFrm::Delete1Click);
+    connect(Loadfromfile2, &QAction::triggered, this, &TMainFrm::Loadfromfile2Click);
     connect(Navig, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         ListPop->popup(Navig->viewport()->mapToGlobal(at));
     });
@@ -70,6 +88,9 @@ void TMainFrm::connectHandlers()
     connect(bgcolor, &TShape::mouseUp, this, &TMainFrm::bgcolorMouseUp);
     connect(ColorGrid1, &TColorGrid::changed, this, &TMainFrm::ColorGrid1Change);
     connect(&m_map, &MapDocument::colorsChanged, this, &TMainFrm::showColors);
+    connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this,
+            &TMainFrm::togglePictureWindow);
+    connect(FileBox, &FileListBox::shownNameChanged, this, &TMainFrm::followPicture);
 }
 
 void TMainFrm::FormCreate()
@@ -86,6 +107,8 @@ void TMainFrm::MasksChange()
 void TMainFrm::FileBoxDblClick()
 {
     file1->setTitle(fileCaption(FileBox->fileName()));
+    if (!FileBox->fileName().isEmpty())
+        showPictureWindow();
 }
 
 void TMainFrm::Win95Button2Click()
@@ -110,14 +133,20 @@ void TMainFrm::Win95Button1Click()
 void TMainFrm::GoClick()
 {
     runCommand(*m_dialogs, [this] {
-        const PageInput input{.picturePath = FileBox->fileName(),
+        PageInput input{.picturePath = FileBox->fileName(),
                               .outputFileName = filename1->text(),
                               .mapName = MapName->text(),
+                              .titleProposal = m_titleProposal,
                               .colors = m_map.colors(),
                               .entries = m_map.entries(),
                               .retainPath = RetainPath->isDown(),
                               .border = border->isDown(),
-                              .showText = ShowText->isDown()};
+                              .showText = ShowText->isDown(),
+                              .kind = m_pageChoice->kind()};
+        if (input.kind == PageKind::Html5) {
+            input.html5 = {pageLanguage(QLocale()), pictureSizeOf(input.picturePath),
+                           m_pageChoice->scaleWithPicture()};
+        }
         const GenerateResult result = generatePage(input, *m_dialogs);
         if (result.focusOnFileName)
             filename1->setFocus();
@@ -145,6 +174,92 @@ void TMainFrm::Delete1Click()
 {
     m_map.deleteEntry(selectedEntry());
     clearSelection();
+}
+
+// Replaces the map with the one of a page read back, as one undo step; the toggles, the
+// names and the picture follow the page.
+void TMainFrm::Loadfromfile2Click()
+{
+    runCommand(*m_dialogs, [this] {
+        const std::optional<QString> path = m_dialogs->openFileName(
+            QStringLiteral("Load from file"),
+            {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
+        if (!path)
+            return;
+        const PageMap page =
+            pageMap(readPageFile(*path), m_map.colors(), QFileInfo(*path).absolutePath());
+        if (!m_map.undoStack().isClean() && m_map.count() > 0
+            && !m_dialogs->confirm(
+                QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
+            return;
+
+        m_map.replaceAll(page.entries, page.colors);
+        hint1->setDown(page.toggles.hint1);
+        border->setDown(page.toggles.border);
+        Frames->setDown(page.toggles.frames);
+        RetainPath->setDown(page.toggles.retainPath);
+        ShowText->setDown(page.toggles.showText);
+        MapName->setText(page.mapName);
+        filename1->setText(*path);
+        m_titleProposal = page.title;
+        if (page.picturePath)
+            showPicture(*page.picturePath);
+        if (page.leftOut)
+            m_dialogs->information(*page.leftOut);
+    });
+}
+
+// Moves the file panel to the picture and selects it, or says which one to choose.
+void TMainFrm::showPicture(const QString &path)
+{
+    const QFileInfo picture(path);
+    if (picture.isFile() && DirectoryListBox1->openDirectory(picture.absolutePath())
+        && FileBox->selectFile(picture.fileName()))
+        return;
+    m_dialogs->information(QStringLiteral("The picture %1 was not found.\r"
+                                          "Please choose it in the file panel")
+                               .arg(QDir::toNativeSeparators(path)));
+}
+
+PictureWindow &TMainFrm::pictureWindow()
+{
+    if (!m_picture) {
+        m_picture = new PictureWindow(m_map, *m_entries, *Navig->selectionModel(), this);
+        m_picture->setWindowFlag(Qt::Window);
+        m_picture->menuBar()->addMenu(m_pageChoice->createMenu(m_picture));
+        // A rectangle drawn on the picture is added as if typed into the field.
+        connect(m_picture, &PictureWindow::rectangleDrawn, this, [this](const AreaRect &rect) {
+            coords->setCoordinatesText(coordinatesText(rect));
+            Win95Button1Click();
+        });
+        m_picture->adjustSize();
+        m_picture->move(PictureWindow::placeBeside(frameGeometry(), m_picture->frameSize(),
+                                                   screen()->availableGeometry()));
+    }
+    return *m_picture;
+}
+
+void TMainFrm::showPictureWindow()
+{
+    PictureWindow &window = pictureWindow();
+    window.showPicture(FileBox->fileName());
+    window.show();
+    window.raise();
+}
+
+void TMainFrm::togglePictureWindow()
+{
+    if (m_picture && m_picture->isVisible())
+        m_picture->hide();
+    else
+        showPictureWindow();
+}
+
+// While the picture window is open it shows the picture the file panel selects.
+void TMainFrm::followPicture()
+{
+    if (m_picture && m_picture->isVisible())
+        m_picture->showPicture(FileBox->fileName());
 }
 
 void TMainFrm::textClick()

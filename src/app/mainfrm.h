@@ -14,7 +14,10 @@ class QMenu;
 
 namespace quillet {
 
+class AreaListModel;
 class CoordinatesEdit;
+class PageChoice;
+class PictureWindow;
 class DirectoryLabel;
 class DirectoryListBox;
 class DriveComboBox;
@@ -79,6 +82,12 @@ public:
     TWin95SpeedButton *ShowText;
 
     MapDocument &document() { return m_map; }
+    PageChoice &pageChoice() { return *m_pageChoice; }
+
+    // The picture window beside this one, made when first asked for.
+    PictureWindow &pictureWindow();
+    // F3: shows the picture window with the selected picture, or hides it.
+    void togglePictureWindow();
 
 public slots:
     void FormCreate();
@@ -90,6 +99,7 @@ public slots:
     void NavigMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Edit1Click();
     void Delete1Click();
+    void Loadfromfile2Click();
     void textClick();
     void linkClick();
     void vlinkClick();
@@ -113,12 +123,19 @@ private:
     void setTabOrder();
 
     void showColors();
+    void showPicture(const QString &path);
+    void showPictureWindow();
+    void followPicture();
     int selectedEntry() const;
     void clearSelection();
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs;
     MapDocument m_map;
+    QString m_titleProposal = QStringLiteral("Navigation page"); // a loaded page's title
+    AreaListModel *m_entries = nullptr;
+    PageChoice *m_pageChoice;
+    PictureWindow *m_picture = nullptr;
 };
 
 } // namespace quillet

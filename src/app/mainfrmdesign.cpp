@@ -145,8 +145,9 @@ void TMainFrm::createNavigation()
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
 
-    auto *entries = new AreaListModel(m_map, this);
-    Navig = place(new EntryListView(*entries, *new QItemSelectionModel(entries, this), Navigation),
+    m_entries = new AreaListModel(m_map, this);
+    Navig = place(new EntryListView(*m_entries, *new QItemSelectionModel(m_entries, this),
+                                    Navigation),
                   "Navig", 8, 40, 297, 145);
     Navig->setFrameShape(QFrame::NoFrame);
     QPalette palette = Navig->palette();

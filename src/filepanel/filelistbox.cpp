@@ -40,15 +40,22 @@ void FileListBox::showDirectory(const QString &directory)
     showMatching();
 }
 
+bool FileListBox::selectFile(const QString &name)
+{
+    const int row = int(m_model->stringList().indexOf(name));
+    if (name.isEmpty() || row < 0)
+        return false;
+    setCurrentIndex(m_model->index(row));
+    return true;
+}
+
 void FileListBox::refresh()
 {
     if (m_directory.isEmpty() || QFileInfo(m_directory).lastModified() == m_readAt)
         return;
     const QString selected = selectedName();
     showDirectory(m_directory);
-    const int row = int(m_model->stringList().indexOf(selected));
-    if (!selected.isEmpty() && row >= 0)
-        setCurrentIndex(m_model->index(row));
+    selectFile(selected);
 }
 
 void FileListBox::read(const QString &directory)

@@ -31,6 +31,9 @@ public:
     // read lists nothing.
     void showDirectory(const QString &directory);
 
+    // Selects the file of that name when it is listed; false when it is not.
+    bool selectFile(const QString &name);
+
     // Reads the directory again if it changed since it was read, keeping the selected file
     // selected while it is still there.
     void refresh();

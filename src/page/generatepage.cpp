@@ -37,8 +37,8 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
     }
 
     PageAnswers answers;
-    answers.title = dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"),
-                                   QStringLiteral("Navigation page"));
+    answers.title =
+        dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
     savePage(input.kind == PageKind::Html5 ? assembleHtml5Page(input, answers, input.html5)

@@ -26,6 +26,7 @@ struct PageInput {
     QString picturePath;    // the selected picture's full path; empty when none
     QString outputFileName; // as typed
     QString mapName;
+    QString titleProposal = QStringLiteral("Navigation page"); // what the title prompt offers
     PageColors colors;
     QList<AreaEntry> entries;
     bool retainPath = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -35,6 +36,12 @@ public:
     // the full path confirmed, in native separators; nothing when the user cancels.
     virtual std::optional<QString> chooseFileName(const QString &title, const QString &filter,
                                                   const QString &fileName) = 0;
+
+    // Open-file dialog captioned title that takes only a file that exists, offering the
+    // name filters in order (such as "HTML pages (*.htm *.html)"). Gives the full path in
+    // native separators; nothing when the user cancels.
+    virtual std::optional<QString> openFileName(const QString &title,
+                                                const QStringList &filters) = 0;
 };
 
 } // namespace quillet

@@ -18,6 +18,7 @@ public:
     void error(const QString &message) override;
     std::optional<QString> chooseFileName(const QString &title, const QString &filter,
                                           const QString &fileName) override;
+    std::optional<QString> openFileName(const QString &title, const QStringList &filters) override;
 
 private:
     QWidget *m_parent;

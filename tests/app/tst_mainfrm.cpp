@@ -154,7 +154,6 @@ private slots:
     void deleteWithNothingSelectedChangesNothing();
     void releaseOverTheListOpensTheMenu_data();
     void releaseOverTheListOpensTheMenu();
-    void loadFromFileChangesNothing();
 };
 
 void TestMainFrm::startsFromTheDesign()
@@ -765,17 +764,6 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
     if (opens)
         QCOMPARE(w.frm.ListPop->pos(), w.frm.Navig->mapToGlobal(QPoint(0, at.y())));
     w.frm.ListPop->hide();
-}
-
-void TestMainFrm::loadFromFileChangesNothing()
-{
-    Window w;
-    w.addAccepted(kCoordinates);
-    const int questions = w.dialogs.asked().size();
-    w.frm.Loadfromfile2->trigger();
-    QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.areaLines().size(), 1);
-    QCOMPARE(w.dialogs.asked().size(), questions);
 }
 
 QTEST_MAIN(TestMainFrm)

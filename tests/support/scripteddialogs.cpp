@@ -110,6 +110,14 @@ std::optional<QString> ScriptedDialogs::chooseFileName(const QString &title, con
     return answer.step == Step::ChooseFile ? std::optional<QString>(answer.text) : std::nullopt;
 }
 
+std::optional<QString> ScriptedDialogs::openFileName(const QString &title,
+                                                     const QStringList &filters)
+{
+    m_asked.append({Question::Kind::FileDialog, title, filters.join(u";;"), {}});
+    const Answer answer = take(Question::Kind::FileDialog);
+    return answer.step == Step::ChooseFile ? std::optional<QString>(answer.text) : std::nullopt;
+}
+
 char *toString(const Question &question)
 {
     return qstrdup(describe(question).toUtf8().constData());

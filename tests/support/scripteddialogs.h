@@ -47,6 +47,8 @@ public:
     void error(const QString &message) override;
     std::optional<QString> chooseFileName(const QString &title, const QString &filter,
                                           const QString &fileName) override;
+    // Recorded as a file dialog whose text is the filters joined by ";;".
+    std::optional<QString> openFileName(const QString &title, const QStringList &filters) override;
 
     const QList<Question> &asked() const { return m_asked; }
     bool scriptDone() const { return m_script.empty(); }

@@ -1,0 +1,199 @@
+// Times the picture window on a 6000 x 4000 JPEG, each against its floor in the same run:
+// - opening it to the first painted window, against a plain read of the file and one paint
+//   of the image at the same zoom;
+// - one frame of dragging an area with 1,000 areas on the picture, against a frame of
+//   drawing on the same picture with no areas, at fit-to-window and at 4x.
+// Prints the median ratio of the rounds, their range, and whether it meets its target.
+
+#include "map/arealistmodel.h"
+#include "map/mapdocument.h"
+#include "picture/picturecanvas.h"
+#include "picture/picturewindow.h"
+#include "timing.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace quillet;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QSize kPicture(6000, 4000);
+constexpr int kAreas = 1000;
+constexpr int kOpenRounds = 7;
+constexpr int kDragRounds = 15;
+constexpr int kFramesPerRound = 20;
+
+void report(const char *name, QList<double> ratios, double target)
+{
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios.at(ratios.size() / 2);
+    std::printf("%s: %.2fx (median), %.2f-%.2f, target %.1f: %s\n", name, median, ratios.first(),
+                ratios.last(), target, median <= target ? "met" : "missed");
+}
+
+QString writeJpeg(const QString &dir)
+{
+    // A gradient with detail, so that the file decodes like a photograph rather than a flat
+    // colour.
+    QImage image(kPicture, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x * y) % 251);
+    }
+    const QString path = dir + u"/picture.jpg"_s;
+    image.save(path, "JPEG", 85);
+    return path;
+}
+
+// The map and the window over it, as the main window will hold them.
+struct Window {
+    MapDocument document;
+    AreaListModel model{document};
+    QItemSelectionModel selection{&model};
+    PictureWindow window{document, model, selection};
+
+    PictureCanvas &canvas() { return window.canvas(); }
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+    {
+        QWidget *viewport = canvas().viewport();
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+};
+
+// Becomes true once the widget has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget &widget) { widget.installEventFilter(this); }
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+qint64 timeOpen(const QString &path, std::unique_ptr<Window> &window)
+{
+    return timeNs([&] {
+        window = std::make_unique<Window>();
+        PaintWatch watch(*window->canvas().viewport());
+        window->window.showPicture(path);
+        window->window.show();
+        while (!watch.painted)
+            QApplication::processEvents();
+    });
+}
+
+qint64 timeFloor(const QString &path, const QSize &viewport, double zoom)
+{
+    return timeNs([&] {
+        const QImage image = QImageReader(path).read();
+        QImage target(viewport, QImage::Format_RGB32);
+        QPainter painter(&target);
+        painter.drawImage(QRectF(QPointF(), QSizeF(image.size()) * zoom), image);
+    });
+}
+
+void benchOpen(const QString &path)
+{
+    QList<double> ratios;
+    for (int round = 0; round < kOpenRounds; ++round) {
+        std::unique_ptr<Window> window;
+        const qint64 open = timeOpen(path, window);
+        const PictureCanvas &canvas = window->canvas();
+        const qint64 floor = timeFloor(path, canvas.viewport()->size(), canvas.zoom());
+        ratios << double(open) / double(floor);
+    }
+    report("open to first paint vs read and paint", ratios, 1.2);
+}
+
+// Frames of a drag from the picture point: a press there, then moves to and fro, each
+// followed by a paint of the view.
+qint64 timeDragFrames(Window &w, const QPointF &from)
+{
+    const QPoint start = w.canvas().mapFromScene(from);
+    w.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const qint64 ns = timeNs([&] {
+        for (int frame = 0; frame < kFramesPerRound; ++frame) {
+            const QPoint at = start + QPoint(20 + frame % 5 * 4, 20 + frame % 3 * 4);
+            w.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            w.canvas().viewport()->repaint();
+        }
+    });
+    // Escape ends the drag without a step, so every round starts from the same map.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w.canvas(), &escape);
+    w.mouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, {});
+    return ns;
+}
+
+void addAreas(MapDocument &document)
+{
+    for (int i = 0; i < kAreas; ++i) {
+        const int left = i % 40 * 24;
+        const int top = i / 40 * 38;
+        document.addEntry(
+            makeAreaEntry(coordinatesText({left, top, left + 20, top + 30}), {}, {}));
+    }
+}
+
+enum class Zoom { FitToWindow, FourTimes };
+
+void benchDrag(const QString &path, const char *name, Zoom zoom)
+{
+    Window withAreas;
+    Window bare;
+    addAreas(withAreas.document);
+    for (Window *w : {&withAreas, &bare}) {
+        w->window.showPicture(path);
+        w->window.show();
+        if (zoom == Zoom::FitToWindow) {
+            w->canvas().fitToWindow();
+        } else {
+            w->canvas().zoomAt(4.0, {});
+            w->canvas().centerOn(500, 500);
+        }
+        QApplication::processEvents();
+    }
+    // The middle of an area in view at both zooms; without areas the same press draws.
+    const AreaRect dragged = *withAreas.document.at(kAreas / 2).rect;
+    const QPointF inside((dragged.left + dragged.right) / 2.0,
+                         (dragged.top + dragged.bottom) / 2.0);
+    QList<double> ratios;
+    for (int round = 0; round < kDragRounds; ++round) {
+        const qint64 areas = timeDragFrames(withAreas, inside);
+        const qint64 none = timeDragFrames(bare, inside);
+        ratios << double(areas) / double(none);
+    }
+    report(name, ratios, 2.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString path = writeJpeg(dir.path());
+    benchOpen(path);
+    benchDrag(path, "drag frame with 1,000 areas vs none, fit to window", Zoom::FitToWindow);
+    benchDrag(path, "drag frame with 1,000 areas vs none, at 4x", Zoom::FourTimes);
+    return 0;
+}

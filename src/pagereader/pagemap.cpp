@@ -1,0 +1,134 @@
+#include "pagemap.h"
+
+#include "platform/gridcolors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quillet {
+
+namespace {
+
+// The field's own form, "ddd,ddd,ddd,ddd", stands as written; any other reading of the
+// four numbers is written in that form.
+QString coordinatesOf(const ReadArea &area)
+{
+    const auto [left, top, right, bottom] = area.rect;
+    const AreaRect rect{left, top, right, bottom};
+    return rectOf(area.coordinates) == rect ? area.coordinates : coordinatesText(rect);
+}
+
+AreaEntry entryOf(const ReadArea &area)
+{
+    AreaAnswers answers;
+    answers.description = area.statusText;
+    answers.reference = area.href.value_or(QString());
+    // The anchor keeps a target the AREA line leaves out, a frame named "#".
+    answers.frameName = area.linkTarget ? area.linkTarget : area.target;
+    answers.linkText = area.linkText;
+    const AreaToggles toggles{area.statusText.has_value(), answers.frameName.has_value(),
+                              area.linkText.has_value()};
+    return makeAreaEntry(coordinatesOf(area), answers, toggles);
+}
+
+bool isGridColor(ColorValue value)
+{
+    return std::find(kGridColors.begin(), kGridColors.end(), value) != kGridColors.end();
+}
+
+// Takes each colour the page gives that a role can hold; counts the others.
+int takeColors(const ReadPage &page, PageColors &colors)
+{
+    int outside = 0;
+    const std::pair<const std::optional<ColorValue> &, ColorRole> given[] = {
+        {page.text, ColorRole::Text},
+        {page.link, ColorRole::Link},
+        {page.visitedLink, ColorRole::VisitedLink},
+        {page.activeLink, ColorRole::ActiveLink},
+        {page.background, ColorRole::Background},
+    };
+    for (const auto &[value, role] : given) {
+        if (!value)
+            continue;
+        if (isGridColor(*value))
+            colors.of(role) = *value;
+        else
+            ++outside;
+    }
+    return outside;
+}
+
+QString counted(int count, const QString &one, const QString &many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
+bool namesFolder(const QString &source)
+{
+    return source.contains(u'/') || source.contains(u'\\');
+}
+
+} // namespace
+
+PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder)
+{
+    PageMap result;
+    for (const ReadArea &area : page.areas)
+        result.entries << entryOf(area);
+    result.colors = colors;
+    const int outside = takeColors(page, result.colors);
+
+    result.toggles.hint1 = std::any_of(page.areas.begin(), page.areas.end(),
+                                       [](const ReadArea &a) { return a.statusFromScript; });
+    result.toggles.border = page.border.value_or(0) > 0;
+    result.toggles.frames = std::any_of(page.areas.begin(), page.areas.end(),
+                                        [](const ReadArea &a) { return a.target || a.linkTarget; });
+    result.toggles.retainPath = page.imageSource && namesFolder(*page.imageSource);
+    result.toggles.showText = page.hasTextLinkRow;
+
+    // A name that itself begins with "#" keeps it behind the "#" of the reference.
+    result.mapName = page.mapName.startsWith(u'#') ? u'#' + page.mapName : page.mapName;
+    if (page.imageSource && !page.imageSource->isEmpty()) {
+        const QString source = QDir::fromNativeSeparators(*page.imageSource);
+        result.picturePath =
+            QDir::toNativeSeparators(QFileInfo(QDir(pageFolder), source).absoluteFilePath());
+    }
+    result.title = page.title;
+    result.leftOut = leftOutSentence(page.leftOut, outside);
+    return result;
+}
+
+std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColours)
+{
+    QStringList parts;
+    if (leftOut.otherShapes > 0) {
+        parts << counted(leftOut.otherShapes, u"area of another shape"_s,
+                         u"areas of other shapes"_s)
+                     + u" ("_s + leftOut.shapeNames.join(u", "_s) + u')';
+    }
+    if (leftOut.withoutCoordinates > 0) {
+        parts << counted(leftOut.withoutCoordinates, u"area without coordinates"_s,
+                         u"areas without coordinates"_s);
+    }
+    if (leftOut.outOfRange > 0) {
+        parts << counted(leftOut.outOfRange, u"area with coordinates beyond 0 to 999"_s,
+                         u"areas with coordinates beyond 0 to 999"_s);
+    }
+    if (outsideColours > 0) {
+        parts << counted(outsideColours, u"colour outside the sixteen of the grid"_s,
+                         u"colours outside the sixteen of the grid"_s);
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    const int total =
+        leftOut.otherShapes + leftOut.withoutCoordinates + leftOut.outOfRange + outsideColours;
+    const QString last = parts.takeLast();
+    const QString list = parts.isEmpty() ? last : parts.join(u", "_s) + u" and "_s + last;
+    return list + (total == 1 ? u" was left out."_s : u" were left out."_s);
+}
+
+} // namespace quillet

@@ -1,0 +1,122 @@
+#include "picturewindow.h"
+
+#include "geometry.h"
+#include "picturecanvas.h"
+#include "picturefile.h"
+
+#include "map/arealistmodel.h"
+#include "map/mapdocument.h"
+#include "platform/paths.h"
+#include "platformui/undokeys.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+namespace quillet {
+
+PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
+                             QItemSelectionModel &selection, QWidget *parent)
+    : QMainWindow(parent)
+    , m_document(document)
+    , m_canvas(new PictureCanvas(document, model, selection))
+    , m_message(new QLabel)
+    , m_stack(new QStackedWidget(this))
+{
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setObjectName(QStringLiteral("pictureMessage"));
+    m_stack->addWidget(m_canvas);
+    m_stack->addWidget(m_message);
+    setCentralWidget(m_stack);
+    createMenus();
+    createStatusBar();
+    new UndoKeys(*this, document.undoStack());
+    connect(m_canvas, &PictureCanvas::rectangleDrawn, this, &PictureWindow::rectangleDrawn);
+    connect(&document.undoStack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    setWindowModified(!document.undoStack().isClean());
+    resize(800, 600);
+    showPicture({});
+}
+
+void PictureWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QUndoStack &undo = m_document.undoStack();
+    // The keys are the undo keys' own; the menu only names them.
+    QAction *undoAction = edit->addAction(tr("&Undo\tCtrl+Z"), &undo, &QUndoStack::undo);
+    QAction *redoAction = edit->addAction(tr("&Redo\tCtrl+Shift+Z"), &undo, &QUndoStack::redo);
+    undoAction->setEnabled(undo.canUndo());
+    redoAction->setEnabled(undo.canRedo());
+    connect(&undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(&undo, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    edit->addSeparator();
+    edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
+                    &PictureCanvas::deleteSelected);
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, m_canvas, &PictureCanvas::zoomIn);
+    view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, m_canvas, &PictureCanvas::zoomOut);
+    view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
+                    &PictureCanvas::showActualSize);
+    view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+}
+
+void PictureWindow::createStatusBar()
+{
+    m_pointer = new QLabel;
+    m_size = new QLabel;
+    m_selected = new QLabel;
+    statusBar()->addWidget(m_pointer, 1);
+    statusBar()->addWidget(m_selected, 1);
+    statusBar()->addPermanentWidget(m_size);
+    connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
+    connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
+    connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
+}
+
+void PictureWindow::showPicture(const QString &path)
+{
+    setWindowTitle(QStringLiteral("Picture - %1[*]").arg(fileNameOfPath(path)));
+    if (path.isEmpty()) {
+        m_canvas->setPicture({}, {});
+        return showMessage(tr("No picture"));
+    }
+    PictureFile picture = readPictureFile(path);
+    m_canvas->setPicture(std::move(picture.image), picture.size);
+    if (!picture.error.isEmpty())
+        return showMessage(picture.error);
+    m_size->setText(tr("%1 x %2 pixels").arg(picture.size.width()).arg(picture.size.height()));
+    m_stack->setCurrentWidget(m_canvas);
+    m_canvas->setFocus();
+}
+
+void PictureWindow::showMessage(const QString &text)
+{
+    m_message->setText(text);
+    m_size->clear();
+    m_stack->setCurrentWidget(m_message);
+}
+
+void PictureWindow::showPointer(const QPoint &pixel)
+{
+    const QRect picture(QPoint(), m_canvas->pictureSize());
+    if (!picture.contains(pixel))
+        return m_pointer->clear();
+    const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
+    m_pointer->setText(areaBounds(picture.size()).contains(pixel)
+                           ? at
+                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kMaxCoordinate));
+}
+
+QPoint PictureWindow::placeBeside(const QRect &mainFrame, const QSize &size, const QRect &screen)
+{
+    return besideFrame(mainFrame, size, screen);
+}
+
+} // namespace quillet

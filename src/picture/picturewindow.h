@@ -1,0 +1,54 @@
+#pragma once
+
+#include "map/areaentry.h"
+
+#include <QMainWindow>
+
+class QItemSelectionModel;
+class QLabel;
+class QStackedWidget;
+
+namespace quillet {
+
+class AreaListModel;
+class MapDocument;
+class PictureCanvas;
+
+// The picture window: one picture with the map drawn on it, where areas are drawn, moved,
+// resized and deleted. It shares the main window's selection of entries, so selecting an
+// area in either selects it in both.
+class PictureWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    PictureWindow(MapDocument &document, AreaListModel &model, QItemSelectionModel &selection,
+                  QWidget *parent = nullptr);
+
+    // Reads and shows the picture of that file; an empty path shows none. A file that cannot
+    // be shown leaves a message saying why in the picture's place.
+    void showPicture(const QString &path);
+
+    PictureCanvas &canvas() { return *m_canvas; }
+
+    // Where a window of this size stands beside the main window's frame on that screen.
+    static QPoint placeBeside(const QRect &mainFrame, const QSize &size, const QRect &screen);
+
+signals:
+    // A rectangle drawn on the picture, in picture pixels, for the main window to add.
+    void rectangleDrawn(const AreaRect &rect);
+
+private:
+    void createMenus();
+    void createStatusBar();
+    void showMessage(const QString &text);
+    void showPointer(const QPoint &pixel);
+
+    MapDocument &m_document;
+    PictureCanvas *m_canvas;
+    QLabel *m_message;
+    QStackedWidget *m_stack;
+    QLabel *m_pointer;
+    QLabel *m_size;
+    QLabel *m_selected;
+};
+
+} // namespace quillet

@@ -1,0 +1,320 @@
+// Load from file: a page read back into the window, and written again.
+
+#include "app/coordinatesedit.h"
+#include "app/mainfrm.h"
+#include "colours/colorgrid.h"
+#include "colours/colorgridgeometry.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
+#include "controls/win95button.h"
+#include "controls/win95speedbutton.h"
+#include "filepanel/filepanel.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillet;
+using quillet::test::Question;
+using quillet::test::ScriptedDialogs;
+using quillet::test::readAll;
+using quillet::test::writeFile;
+
+namespace {
+
+const QString kLoadTitle = QStringLiteral("Load from file");
+const QString kLoadFilters = QStringLiteral("HTML pages (*.htm *.html);;All files (*)");
+
+struct Answers {
+    QString description;
+    QString reference;
+    QString frame;
+    QString linkText;
+};
+
+// A window in a directory of its own, with a picture in it.
+struct Window {
+    QTemporaryDir &dir;
+    ScriptedDialogs dialogs;
+    TMainFrm frm{&dialogs};
+
+    explicit Window(QTemporaryDir &directory) : dir(directory)
+    {
+        frm.DirectoryListBox1->openDirectory(dir.path());
+        frm.show();
+    }
+
+    void setToggles(int bits)
+    {
+        TWin95SpeedButton *const toggles[] = {frm.hint1, frm.border, frm.Frames, frm.RetainPath,
+                                              frm.ShowText};
+        for (int i = 0; i < 5; ++i) {
+            if (toggles[i]->isDown() != bool(bits & (1 << i)))
+                QTest::mouseClick(toggles[i], Qt::LeftButton);
+        }
+    }
+
+    void add(const QString &coordinates, const Answers &answers)
+    {
+        frm.coords->setCoordinatesText(coordinates);
+        if (frm.hint1->isDown())
+            dialogs.type(answers.description);
+        dialogs.type(answers.reference);
+        if (frm.Frames->isDown())
+            dialogs.type(answers.frame);
+        if (frm.ShowText->isDown())
+            dialogs.type(answers.linkText);
+        QTest::mouseClick(frm.Win95Button1, Qt::LeftButton);
+    }
+
+    void pick(QWidget *role, int cell)
+    {
+        QTest::mouseClick(role, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(frm.ColorGrid1, Qt::LeftButton, {}, gridCellRect(cell).center());
+    }
+
+    // Generate into name, the title prompt answered by typing title or, when it is empty,
+    // by taking what it proposes.
+    void generate(const QString &name, const QString &title, bool centred)
+    {
+        frm.filename1->setText(dir.filePath(name));
+        title.isEmpty() ? dialogs.accept() : dialogs.type(title);
+        centred ? dialogs.yes() : dialogs.no();
+        QTest::mouseClick(frm.Go, Qt::LeftButton);
+    }
+
+    void load(const QString &name)
+    {
+        dialogs.chooseFile(dir.filePath(name));
+        frm.Loadfromfile2->trigger();
+    }
+
+    QStringList areaLines()
+    {
+        QStringList lines;
+        for (const AreaEntry &entry : frm.document().entries())
+            lines << entry.lines.areaLine;
+        return lines;
+    }
+};
+
+} // namespace
+
+class TestLoadPage : public QObject {
+    Q_OBJECT
+private slots:
+    void aWrittenPageComesBackByteForByte_data();
+    void aWrittenPageComesBackByteForByte();
+    void loadingIsOneUndoStepAndSetsTheWindow();
+    void unsavedAreasAreReplacedOnlyWhenTheUserSaysSo_data();
+    void unsavedAreasAreReplacedOnlyWhenTheUserSaysSo();
+    void aPageOfAnotherToolSaysWhatItLeftOut();
+    void aMissingPictureIsNamed();
+    void badInputLeavesTheMapAsItWas_data();
+    void badInputLeavesTheMapAsItWas();
+};
+
+void TestLoadPage::aWrittenPageComesBackByteForByte_data()
+{
+    QTest::addColumn<int>("toggles"); // hint1, border, Frames, RetainPath, ShowText as bits
+    QTest::addColumn<Answers>("hostile");
+    QTest::addColumn<QString>("title");
+
+    const QList<std::pair<const char *, Answers>> answerSets = {
+        {"quotes and apostrophes",
+         {R"(Say "hi" at Ann's)", R"(a"b's.html)", R"(f"1's)", R"(Ann's "page")"}},
+        {"ampersands and references",
+         {"Tom & Jerry &#39; &amp;", "page.php?a=1&b=2", "&quot;", "&lt;b&gt; & co"}},
+        {"markup and backslashes", {R"(<b>C:\web\</b> \' a < b)", "<x>.html", "<f>",
+                                    "<i>in</i> a < b"}},
+        {"non-ASCII and 255 characters",
+         {QString::fromUtf8("Café – 日本 😀 ") + QString(240, u'd'), QString(255, u'r'),
+          QString::fromUtf8("Fenêtre"), QString(255, u'l')}},
+        {"the none marker", {"#", "#", "#", "#"}},
+    };
+    for (const auto &[name, answers] : answerSets) {
+        for (int toggles = 0; toggles < 32; ++toggles) {
+            QTest::addRow("%s, toggles %02d", name, toggles)
+                << toggles << answers << (toggles % 3 ? answers.description : QString());
+        }
+    }
+}
+
+void TestLoadPage::aWrittenPageComesBackByteForByte()
+{
+    QFETCH(int, toggles);
+    QFETCH(Answers, hostile);
+    QFETCH(QString, title);
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath("MAP.GIF"), "GIF89a");
+    const bool centred = toggles % 2;
+    {
+        Window w(dir);
+        w.frm.FileBox->selectFile("MAP.GIF");
+        w.setToggles(toggles);
+        w.add("010,010,100,050", hostile);
+        w.add("120,010,200,050", {"Plain", "plain.html", "Side", "plain"});
+        w.pick(w.frm.link, 2 + toggles % 7);
+        w.pick(w.frm.bgcolor, 15 - toggles % 5);
+        w.frm.MapName->setText(toggles & 4 ? QStringLiteral("#top") : QStringLiteral("Plan"));
+        w.generate("written.html", title, centred);
+        QVERIFY(w.dialogs.scriptDone());
+    }
+    Window again(dir);
+    again.load("written.html");
+    QCOMPARE(again.frm.FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("MAP.GIF")));
+    again.generate("again.html", QString(), centred);
+    QVERIFY(again.dialogs.scriptDone());
+    const QByteArray written = readAll(dir.filePath("written.html"));
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(readAll(dir.filePath("again.html")), written);
+}
+
+void TestLoadPage::loadingIsOneUndoStepAndSetsTheWindow()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("MAP.GIF"), "GIF89a");
+    {
+        Window w(dir);
+        w.frm.FileBox->selectFile("MAP.GIF");
+        w.setToggles(0b11111);
+        w.add("010,010,100,050", {"One", "one.html", "Main", "First"});
+        w.pick(w.frm.text, 4);
+        w.generate("page.html", "Old title", false);
+    }
+    Window w(dir);
+    w.add("300,300,400,400", {"Mine", "mine.html", "", ""});
+    w.frm.document().undoStack().setClean(); // nothing unsaved: no question
+    const QStringList before = w.areaLines();
+    w.load("page.html");
+
+    QCOMPARE(w.frm.document().count(), 1);
+    QVERIFY(w.areaLines().first().contains("one.html"));
+    QCOMPARE(w.frm.document().colors().text, 0x00800000);
+    for (auto *toggle : {w.frm.hint1, w.frm.border, w.frm.Frames, w.frm.RetainPath, w.frm.ShowText})
+        QVERIFY(toggle->isDown());
+    QCOMPARE(w.frm.MapName->text(), QStringLiteral("Navigate"));
+    QCOMPARE(w.frm.filename1->text(), dir.filePath("page.html"));
+
+    w.frm.document().undoStack().undo();
+    QCOMPARE(w.areaLines(), before);
+    QCOMPARE(w.frm.document().colors().text, PageColors().text);
+}
+
+void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes replaces them") << true;
+    QTest::newRow("No keeps them") << false;
+}
+
+void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo()
+{
+    QFETCH(bool, yes);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("other.html"),
+              R"(<img usemap="#m" src="x.gif"><map name="m"><area coords="1,2,3,4" href="a"></map>)");
+    Window w(dir);
+    w.setToggles(0);
+    w.add("010,010,100,050", {"", "one.html", "", ""});
+    w.add("020,020,100,050", {"", "two.html", "", ""});
+    const QStringList before = w.areaLines();
+    w.dialogs.chooseFile(dir.filePath("other.html"));
+    yes ? w.dialogs.yes() : w.dialogs.no();
+    w.frm.Loadfromfile2->trigger();
+    const Question replace{Question::Kind::Confirmation, kConfirmCaption,
+                           "Replace the 2 areas of the current map?", {}};
+    QVERIFY(w.dialogs.asked().contains(replace));
+    QCOMPARE(w.areaLines() == before, !yes);
+}
+
+void TestLoadPage::aPageOfAnotherToolSaysWhatItLeftOut()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("pic.png"), "PNG");
+    writeFile(dir.filePath("other.html"), R"(<body bgcolor=navy text="#ffff00">
+<img src=pic.png usemap=#nav>
+<map name=nav>
+<area shape=circle coords="10,10,5" href=c.html>
+<area shape=poly coords="1,1,2,2,3,1" href=p.html>
+<area shape=circle coords="20,20,5" href=c2.html>
+<area shape=rect coords="0,0,50,40" href="a b.html" title="The A">
+<area shape=rect href=none.html>
+</map>)");
+    Window w(dir);
+    w.load("other.html");
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{Question::Kind::Information, {},
+                       "3 areas of other shapes (circle, poly) and 1 area without coordinates "
+                       "were left out.",
+                       {}}));
+    QCOMPARE(w.frm.document().count(), 1);
+    QCOMPARE(w.frm.document().at(0).coordinates, QStringLiteral("000,000,050,040"));
+    QCOMPARE(w.frm.document().at(0).answers.description, QStringLiteral("The A"));
+    QCOMPARE(w.frm.document().colors().background, 0x00800000);
+    QCOMPARE(w.frm.document().colors().text, 0x0000FFFF);
+    QCOMPARE(w.frm.FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("pic.png")));
+    QVERIFY(!w.frm.ShowText->isDown());
+    QVERIFY(!w.frm.hint1->isDown());
+}
+
+void TestLoadPage::aMissingPictureIsNamed()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("page.html"),
+              R"(<img src="gone.gif" usemap="#m"><map name="m"><area coords="1,2,3,4"></map>)");
+    Window w(dir);
+    w.load("page.html");
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{Question::Kind::Information, {},
+                       "The picture " + QDir::toNativeSeparators(dir.filePath("gone.gif"))
+                           + " was not found.\rPlease choose it in the file panel",
+                       {}}));
+    QCOMPARE(w.frm.document().count(), 1);
+}
+
+void TestLoadPage::badInputLeavesTheMapAsItWas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("message");    // %1: the file's path
+
+    QTest::newRow("a file that is not HTML")
+        << "picture.html" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
+        << "No image map with areas found in %1.";
+    QTest::newRow("a page without a map") << "plain.html" << QByteArray("<p>Hello</p>")
+                                          << "No image map with areas found in %1.";
+    QTest::newRow("a map without areas") << "empty.html"
+                                         << QByteArray("<map name=m></map><img usemap=#m>")
+                                         << "No image map with areas found in %1.";
+    QTest::newRow("a file that is gone") << "gone.html" << QByteArray()
+                                         << "Cannot open file %1";
+}
+
+void TestLoadPage::badInputLeavesTheMapAsItWas()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (!content.isEmpty())
+        writeFile(dir.filePath(name), content);
+    Window w(dir);
+    w.setToggles(0);
+    w.add("010,010,100,050", {"", "one.html", "", ""});
+    const QStringList before = w.areaLines();
+    w.load(name);
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{Question::Kind::Error, {},
+                       message.arg(QDir::toNativeSeparators(dir.filePath(name))), {}}));
+    QCOMPARE(w.areaLines(), before);
+    QCOMPARE(w.frm.document().undoStack().count(), 1);
+}
+
+QTEST_MAIN(TestLoadPage)
+#include "tst_loadpage.moc"

@@ -1,0 +1,148 @@
+// The picture window beside the main window: opened from the file panel and by F3, drawing
+// areas that Add takes in, and the choice of page it offers.
+
+#include "app/coordinatesedit.h"
+#include "app/mainfrm.h"
+#include "app/pagechoice.h"
+#include "controls/win95button.h"
+#include "filepanel/filepanel.h"
+#include "picture/picturecanvas.h"
+#include "picture/picturewindow.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillet;
+using quillet::test::ScriptedDialogs;
+using quillet::test::readAll;
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    TMainFrm frm{&dialogs};
+
+    Window()
+    {
+        for (const char *name : {"first.png", "second.png"})
+            QImage(200, 100, QImage::Format_RGB32).save(dir.filePath(name));
+        frm.DirectoryListBox1->openDirectory(dir.path());
+        frm.show();
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+    }
+
+    PictureWindow *picture() { return frm.findChild<PictureWindow *>(); }
+
+    void pressF3() { QTest::keyClick(&frm, Qt::Key_F3); }
+
+    // A drag on the picture from one pixel to another.
+    void draw(const QPoint &from, const QPoint &to)
+    {
+        PictureCanvas &canvas = picture()->canvas();
+        QVERIFY(QTest::qWaitForWindowExposed(picture()));
+        const auto send = [&](QEvent::Type type, const QPoint &pixel, Qt::MouseButton button,
+                              Qt::MouseButtons buttons) {
+            const QPoint at = canvas.mapFromScene(QPointF(pixel) + QPointF(0.25, 0.25));
+            QMouseEvent event(type, at, canvas.viewport()->mapToGlobal(at), button, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(canvas.viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
+    }
+};
+
+} // namespace
+
+class TestPictureWiring : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void f3ShowsAndHidesThePictureBesideTheWindow();
+    void aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection();
+    void aRectangleDrawnOnThePictureIsAdded();
+    void thePageMenuChoosesTheKindOfPage();
+};
+
+void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindow()
+{
+    Window w;
+    w.frm.FileBox->selectFile("first.png");
+    w.pressF3();
+    QVERIFY(w.picture() && w.picture()->isVisible());
+    QVERIFY(w.picture()->windowTitle().startsWith("Picture - first.png"));
+    QVERIFY(!w.picture()->frameGeometry().intersects(w.frm.frameGeometry()));
+    w.frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.frm));
+    w.pressF3();
+    QVERIFY(!w.picture()->isVisible());
+}
+
+void TestPictureWiring::aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection()
+{
+    Window w;
+    w.frm.FileBox->selectFile("second.png");
+    w.frm.FileBoxDblClick();
+    QVERIFY(w.picture() && w.picture()->isVisible());
+    QVERIFY(w.picture()->windowTitle().startsWith("Picture - second.png"));
+    w.frm.FileBox->selectFile("first.png");
+    QVERIFY(w.picture()->windowTitle().startsWith("Picture - first.png"));
+}
+
+void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
+{
+    Window w;
+    w.frm.FileBox->selectFile("first.png");
+    w.pressF3();
+    w.dialogs.type("Top").type("top.html").type("Top link");
+    w.draw({100, 50}, {10, 10});
+    QVERIFY(w.dialogs.scriptDone());
+    QCOMPARE(w.frm.document().count(), 1);
+    QCOMPARE(w.frm.document().at(0).lines.areaLine,
+             QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="top.html" )"
+                            R"(OnMouseOver="writeit('Top');return true" OnMouseOut="Clear();">)"));
+    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
+}
+
+void TestPictureWiring::thePageMenuChoosesTheKindOfPage()
+{
+    Window w;
+    w.frm.FileBox->selectFile("first.png");
+    w.pressF3();
+    QMenu *page = nullptr;
+    for (QAction *action : w.picture()->menuBar()->actions()) {
+        if (action->text() == "&Page")
+            page = action->menu();
+    }
+    QVERIFY(page);
+    const QList<QAction *> items = page->actions();
+    QCOMPARE(items.at(0)->text(), QStringLiteral("&Classic page"));
+    QVERIFY(items.at(0)->isChecked());
+    QVERIFY(!items.at(3)->isEnabled()); // the classic page does not scale
+    items.at(1)->trigger();
+    items.at(3)->trigger();
+    QCOMPARE(w.frm.pageChoice().kind(), PageKind::Html5);
+    QVERIFY(w.frm.pageChoice().scaleWithPicture());
+    QCOMPARE(PageChoice().kind(), PageKind::Html5); // remembered for the next run
+
+    w.frm.filename1->setText(w.dir.filePath("page.html"));
+    w.dialogs.accept().no();
+    QTest::mouseClick(w.frm.Go, Qt::LeftButton);
+    const QByteArray written = readAll(w.dir.filePath("page.html"));
+    QVERIFY(written.startsWith("<!DOCTYPE html>"));
+    QVERIFY(written.contains(R"(width="200" height="100")"));
+    w.frm.pageChoice().set(PageKind::Classic, false);
+}
+
+QTEST_MAIN(TestPictureWiring)
+#include "tst_picturewiring.moc"

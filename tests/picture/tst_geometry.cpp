@@ -1,0 +1,331 @@
+#include "picture/geometry.h"
+#include "picture/picturewindow.h"
+
+#include <QTest>
+
+using namespace quillet;
+
+Q_DECLARE_METATYPE(quillet::AreaRect)
+Q_DECLARE_METATYPE(quillet::Grip)
+
+namespace {
+
+// Left, top, right, bottom: the order of the coordinates text.
+AreaRect r(int left, int top, int right, int bottom)
+{
+    return {left, top, right, bottom};
+}
+
+} // namespace
+
+namespace QTest {
+template <>
+char *toString(const AreaRect &rect)
+{
+    return qstrdup(coordinatesText(rect).toLatin1());
+}
+} // namespace QTest
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+private slots:
+    void rectBetween_data();
+    void rectBetween();
+    void clampedRect_data();
+    void clampedRect();
+    void gripAt_data();
+    void gripAt();
+    void draggedRect_data();
+    void draggedRect();
+    void nudge_data();
+    void nudge();
+    void zoomSteps_data();
+    void zoomSteps();
+    void fitZoom_data();
+    void fitZoom();
+    void mapping_data();
+    void mapping();
+    void placeBeside_data();
+    void placeBeside();
+    void decodeSize_data();
+    void decodeSize();
+};
+
+void TestGeometry::rectBetween_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<AreaRect>("rect");
+
+    QTest::newRow("a drag down and right keeps its corners") << QPoint(10, 20) << QPoint(30, 40)
+                                                             << r(10, 20, 30, 40);
+    QTest::newRow("a drag up and left swaps both") << QPoint(30, 40) << QPoint(10, 20)
+                                                   << r(10, 20, 30, 40);
+    QTest::newRow("a drag down and left swaps the sides") << QPoint(30, 20) << QPoint(10, 40)
+                                                          << r(10, 20, 30, 40);
+    QTest::newRow("one pixel is a rectangle of one pixel") << QPoint(5, 5) << QPoint(5, 5)
+                                                           << r(5, 5, 5, 5);
+}
+
+void TestGeometry::rectBetween()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(AreaRect, rect);
+    QCOMPARE(quillet::rectBetween(from, to), rect);
+}
+
+void TestGeometry::clampedRect_data()
+{
+    QTest::addColumn<AreaRect>("rect");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<AreaRect>("clamped");
+
+    QTest::newRow("an area inside the picture stays as it is")
+        << r(10, 10, 100, 50) << QSize(640, 480) << r(10, 10, 100, 50);
+    QTest::newRow("past the right of a small picture it stops at the last column")
+        << r(600, 10, 700, 50) << QSize(640, 480) << r(600, 10, 639, 50);
+    QTest::newRow("past the bottom of a small picture it stops at the last row")
+        << r(10, 400, 100, 500) << QSize(640, 480) << r(10, 400, 100, 479);
+    QTest::newRow("left of and above the picture it starts at nought")
+        << r(-5, -9, 100, 50) << QSize(640, 480) << r(0, 0, 100, 50);
+    QTest::newRow("on a large picture it stops at 999")
+        << r(900, 900, 1500, 1200) << QSize(2000, 2000) << r(900, 900, 999, 999);
+    QTest::newRow("wholly beyond 999 it shrinks onto 999")
+        << r(1200, 10, 1300, 50) << QSize(2000, 2000) << r(999, 10, 999, 50);
+    QTest::newRow("with no picture the whole range of the page is open")
+        << r(900, 0, 1100, 50) << QSize() << r(900, 0, 999, 50);
+}
+
+void TestGeometry::clampedRect()
+{
+    QFETCH(AreaRect, rect);
+    QFETCH(QSize, picture);
+    QFETCH(AreaRect, clamped);
+    QCOMPARE(quillet::clampedRect(rect, areaBounds(picture)), clamped);
+}
+
+void TestGeometry::gripAt_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<Grip>("grip");
+
+    // The area 100,100,199,149 covers picture points 100 to 200 across and 100 to 150 down.
+    QTest::newRow("the top left corner takes its handle") << QPointF(100, 100) << 1.0
+                                                          << Grip::TopLeft;
+    QTest::newRow("five view pixels off a corner still take it") << QPointF(95, 105) << 1.0
+                                                                 << Grip::TopLeft;
+    QTest::newRow("six view pixels off a corner miss it") << QPointF(94, 100) << 1.0
+                                                          << Grip::Outside;
+    QTest::newRow("at 4x two picture pixels off a corner are too far") << QPointF(102, 102) << 4.0
+                                                                       << Grip::Inside;
+    QTest::newRow("at a quarter twenty picture pixels off a corner are near")
+        << QPointF(80, 80) << 0.25 << Grip::TopLeft;
+    QTest::newRow("the middle of the top edge") << QPointF(150, 101) << 1.0 << Grip::Top;
+    QTest::newRow("the middle of the right edge") << QPointF(200, 125) << 1.0 << Grip::Right;
+    QTest::newRow("the bottom right corner is past the last pixel") << QPointF(200, 150) << 1.0
+                                                                    << Grip::BottomRight;
+    QTest::newRow("the middle of the bottom edge") << QPointF(150, 149) << 1.0 << Grip::Bottom;
+    QTest::newRow("the bottom left corner") << QPointF(101, 151) << 1.0 << Grip::BottomLeft;
+    QTest::newRow("the middle of the left edge") << QPointF(99, 125) << 1.0 << Grip::Left;
+    QTest::newRow("away from the handles inside") << QPointF(130, 120) << 1.0 << Grip::Inside;
+    QTest::newRow("away from the area outside") << QPointF(300, 300) << 1.0 << Grip::Outside;
+    QTest::newRow("on a small area the corner wins over the edge") << QPointF(102, 100) << 0.25
+                                                                   << Grip::TopLeft;
+}
+
+void TestGeometry::gripAt()
+{
+    QFETCH(QPointF, point);
+    QFETCH(double, zoom);
+    QFETCH(Grip, grip);
+    QCOMPARE(quillet::gripAt(r(100, 100, 199, 149), point, zoom, 5), grip);
+}
+
+void TestGeometry::draggedRect_data()
+{
+    QTest::addColumn<Grip>("grip");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<AreaRect>("rect");
+
+    QTest::newRow("the inside moves the whole area") << Grip::Inside << QPoint(10, -5)
+                                                     << r(110, 95, 209, 144);
+    QTest::newRow("moving past the picture's edge stops there with the size kept")
+        << Grip::Inside << QPoint(500, 0) << r(540, 100, 639, 149);
+    QTest::newRow("the right handle moves the right edge only") << Grip::Right << QPoint(20, 30)
+                                                                << r(100, 100, 219, 149);
+    QTest::newRow("the top left handle moves two edges") << Grip::TopLeft << QPoint(-10, -20)
+                                                         << r(90, 80, 199, 149);
+    QTest::newRow("the left handle past the right edge turns the area round")
+        << Grip::Left << QPoint(150, 0) << r(199, 100, 250, 149);
+    QTest::newRow("the bottom handle stops at the picture's last row")
+        << Grip::Bottom << QPoint(0, 1000) << r(100, 100, 199, 479);
+}
+
+void TestGeometry::draggedRect()
+{
+    QFETCH(Grip, grip);
+    QFETCH(QPoint, delta);
+    QFETCH(AreaRect, rect);
+    QCOMPARE(quillet::draggedRect(r(100, 100, 199, 149), grip, delta, areaBounds({640, 480})),
+             rect);
+}
+
+void TestGeometry::nudge_data()
+{
+    QTest::addColumn<AreaRect>("rect");
+    QTest::addColumn<QPoint>("step");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<AreaRect>("nudged");
+
+    QTest::newRow("one pixel right") << r(10, 10, 20, 20) << QPoint(1, 0) << QSize(640, 480)
+                                     << r(11, 10, 21, 20);
+    QTest::newRow("left at the left edge stays") << r(0, 10, 20, 20) << QPoint(-1, 0)
+                                                 << QSize(640, 480) << r(0, 10, 20, 20);
+    QTest::newRow("ten down near the bottom stops at the last row")
+        << r(10, 465, 20, 475) << QPoint(0, 10) << QSize(640, 480) << r(10, 469, 20, 479);
+    QTest::newRow("ten up near the top stops at the first row")
+        << r(10, 4, 20, 14) << QPoint(0, -10) << QSize(640, 480) << r(10, 0, 20, 10);
+    QTest::newRow("right at 999 of a large picture stays") << r(900, 10, 999, 20) << QPoint(1, 0)
+                                                            << QSize(3000, 3000)
+                                                            << r(900, 10, 999, 20);
+}
+
+void TestGeometry::nudge()
+{
+    QFETCH(AreaRect, rect);
+    QFETCH(QPoint, step);
+    QFETCH(QSize, picture);
+    QFETCH(AreaRect, nudged);
+    QCOMPARE(movedRect(rect, step, areaBounds(picture)), nudged);
+}
+
+void TestGeometry::zoomSteps_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("in");
+    QTest::addColumn<double>("out");
+
+    QTest::newRow("from actual size one step either way") << 1.0 << 1.5 << 2.0 / 3;
+    QTest::newRow("from a fitted zoom to the steps beside it") << 0.3 << 1.0 / 3 << 0.25;
+    QTest::newRow("at 16x in stays at the limit") << 16.0 << 16.0 << 12.0;
+    QTest::newRow("at a sixteenth out stays at the limit") << 1.0 / 16 << 1.0 / 12 << 1.0 / 16;
+}
+
+void TestGeometry::zoomSteps()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, in);
+    QFETCH(double, out);
+    QCOMPARE(zoomedIn(zoom), in);
+    QCOMPARE(zoomedOut(zoom), out);
+}
+
+void TestGeometry::fitZoom_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("a wide picture fits its width") << QSize(6000, 2000) << QSize(600, 400)
+                                                   << 0.1;
+    QTest::newRow("a tall picture fits its height") << QSize(500, 2000) << QSize(600, 400)
+                                                    << 0.2;
+    QTest::newRow("a tiny picture stops at 16x") << QSize(10, 10) << QSize(600, 400) << 16.0;
+    QTest::newRow("a vast picture stops at a sixteenth") << QSize(100000, 100) << QSize(600, 400)
+                                                         << 1.0 / 16;
+}
+
+void TestGeometry::fitZoom()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, viewport);
+    QFETCH(double, zoom);
+    QCOMPARE(quillet::fitZoom(picture, viewport), zoom);
+}
+
+void TestGeometry::mapping_data()
+{
+    QTest::addColumn<QPointF>("view");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QPointF>("picture");
+    QTest::addColumn<QPoint>("pixel");
+
+    QTest::newRow("at actual size a view pixel is a picture pixel")
+        << QPointF(30, 40) << 1.0 << QPointF(100, 200) << QPointF(130, 240) << QPoint(130, 240);
+    QTest::newRow("at 4x four view pixels make one picture pixel")
+        << QPointF(30, 40) << 4.0 << QPointF(100, 200) << QPointF(107.5, 210) << QPoint(107, 210);
+    QTest::newRow("at a half one view pixel spans two picture pixels")
+        << QPointF(30, 40) << 0.5 << QPointF(0, 0) << QPointF(60, 80) << QPoint(60, 80);
+    QTest::newRow("at 16x left of the origin is a negative pixel")
+        << QPointF(-8, 8) << 16.0 << QPointF(0, 0) << QPointF(-0.5, 0.5) << QPoint(-1, 0);
+}
+
+void TestGeometry::mapping()
+{
+    QFETCH(QPointF, view);
+    QFETCH(double, zoom);
+    QFETCH(QPointF, origin);
+    QFETCH(QPointF, picture);
+    QFETCH(QPoint, pixel);
+    QCOMPARE(pictureAt(view, zoom, origin), picture);
+    QCOMPARE(viewAt(picture, zoom, origin), view);
+    QCOMPARE(pixelAt(picture), pixel);
+}
+
+void TestGeometry::placeBeside_data()
+{
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("place");
+
+    // The screen is 1920 x 1080.
+    QTest::newRow("with room to the right it stands beside, tops level")
+        << QRect(10, 20, 500, 400) << QSize(800, 600) << QPoint(510, 20);
+    QTest::newRow("beside it low on the screen it is raised to fit")
+        << QRect(10, 700, 500, 300) << QSize(800, 600) << QPoint(510, 480);
+    QTest::newRow("without room to the right it stands below, left sides level")
+        << QRect(1200, 20, 500, 300) << QSize(800, 600) << QPoint(1120, 320);
+    QTest::newRow("below it and too wide for the screen it starts at the screen's left")
+        << QRect(100, 20, 1800, 300) << QSize(2000, 600) << QPoint(0, 320);
+}
+
+void TestGeometry::placeBeside()
+{
+    QFETCH(QRect, mainFrame);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+    const QPoint at = PictureWindow::placeBeside(mainFrame, size, QRect(0, 0, 1920, 1080));
+    QCOMPARE(at, place);
+    QVERIFY(!QRect(at, size).intersects(mainFrame));
+}
+
+void TestGeometry::decodeSize_data()
+{
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<bool>("canScale");
+    QTest::addColumn<QSize>("decoded");
+
+    // The budget is 16 MB: four million pixels.
+    QTest::newRow("a picture that fits is decoded whole") << QSize(2000, 2000) << true
+                                                          << QSize(2000, 2000);
+    QTest::newRow("a picture too big is halved until it fits")
+        << QSize(20000, 5000) << true << QSize(2500, 625);
+    QTest::newRow("an odd size rounds its halves up") << QSize(4001, 2001) << true
+                                                      << QSize(2001, 1001);
+    QTest::newRow("a picture too big that cannot be scaled is refused") << QSize(20000, 20000)
+                                                                        << false << QSize();
+}
+
+void TestGeometry::decodeSize()
+{
+    QFETCH(QSize, natural);
+    QFETCH(bool, canScale);
+    QFETCH(QSize, decoded);
+    QCOMPARE(quillet::decodeSize(natural, 16 * 1024 * 1024, canScale), decoded);
+}
+
+QTEST_APPLESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"

@@ -1,0 +1,129 @@
+#include "windowfixture.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+using namespace quillet;
+
+// What the window shows of the files it is given, and how it zooms and marks a picture
+// larger than the page's coordinates.
+class TestPictureReading : public QObject {
+    Q_OBJECT
+private slots:
+    void fileThatCannotBeShownGivesAMessage_data();
+    void fileThatCannotBeShownGivesAMessage();
+    void hugeJpegIsDecodedSmallerAndCountsInItsOwnPixels();
+    void noPictureSaysSo();
+
+    void partBeyond999IsShadedAndSaysSo();
+
+    void ctrlWheelKeepsThePointersPicturePoint_data();
+    void ctrlWheelKeepsThePointersPicturePoint();
+};
+
+void TestPictureReading::fileThatCannotBeShownGivesAMessage_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a text file named as a PNG")
+        << u"notes.png"_qs << QByteArray("not a picture at all\n") << QString();
+    const QByteArray png = pictureBytes({64, 64}, Qt::red, "PNG");
+    QTest::newRow("a PNG cut off in its pixel data")
+        << u"cut.png"_qs << png.left(png.size() / 2) << QString();
+    QTest::newRow("a PNG claiming 20000 x 20000 pixels")
+        << u"huge.png"_qs << pngClaiming({20000, 20000}) << u"20000 x 20000 pixels"_qs;
+    QTest::newRow("an empty file") << u"empty.jpg"_qs << QByteArray() << QString();
+}
+
+void TestPictureReading::fileThatCannotBeShownGivesAMessage()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    WindowFixture f;
+    f.window.showPicture(writeFile(f.dir.path(), fileName, bytes));
+    const auto *message = f.window.findChild<QLabel *>(u"pictureMessage"_qs);
+    QVERIFY(message->isVisible());
+    QVERIFY(!f.canvas().isVisible());
+    QVERIFY2(message->text().startsWith(u"Cannot show the picture %1: "_qs.arg(fileName)),
+             qPrintable(message->text()));
+    QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
+    QCOMPARE(f.window.windowTitle(), u"Picture - %1[*]"_qs.arg(fileName));
+}
+
+void TestPictureReading::hugeJpegIsDecodedSmallerAndCountsInItsOwnPixels()
+{
+    // The data is that of a small picture; the decoder fills the rest.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"premature end"_qs,
+                                                          QRegularExpression::CaseInsensitiveOption));
+    WindowFixture f;
+    f.window.showPicture(writeFile(f.dir.path(), u"huge.jpg"_qs, jpegClaiming({20000, 20000})));
+    QVERIFY(f.canvas().isVisible());
+    QCOMPARE(f.canvas().pictureSize(), QSize(20000, 20000));
+    QCOMPARE(f.canvas().sceneRect(), QRectF(0, 0, 20000, 20000));
+    QVERIFY2(f.statusText().contains(u"20000 x 20000 pixels"_qs), qPrintable(f.statusText()));
+}
+
+void TestPictureReading::noPictureSaysSo()
+{
+    WindowFixture f;
+    f.window.showPicture({});
+    QCOMPARE(f.window.findChild<QLabel *>(u"pictureMessage"_qs)->text(), u"No picture"_qs);
+    QCOMPARE(f.window.windowTitle(), u"Picture - [*]"_qs);
+}
+
+void TestPictureReading::partBeyond999IsShadedAndSaysSo()
+{
+    WindowFixture f({1200, 300}, Qt::white);
+    f.canvas().showActualSize();
+    f.canvas().horizontalScrollBar()->setValue(800);
+    const QPoint inside = f.viewOfPixel(900, 150);
+    const QPoint beyond = f.viewOfPixel(1100, 150);
+    const QImage shown = f.viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(inside), QColor(Qt::white));
+    QVERIFY(qGray(shown.pixel(beyond)) < 160);
+
+    f.moveTo(inside);
+    QVERIFY2(f.statusText().contains(u"900, 150"_qs), qPrintable(f.statusText()));
+    QVERIFY(!f.statusText().contains(u"999"_qs));
+    f.moveTo(beyond);
+    QVERIFY2(f.statusText().contains(u"1100, 150: the page's coordinates stop at 999"_qs),
+             qPrintable(f.statusText()));
+}
+
+void TestPictureReading::ctrlWheelKeepsThePointersPicturePoint_data()
+{
+    QTest::addColumn<QPointF>("picturePoint");
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("zooming in at the middle") << QPointF(800, 600) << 120 << 1.5;
+    QTest::newRow("zooming in off to the top left") << QPointF(650, 500) << 120 << 1.5;
+    QTest::newRow("zooming out off to the bottom right") << QPointF(950, 700) << -120 << 2.0 / 3;
+}
+
+void TestPictureReading::ctrlWheelKeepsThePointersPicturePoint()
+{
+    QFETCH(QPointF, picturePoint);
+    QFETCH(int, wheel);
+    QFETCH(double, zoom);
+    WindowFixture f({1600, 1200});
+    f.canvas().showActualSize();
+    f.canvas().centerOn(800, 600);
+    const QPoint at = f.viewOf(picturePoint);
+    QVERIFY(f.viewport()->rect().contains(at));
+    QWheelEvent event(at, f.viewport()->mapToGlobal(at), {}, {0, wheel}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.viewport(), &event);
+    QCOMPARE(f.canvas().zoom(), zoom);
+    const QPointF after = f.canvas().mapToScene(at);
+    // The view moves in whole pixels, so the point may stand up to one view pixel off.
+    QVERIFY2(std::abs(after.x() - picturePoint.x()) <= 1 / zoom
+                 && std::abs(after.y() - picturePoint.y()) <= 1 / zoom,
+             qPrintable(u"%1, %2"_qs.arg(after.x()).arg(after.y())));
+}
+
+QTEST_MAIN(TestPictureReading)
+#include "tst_picturereading.moc"
