@@ -1,8 +1,8 @@
-// Times assembling and saving a page of 10,000 area entries through the program's own save
-// path, against the floor of writing the same bytes with one plain buffered QFile write.
-// A third timing, the same bytes through a bare QSaveFile, shows how much of the gap is the
-// safe replace itself (temporary file, sync to disk, rename) rather than our code.
-// Prints the best time of each over several rounds and the ratios.
+// Times assembling and saving a page of 10,000 and of 100,000 area entries through the
+// program's own save path, against the floor of the same bytes written to a temporary file
+// in the same directory with one write, one fsync and one rename, as any safe replace must
+// at least do. The rounds alternate between the two; the figures are the medians of the
+// rounds' ratios.
 
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
@@ -11,26 +11,24 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace quillet;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kEntries = 10000;
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 
-QList<AreaEntry> makeEntries()
+QList<AreaEntry> makeEntries(int count)
 {
     QList<AreaEntry> entries;
     const AreaToggles toggles{true, true, true};
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString n = QString::number(i % 1000).rightJustified(3, u'0');
         const QString coordinates = n + u',' + n + u",100,050"_s;
         const AreaAnswers answers{u"Room "_s + n + u" \"east\""_s, u"room"_s + n + u".html"_s,
@@ -40,16 +38,58 @@ QList<AreaEntry> makeEntries()
     return entries;
 }
 
-bool writePlain(const QString &path, const QByteArray &bytes)
+// The floor: the bytes, already encoded, into a new file that then takes the page's name.
+bool writeAndRename(const QByteArray &temporary, const QByteArray &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()
+                         && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written && ::rename(temporary.constData(), path.constData()) == 0;
 }
 
-bool writeSafely(const QString &path, const QByteArray &bytes)
+struct Figures {
+    qsizetype bytes = 0;
+    QList<double> programMs;
+    QList<double> floorMs;
+};
+
+Figures timePage(const QTemporaryDir &dir, int entries)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const QString pagePath = dir.filePath(u"page.html"_s);
+    const QByteArray floorPath = QFile::encodeName(dir.filePath(u"floor.html"_s));
+    const QByteArray floorTemporary = QFile::encodeName(dir.filePath(u"floor.html.new"_s));
+    const PageInput input{.picturePath = u"map.gif"_s,
+                          .mapName = u"Navigate"_s,
+                          .entries = makeEntries(entries),
+                          .showText = true};
+    const PageAnswers answers{u"Navigation page"_s, true};
+    savePage(assemblePage(input, answers), pagePath);
+    QFile saved(pagePath);
+    if (!saved.open(QIODevice::ReadOnly))
+        std::exit(1);
+    const QByteArray bytes = saved.readAll();
+
+    Figures figures;
+    figures.bytes = bytes.size();
+    for (int round = 0; round < kRounds; ++round) {
+        figures.programMs.append(
+            timeNs([&] { savePage(assemblePage(input, answers), pagePath); }) / 1e6);
+        figures.floorMs.append(timeNs([&] {
+            if (!writeAndRename(floorTemporary, floorPath, bytes))
+                std::fprintf(stderr, "the plain write failed\n");
+        }) / 1e6);
+    }
+    return figures;
+}
+
+QList<double> ratios(const Figures &figures)
+{
+    QList<double> result;
+    for (qsizetype i = 0; i < figures.programMs.size(); ++i)
+        result.append(figures.programMs[i] / figures.floorMs[i]);
+    return result;
 }
 
 } // namespace
@@ -60,42 +100,16 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const QString pagePath = dir.filePath(u"page.html"_s);
-    const QString floorPath = dir.filePath(u"floor.html"_s);
+    const Figures small = timePage(dir, 10000);
+    const Figures large = timePage(dir, 100000);
 
-    const PageInput input{.picturePath = u"map.gif"_s,
-                          .mapName = u"Navigate"_s,
-                          .entries = makeEntries(),
-                          .showText = true};
-    const PageAnswers answers{u"Navigation page"_s, true};
-    savePage(assemblePage(input, answers), pagePath);
-    QFile saved(pagePath);
-    if (!saved.open(QIODevice::ReadOnly))
-        return 1;
-    const QByteArray bytes = saved.readAll();
-
-    qint64 bestSave = std::numeric_limits<qint64>::max();
-    qint64 bestFloor = std::numeric_limits<qint64>::max();
-    qint64 bestSafe = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        bestSave = std::min(bestSave, timeNs([&] { savePage(assemblePage(input, answers), pagePath); }));
-        bestFloor = std::min(bestFloor, timeNs([&] {
-            if (!writePlain(floorPath, bytes))
-                std::fprintf(stderr, "plain write failed\n");
-        }));
-        bestSafe = std::min(bestSafe, timeNs([&] {
-            if (!writeSafely(floorPath, bytes))
-                std::fprintf(stderr, "QSaveFile write failed\n");
-        }));
+    std::printf("assemble and save a page, median of %d alternating rounds\n", kRounds);
+    for (const auto &[entries, figures] : {std::pair{10000, &small}, std::pair{100000, &large}}) {
+        QList<double> ours = figures->programMs, floor = figures->floorMs;
+        std::printf("  %6d entries, %9lld bytes: program %8.2f ms, write+fsync+rename %8.2f ms\n",
+                    entries, static_cast<long long>(figures->bytes), median(ours), median(floor));
     }
-
-    std::printf("page of %d entries, %lld bytes, best of %d rounds\n", kEntries,
-                static_cast<long long>(bytes.size()), kRounds);
-    std::printf("  assemble + save:   %8.3f ms\n", bestSave / 1e6);
-    std::printf("  bare QSaveFile:    %8.3f ms\n", bestSafe / 1e6);
-    std::printf("  plain QFile write: %8.3f ms\n", bestFloor / 1e6);
-    std::printf("  ratio to plain write: %.2fx (target at most 2x)\n",
-                double(bestSave) / double(bestFloor));
-    std::printf("  ratio to bare QSaveFile: %.2fx\n", double(bestSave) / double(bestSafe));
+    printFigure("page of 10,000 areas / write+fsync+rename", ratios(small), 1.3);
+    printFigure("page of 100,000 areas / write+fsync+rename", ratios(large), 1.3);
     return 0;
 }

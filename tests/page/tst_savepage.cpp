@@ -36,6 +36,15 @@ void TestSavePage::writesEachLineWithCrLfAsUtf8_data()
     QTest::newRow("non-ASCII text is UTF-8 without a byte-order mark")
         << QStringList{QString::fromUtf8("Caf\u00e9 \u2013 \U0001F5FA")}
         << QByteArray("Caf\xc3\xa9 \xe2\x80\x93 \xf0\x9f\x97\xba\r\n");
+    QTest::newRow("non-ASCII after ASCII lines grows the page to its size")
+        << QStringList{"<HTML>", "", QString::fromUtf8("\u00e9\u2013"), "</HTML>"}
+        << QByteArray("<HTML>\r\n\r\n\xc3\xa9\xe2\x80\x93\r\n</HTML>\r\n");
+    QTest::newRow("a lone surrogate becomes the replacement character")
+        << QStringList{QString(QChar(0xd83d)), QString(QChar(0xdc4d)) + "a" + QChar(0xd83d)}
+        << QByteArray("\xef\xbf\xbd\r\n\xef\xbf\xbd" "a" "\xef\xbf\xbd\r\n");
+    QTest::newRow("a surrogate pair after a lone one takes four bytes")
+        << QStringList{QString(QChar(0xd83d)) + QChar(0xd83d) + QChar(0xdc4d)}
+        << QByteArray("\xef\xbf\xbd\xf0\x9f\x91\x8d\r\n");
     const QString longLine(1000, u'\u00e9');
     QTest::newRow("a long line is kept whole")
         << QStringList{longLine} << longLine.toUtf8() + "\r\n";
