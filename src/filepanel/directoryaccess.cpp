@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -21,12 +23,12 @@ namespace {
 
 enum class EntryKind { Directory, File, Other };
 
-void add(DirectoryContents &contents, EntryKind kind, const QString &name, const FileMask &mask)
+void add(DirectoryContents &contents, EntryKind kind, QStringView name, const FileMask &mask)
 {
     if (kind == EntryKind::Directory)
-        contents.subdirectories.append(name);
+        contents.subdirectories.append(name.toString());
     else if (kind == EntryKind::File && mask.matches(name))
-        contents.files.append(name);
+        contents.files.append(name.toString());
 }
 
 #ifdef Q_OS_UNIX
@@ -55,14 +57,20 @@ EntryKind kindOf(int directoryFd, const dirent &entry)
     }
 }
 
+// Each name is decoded, as QFile::decodeName does, into one buffer: only the names that are
+// kept become strings of their own, which spares a string for each file the mask leaves out.
 bool readEntries(const QString &directory, const FileMask &mask, DirectoryContents &contents)
 {
     DIR *dir = ::opendir(QFile::encodeName(directory).constData());
     if (!dir)
         return false;
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    QChar name[sizeof(dirent::d_name)]; // a name decodes to at most one unit a byte
     while (const dirent *entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.')
-            add(contents, kindOf(::dirfd(dir), *entry), QFile::decodeName(entry->d_name), mask);
+        if (entry->d_name[0] == '.')
+            continue;
+        const QChar *end = decoder.appendToBuffer(name, QByteArrayView(entry->d_name));
+        add(contents, kindOf(::dirfd(dir), *entry), QStringView(name, end - name), mask);
     }
     ::closedir(dir);
     return true;
@@ -79,6 +87,23 @@ bool readEntries(const QString &directory, const FileMask &mask, DirectoryConten
     return true;
 }
 #endif
+
+// The first twelve UTF-16 units of a folded name, four to a word with the first in the
+// highest bits, so that comparing the words compares those units in order; a shorter name
+// is padded with zeros and so sorts before the longer names it starts.
+struct NameKey {
+    std::array<quint64, 3> head{};
+    quint32 index;
+};
+
+NameKey nameKey(QStringView folded, quint32 index)
+{
+    NameKey key{{}, index};
+    const qsizetype length = std::min<qsizetype>(folded.size(), 12);
+    for (qsizetype i = 0; i < length; ++i)
+        key.head[size_t(i / 4)] |= quint64(folded[i].unicode()) << (48 - 16 * (i % 4));
+    return key;
+}
 
 } // namespace
 
@@ -98,18 +123,47 @@ bool enterDirectory(const QString &directory)
     return QDir::setCurrent(directory);
 }
 
-// Each name is folded once, not at every comparison: that halves the time for many names.
+// Each name is folded once, not at every comparison, into one text that holds them all.
+// The sort moves small keys that hold the start of the folded name, so most comparisons
+// read no string at all: sorting the strings themselves reads them scattered over the
+// heap, and for a million names that costs more than the sort's own steps.
 void sortByName(QStringList &names)
 {
-    std::vector<std::pair<QString, QString>> keyed; // folded, then as given
-    keyed.reserve(names.size());
-    for (QString &name : names) {
-        QString folded = foldCase(name);
-        keyed.emplace_back(std::move(folded), std::move(name));
+    std::vector<qsizetype> starts; // of each name in folded, and the end of the last
+    starts.reserve(size_t(names.size()) + 1);
+    qsizetype length = 0;
+    for (const QString &name : std::as_const(names))
+        length += name.size();
+    QString folded;
+    folded.reserve(length);
+    for (const QString &name : std::as_const(names)) {
+        starts.push_back(folded.size());
+        folded += name;
     }
-    std::sort(keyed.begin(), keyed.end());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[size_t(i)].second);
+    starts.push_back(folded.size());
+    folded = foldCase(std::move(folded));
+    const auto foldedName = [&](quint32 index) {
+        return QStringView(folded).sliced(starts[index], starts[index + 1] - starts[index]);
+    };
+
+    std::vector<NameKey> keys;
+    keys.reserve(size_t(names.size()));
+    for (quint32 index = 0; index < quint32(names.size()); ++index)
+        keys.push_back(nameKey(foldedName(index), index));
+    std::sort(keys.begin(), keys.end(), [&](const NameKey &a, const NameKey &b) {
+        for (size_t i = 0; i < a.head.size(); ++i) {
+            if (a.head[i] != b.head[i])
+                return a.head[i] < b.head[i];
+        }
+        if (const int c = foldedName(a.index).compare(foldedName(b.index)))
+            return c < 0;
+        return names[a.index] < names[b.index];
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const NameKey &key : keys)
+        sorted.append(std::move(names[key.index]));
+    names = std::move(sorted);
 }
 
 } // namespace quillet

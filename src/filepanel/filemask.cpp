@@ -4,6 +4,16 @@ namespace quillet {
 
 namespace {
 
+// Most names are ASCII, whose folding is plain lower case; asking Qt for each character
+// was a sixth of listing a large directory.
+QChar folded(QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit < 0x80)
+        return QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);
+    return c.toCaseFolded();
+}
+
 // Wildcard match of a case-folded pattern against a name, folding the name as it goes.
 // The last "*" seen is the only backtracking point, so a match costs at most
 // pattern length times name length steps and usually about the name's length.
@@ -18,7 +28,7 @@ bool wildcardMatch(QStringView pattern, QStringView name)
             starP = p++;
             starN = n;
         } else if (p < pattern.size()
-                   && (pattern[p] == u'?' || pattern[p] == name[n].toCaseFolded())) {
+                   && (pattern[p] == u'?' || pattern[p] == folded(name[n]))) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -43,12 +53,11 @@ bool matchesPattern(QStringView pattern, QStringView name)
 
 } // namespace
 
-QString foldCase(const QString &text)
+QString foldCase(QString text)
 {
-    QString folded = text;
-    for (QChar &c : folded)
-        c = c.toCaseFolded(); // as wildcardMatch folds the names it reads
-    return folded;
+    for (QChar &c : text)
+        c = folded(c); // as wildcardMatch folds the names it reads
+    return text;
 }
 
 FileMask::FileMask(const QString &mask)

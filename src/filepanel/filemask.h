@@ -6,15 +6,15 @@
 
 namespace quillet {
 
+// The text with each character case-folded on its own, so that it keeps its length; what
+// the mask and the panel's sorting compare when case does not count.
+QString foldCase(QString text);
+
 // The file list's mask: one or more wildcard patterns separated by ";", each trimmed of
 // blanks, empty ones ignored. "*" stands for any run of characters, "?" for exactly one;
 // every other character, brackets and braces included, stands for itself. Letters match
 // regardless of case. A pattern ending in ".*" also matches a name without any dot, so
 // "*.*" lists every file.
-// The text with each character case-folded on its own, so that it keeps its length; what
-// the mask and the panel's sorting compare when case does not count.
-QString foldCase(const QString &text);
-
 class FileMask {
 public:
     explicit FileMask(const QString &mask);
