@@ -1,8 +1,10 @@
 // Times painting a 153 x 27 push button with glyph and caption 10,000 times into an image,
-// against a stock QPushButton of the same size, text and icon painted the same way, and the
-// push button again into an image of device pixel ratio 2, as on a high-density screen.
-// Prints the best time of each over several rounds and their ratio.
+// against a stock QPushButton of the same size, text and icon, both in the classic
+// "Windows" style and the window's font, as the program shows them. A third timing paints
+// the push button into an image of device pixel ratio 2, as on a high-density screen.
+// The rounds alternate between the buttons; the figure is the median of the rounds' ratios.
 
+#include "app/designfonts.h"
 #include "controls/win95button.h"
 #include "testglyphs.h"
 #include "rendertiming.h"
@@ -10,14 +12,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 
 using namespace quillet;
 using quillet::test::arrowPair;
@@ -25,7 +25,7 @@ using quillet::test::arrowPair;
 namespace {
 
 constexpr int kPaints = 10000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 const QSize kSize(153, 27);
 const QString kCaption = QStringLiteral("&Generate HTML-file");
 
@@ -36,6 +36,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setFont(windowFont());
 
     const QImage strip = arrowPair();
     TWin95Button ours;
@@ -59,23 +61,26 @@ int main(int argc, char **argv)
     stock.render(&image);
     ours.render(&dense);
 
-    qint64 bestOurs = std::numeric_limits<qint64>::max();
-    qint64 bestStock = std::numeric_limits<qint64>::max();
-    qint64 bestDense = std::numeric_limits<qint64>::max();
+    QList<double> oursMs, stockMs, denseMs, ratios;
     for (int round = 0; round < kRounds; ++round) {
-        bestOurs = std::min(bestOurs, timeRenders(ours, image, kPaints));
-        bestStock = std::min(bestStock, timeRenders(stock, image, kPaints));
-        bestDense = std::min(bestDense, timeRenders(ours, dense, kPaints));
+        oursMs.append(timeRenders(ours, image, kPaints) / 1e6);
+        stockMs.append(timeRenders(stock, image, kPaints) / 1e6);
+        denseMs.append(timeRenders(ours, dense, kPaints) / 1e6);
+        ratios.append(oursMs.last() / stockMs.last());
     }
 
-    std::printf("%d paints of a %dx%d button with glyph and caption, best of %d rounds\n",
-                kPaints, kSize.width(), kSize.height(), kRounds);
-    std::printf("  TWin95Button: %8.2f ms (%.2f us a paint)\n", bestOurs / 1e6,
-                bestOurs / 1e3 / kPaints);
-    std::printf("  QPushButton:  %8.2f ms (%.2f us a paint), style %s\n", bestStock / 1e6,
-                bestStock / 1e3 / kPaints, qPrintable(QApplication::style()->name()));
-    std::printf("  ratio ours / stock: %.2fx\n", double(bestOurs) / double(bestStock));
+    std::printf("%d paints of a %dx%d button with glyph and caption, style %s, font %s %dpx, "
+                "median of %d alternating rounds\n",
+                kPaints, kSize.width(), kSize.height(), qPrintable(stock.style()->name()),
+                qPrintable(stock.font().family()), stock.font().pixelSize(), kRounds);
+    const double oursMedian = median(oursMs), stockMedian = median(stockMs);
+    std::printf("  TWin95Button: %8.2f ms (%.2f us a paint)\n", oursMedian,
+                oursMedian * 1e3 / kPaints);
+    std::printf("  QPushButton:  %8.2f ms (%.2f us a paint)\n", stockMedian,
+                stockMedian * 1e3 / kPaints);
+    const double denseMedian = median(denseMs);
     std::printf("  TWin95Button at device pixel ratio 2: %8.2f ms (%.2f us a paint)\n",
-                bestDense / 1e6, bestDense / 1e3 / kPaints);
+                denseMedian, denseMedian * 1e3 / kPaints);
+    printFigure("button paint / stock QPushButton", ratios, 1.0);
     return 0;
 }

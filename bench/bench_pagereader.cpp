@@ -1,6 +1,6 @@
 // Times reading back a page the program writes, of 10,000 and of 100,000 areas, each with
-// a status text, a frame and a text link. Prints the best time of each over several rounds
-// and the ratio between them: reading should grow with the page, no faster.
+// a status text, a frame and a text link, in alternating rounds. Prints the median time of
+// each and the median of the rounds' ratios: reading should grow with the page, no faster.
 
 #include "map/areaentry.h"
 #include "page/pageassembly.h"
@@ -9,16 +9,14 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 
 using namespace quillet;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 QString pageOf(int areas)
 {
@@ -33,16 +31,13 @@ QString pageOf(int areas)
     return assemblePage(input, {u"Navigation page"_s, true}).join(u"\r\n"_s);
 }
 
-qint64 bestRead(const QString &html, int areas)
+double readMs(const QString &html, int areas)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        best = std::min(best, timeNs([&] {
-                            if (readPage(html, u"bench.html"_s).areas.size() != areas)
-                                std::fprintf(stderr, "wrong number of areas read\n");
-                        }));
-    }
-    return best;
+    return timeNs([&] {
+               if (readPage(html, u"bench.html"_s).areas.size() != areas)
+                   std::fprintf(stderr, "wrong number of areas read\n");
+           })
+           / 1e6;
 }
 
 } // namespace
@@ -52,15 +47,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString small = pageOf(10000);
     const QString large = pageOf(100000);
-    const qint64 smallTime = bestRead(small, 10000);
-    const qint64 largeTime = bestRead(large, 100000);
+    QList<double> smallMs, largeMs, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        smallMs.append(readMs(small, 10000));
+        largeMs.append(readMs(large, 100000));
+        ratios.append(largeMs.last() / smallMs.last());
+    }
 
-    std::printf("reading a page back, best of %d rounds\n", kRounds);
+    std::printf("reading a page back, median of %d alternating rounds\n", kRounds);
     std::printf("   10,000 areas, %9lld characters: %9.3f ms\n",
-                static_cast<long long>(small.size()), smallTime / 1e6);
+                static_cast<long long>(small.size()), median(smallMs));
     std::printf("  100,000 areas, %9lld characters: %9.3f ms\n",
-                static_cast<long long>(large.size()), largeTime / 1e6);
-    std::printf("  ratio 100k/10k: %.2fx (target at most 12x)\n",
-                double(largeTime) / double(smallTime));
+                static_cast<long long>(large.size()), median(largeMs));
+    printFigure("reading 100,000 areas / 10,000 areas", ratios, 12);
     return 0;
 }

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -32,14 +31,6 @@ constexpr int kAreas = 1000;
 constexpr int kOpenRounds = 7;
 constexpr int kDragRounds = 15;
 constexpr int kFramesPerRound = 20;
-
-void report(const char *name, QList<double> ratios, double target)
-{
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios.at(ratios.size() / 2);
-    std::printf("%s: %.2fx (median), %.2f-%.2f, target %.1f: %s\n", name, median, ratios.first(),
-                ratios.last(), target, median <= target ? "met" : "missed");
-}
 
 QString writeJpeg(const QString &dir)
 {
@@ -117,7 +108,7 @@ void benchOpen(const QString &path)
         const qint64 floor = timeFloor(path, canvas.viewport()->size(), canvas.zoom());
         ratios << double(open) / double(floor);
     }
-    report("open to first paint vs read and paint", ratios, 1.2);
+    printFigure("open to first paint vs read and paint", ratios, 1.2);
 }
 
 // Frames of a drag from the picture point: a press there, then moves to and fro, each
@@ -178,7 +169,7 @@ void benchDrag(const QString &path, const char *name, Zoom zoom)
         const qint64 none = timeDragFrames(bare, inside);
         ratios << double(areas) / double(none);
     }
-    report(name, ratios, 2.0);
+    printFigure(name, ratios, 2.0);
 }
 
 } // namespace

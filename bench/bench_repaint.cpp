@@ -1,26 +1,25 @@
 // Times repainting the whole main window into an image, against the same layout with the
 // same content built from stock Qt widgets (group boxes, tool buttons for the toggles, push
 // buttons, a tree for the directories, lists, edits, combo boxes, labels, frames for the
-// colour cells), in one run. Both show the same directory. Prints the best time of each and
-// their ratio.
+// colour cells), in one run, in the program's style. Both show the same directory. The
+// rounds alternate between the two; prints the median time of each and of the rounds' ratios.
 
 #include "stockwindow.h"
 #include "rendertiming.h"
 
+#include "app/hintpausestyle.h"
 #include "app/mainfrm.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
 constexpr int kPaints = 500;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 
 } // namespace
 
@@ -29,6 +28,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quillet::HintPauseStyle::ofApplication();
     const QTemporaryDir dir;
     enterSampleDirectory(dir);
 
@@ -41,16 +41,16 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     QImage image(ours.size(), QImage::Format_ARGB32_Premultiplied);
-    qint64 oursNs = std::numeric_limits<qint64>::max();
-    qint64 stockNs = std::numeric_limits<qint64>::max();
+    QList<double> oursMs, stockMs, ratios;
     for (int round = 0; round < kRounds; ++round) { // alternating, so a busy spell hits both
-        oursNs = std::min(oursNs, timeRenders(ours, image, kPaints));
-        stockNs = std::min(stockNs, timeRenders(stock, image, kPaints));
+        oursMs.append(timeRenders(ours, image, kPaints) / 1e6);
+        stockMs.append(timeRenders(stock, image, kPaints) / 1e6);
+        ratios.append(oursMs.last() / stockMs.last());
     }
-    std::printf("repainting the whole main window %d times, best of %d rounds\n", kPaints,
-                kRounds);
-    std::printf("  Quillet        %8.2f ms\n", oursNs / 1e6);
-    std::printf("  stock widgets  %8.2f ms\n", stockNs / 1e6);
-    std::printf("  ratio %.2fx (target 1.0x)\n", double(oursNs) / double(stockNs));
+    std::printf("repainting the whole main window %d times, median of %d alternating rounds\n",
+                kPaints, kRounds);
+    std::printf("  Quillet        %8.2f ms\n", median(oursMs));
+    std::printf("  stock widgets  %8.2f ms\n", median(stockMs));
+    printFigure("repaint / stock widgets", ratios, 1.0);
     return 0;
 }
