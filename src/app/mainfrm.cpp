@@ -78,7 +78,7 @@ void TMainFrm::connectHandlers()
     connect(Delete1, &QAction::triggered, this, &TMainFrm::Delete1Click);
     connect(Loadfromfile2, &QAction::triggered, this, &TMainFrm::Loadfromfile2Click);
     connect(Navig, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        ListPop->popup(Navig->viewport()->mapToGlobal(at));
+        popUpListMenu(Navig->viewport()->mapToGlobal(at));
     });
     Navig->viewport()->installEventFilter(this);
     connect(text, &TRoleLabel::clicked, this, &TMainFrm::textClick);
@@ -158,7 +158,18 @@ void TMainFrm::GoClick()
 void TMainFrm::NavigMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int y)
 {
     if (m_map.count() >= 1)
-        ListPop->popup(Navig->mapToGlobal(QPoint(0, y)));
+        popUpListMenu(Navig->mapToGlobal(QPoint(0, y)));
+}
+
+// Made on first need: a menu made with the window raises its start-up memory, and many
+// sessions never open this one.
+void TMainFrm::popUpListMenu(const QPoint &globalPosition)
+{
+    if (!ListPop) {
+        ListPop = new QMenu(this);
+        ListPop->addActions({Edit1, Delete1, Loadfromfile2});
+    }
+    ListPop->popup(globalPosition);
 }
 
 void TMainFrm::Edit1Click()

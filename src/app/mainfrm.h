@@ -73,7 +73,7 @@ public:
     TBevel *Bevel3;
     QLabel *Selected;
     TWin95SpeedButton *RetainPath;
-    QMenu *ListPop;
+    QMenu *ListPop = nullptr; // made when first shown, with the three actions below
     QAction *Edit1;
     QAction *Delete1;
     QAction *Loadfromfile2;
@@ -128,6 +128,7 @@ private:
     void followPicture();
     int selectedEntry() const;
     void clearSelection();
+    void popUpListMenu(const QPoint &globalPosition);
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs;

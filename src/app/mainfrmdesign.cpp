@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
-#include <QMenu>
+#include <QAction>
 #include <QPainter>
 #include <QPixmap>
 
@@ -155,10 +155,9 @@ void TMainFrm::createNavigation()
     Navig->setPalette(palette);
     Navig->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    ListPop = new QMenu(this);
-    Edit1 = ListPop->addAction(QStringLiteral("Edit"));
-    Delete1 = ListPop->addAction(QStringLiteral("Delete"));
-    Loadfromfile2 = ListPop->addAction(QStringLiteral("Load from file"));
+    Edit1 = new QAction(QStringLiteral("Edit"), this);
+    Delete1 = new QAction(QStringLiteral("Delete"), this);
+    Loadfromfile2 = new QAction(QStringLiteral("Load from file"), this);
 }
 
 void TMainFrm::createMainGroup()

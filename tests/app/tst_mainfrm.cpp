@@ -107,7 +107,8 @@ struct Window {
     {
         const QRect line = frm.Navig->visualRect(frm.Navig->model()->index(row, 0));
         QTest::mousePress(frm.Navig->viewport(), Qt::LeftButton, {}, line.center());
-        frm.ListPop->hide();
+        if (frm.ListPop)
+            frm.ListPop->hide();
     }
 };
 
@@ -183,8 +184,6 @@ void TestMainFrm::startsFromTheDesign()
     QVERIFY(!frm.RetainPath->isDown());
     QVERIFY(frm.ShowText->isDown());
 
-    const QList<QAction *> items = frm.ListPop->actions();
-    QCOMPARE(items, (QList<QAction *>{frm.Edit1, frm.Delete1, frm.Loadfromfile2}));
     QCOMPARE(frm.Edit1->text(), QStringLiteral("Edit"));
     QCOMPARE(frm.Delete1->text(), QStringLiteral("Delete"));
     QCOMPARE(frm.Loadfromfile2->text(), QStringLiteral("Load from file"));
@@ -760,9 +759,12 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
         w.addAccepted(kCoordinates);
     const QPoint at(100, 30);
     QTest::mouseRelease(w.frm.Navig->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(w.frm.ListPop->isVisible(), opens);
-    if (opens)
-        QCOMPARE(w.frm.ListPop->pos(), w.frm.Navig->mapToGlobal(QPoint(0, at.y())));
+    QCOMPARE(w.frm.ListPop && w.frm.ListPop->isVisible(), opens);
+    if (!opens)
+        return;
+    QCOMPARE(w.frm.ListPop->pos(), w.frm.Navig->mapToGlobal(QPoint(0, at.y())));
+    const QList<QAction *> items = w.frm.ListPop->actions();
+    QCOMPARE(items, (QList<QAction *>{w.frm.Edit1, w.frm.Delete1, w.frm.Loadfromfile2}));
     w.frm.ListPop->hide();
 }
 
