@@ -1,8 +1,9 @@
-// Times listing a directory through the mask "*.jpg;*.gif", the way the file panel reads
-// it, against a floor written here in plain C++ and POSIX alone (readdir, fnmatch ignoring
+// Times listing a directory through the mask "*.jpg;*.gif" as the file list does it (every
+// file read and sorted, then the mask's names picked out, so that a new mask only filters),
+// against a floor written here in plain C++ and POSIX alone (readdir, fnmatch ignoring
 // case per pattern, std::sort of keys folded once), reading the same directory in the same
-// rounds, at 100,000 and at 1,000,000 files. The rounds alternate between the two, and the
-// figures are medians of the rounds' ratios. A last timing follows the whole panel at
+// rounds, at 100,000 and at 1,000,000 files. Each round reads both directories both ways,
+// and the figures are medians of the rounds' ratios. A last timing follows the whole panel at
 // 100,000 files: entering the directory until the file list has painted its first rows.
 
 #include "filepanel/directoryaccess.h"
@@ -25,6 +26,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,28 +110,28 @@ size_t plainRead(const std::string &path)
 }
 
 struct Listing {
+    QString directory;
     QList<double> programMs;
     QList<double> floorMs;
     qsizetype listed = 0;
-};
 
-// Alternating rounds of the program's read and the floor's over one directory.
-Listing timeListing(const QString &directory, int rounds)
-{
-    const FileMask mask(kMask);
-    const std::string path = QFile::encodeName(directory).toStdString();
-    Listing result;
-    for (int round = 0; round < rounds; ++round) {
-        result.programMs.append(timeNs([&] {
-            result.listed = readDirectory(directory, mask).value_or(DirectoryContents()).files.size();
+    // One round of the program's read and the floor's over the directory. Each starts with
+    // the allocator settled, so that neither pays for sorting out what the last one freed.
+    void round(const FileMask &mask)
+    {
+        const std::string path = QFile::encodeName(directory).toStdString();
+        ::malloc_trim(0);
+        programMs.append(timeNs([&] {
+            const auto contents = readDirectory(directory, FileMask(QStringLiteral("*")));
+            listed = contents ? mask.filter(contents->files).size() : 0;
         }) / 1e6);
-        result.floorMs.append(timeNs([&] {
-            if (plainRead(path) != size_t(result.listed))
+        ::malloc_trim(0);
+        floorMs.append(timeNs([&] {
+            if (plainRead(path) != size_t(listed))
                 std::fprintf(stderr, "the plain read listed another number of files\n");
         }) / 1e6);
     }
-    return result;
-}
+};
 
 QList<double> ratios(const QList<double> &ours, const QList<double> &floor)
 {
@@ -156,8 +158,12 @@ int main(int argc, char **argv)
         || !makeFiles(large.path(), kLarge))
         return 1;
 
-    const Listing atSmall = timeListing(small.path(), kRounds);
-    const Listing atLarge = timeListing(large.path(), kRounds);
+    const FileMask mask(kMask);
+    Listing atSmall{small.path()}, atLarge{large.path()};
+    for (int round = 0; round < kRounds; ++round) {
+        atSmall.round(mask);
+        atLarge.round(mask);
+    }
 
     QtDialogs dialogs(nullptr);
     DirectoryListBox directories(dialogs);

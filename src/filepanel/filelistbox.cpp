@@ -68,13 +68,7 @@ void FileListBox::read(const QString &directory)
 
 void FileListBox::showMatching()
 {
-    const FileMask mask(m_mask);
-    QStringList matching;
-    for (const QString &name : std::as_const(m_names)) {
-        if (mask.matches(name))
-            matching.append(name);
-    }
-    m_model->setStringList(matching); // a reset: nothing stays selected
+    m_model->setStringList(FileMask(m_mask).filter(m_names)); // a reset: nothing stays selected
     showSelection();
 }
 

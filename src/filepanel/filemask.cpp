@@ -78,4 +78,14 @@ bool FileMask::matches(QStringView fileName) const
     return false;
 }
 
+QStringList FileMask::filter(const QStringList &names) const
+{
+    QStringList matching;
+    for (const QString &name : names) {
+        if (matches(name))
+            matching.append(name);
+    }
+    return matching;
+}
+
 } // namespace quillet

@@ -20,6 +20,8 @@ public:
     explicit FileMask(const QString &mask);
 
     bool matches(QStringView fileName) const;
+    // The names that match, in the order given.
+    QStringList filter(const QStringList &names) const;
 
 private:
     QStringList m_patterns; // case-folded
