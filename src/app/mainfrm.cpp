@@ -235,9 +235,7 @@ PictureWindow &TMainFrm::pictureWindow()
             coords->setCoordinatesText(coordinatesText(rect));
             Win95Button1Click();
         });
-        m_picture->adjustSize();
-        m_picture->move(PictureWindow::placeBeside(frameGeometry(), m_picture->frameSize(),
-                                                   screen()->availableGeometry()));
+        m_picture->placeBeside(frameGeometry(), screen()->availableGeometry());
     }
     return *m_picture;
 }
