@@ -4,6 +4,7 @@
 #include "buttonaccessible.h"
 #include "buttonstate.h"
 #include "platformui/focusrect.h"
+#include "platformui/plainkey.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -21,12 +22,6 @@ QRect focusFrame(QSize size, TButtonFace face)
 {
     const QRect frame(QPoint(2, 2), QPoint(size.width() - 4, size.height() - 4));
     return face == bfPressed ? frame.translated(1, 1) : frame;
-}
-
-bool isSpace(const QKeyEvent &event)
-{
-    return event.key() == Qt::Key_Space
-        && !(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
 }
 
 } // namespace
@@ -265,7 +260,7 @@ void TWin95SpeedButton::paintEvent(QPaintEvent *)
 // Space held down presses the button as the left mouse button does; its release clicks.
 void TWin95SpeedButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!isSpace(*event)) {
+    if (!isPlainKey(*event, Qt::Key_Space)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -277,7 +272,7 @@ void TWin95SpeedButton::keyPressEvent(QKeyEvent *event)
 
 void TWin95SpeedButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!isSpace(*event)) {
+    if (!isPlainKey(*event, Qt::Key_Space)) {
         QWidget::keyReleaseEvent(event);
         return;
     }

@@ -4,6 +4,8 @@
 #include "filepanel/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "platformui/beep.h"
@@ -135,7 +137,7 @@ private slots:
     void undoInATextFieldUndoesItsTypingFirst();
     void undoOfAnEditRestoresTheField();
     void tabVisitsTheControlsInDesignOrder();
-    void togglesAndGridNeverTakeTheFocus();
+    void clicksOnTogglesAndColoursLeaveTheFocus();
 
     void addWithTogglesAsAtStart();
     void addWithFramesDown();
@@ -510,10 +512,12 @@ void TestMainFrm::tabVisitsTheControlsInDesignOrder()
 {
     Window w;
     TMainFrm &frm = w.frm;
+    // The colour controls, beyond the design's tab stops, come after them.
     const QList<QWidget *> order = {frm.FileBox, frm.DirectoryListBox1, frm.DriveComboBox1,
                                     frm.Fileedit1, frm.Masks, frm.Navig, frm.Win95Button1,
                                     frm.coords, frm.Go, frm.MapName, frm.filename1,
-                                    frm.Win95Button2, frm.FileBox};
+                                    frm.Win95Button2, frm.ColorGrid1, frm.bgcolor, frm.text,
+                                    frm.link, frm.vlink, frm.alink, frm.FileBox};
     frm.FileBox->setFocus();
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -521,13 +525,13 @@ void TestMainFrm::tabVisitsTheControlsInDesignOrder()
     }
 }
 
-void TestMainFrm::togglesAndGridNeverTakeTheFocus()
+void TestMainFrm::clicksOnTogglesAndColoursLeaveTheFocus()
 {
     Window w;
     w.frm.MapName->setFocus();
-    const QList<QWidget *> controls = {w.frm.hint1, w.frm.ShowText, w.frm.ColorGrid1};
+    const QList<QWidget *> controls = {w.frm.hint1, w.frm.ShowText, w.frm.ColorGrid1,
+                                       w.frm.bgcolor, w.frm.link};
     for (QWidget *control : controls) {
-        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(control, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.frm.MapName);
     }
