@@ -12,9 +12,10 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quillet"));
+    // The application's title, which captions the error box. No display name is set: the
+    // window system would append it to every caption.
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet")); // where settings are kept
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillet"));
     // Installed before the first control is made, which spares every control a second polish.
     quillet::HintPauseStyle::ofApplication();
 

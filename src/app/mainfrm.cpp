@@ -3,6 +3,7 @@
 #include "browsenames.h"
 #include "entrylistview.h"
 #include "pagechoice.h"
+#include "windowaccessible.h"
 #include "filepanel/filepanel.h"
 #include "hintpausestyle.h"
 
@@ -59,6 +60,7 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
     , m_pageChoice(new PageChoice(this))
 {
+    installMainWindowAccessibility();
     loadDesign();
     connectHandlers();
     new UndoKeys(*this, m_map.undoStack());

@@ -15,7 +15,10 @@ namespace {
 
 QByteArray programPage()
 {
-    PageInput input{.picturePath = u"map.gif"_s, .mapName = u"Plan"_s, .showText = true};
+    PageInput input;
+    input.picturePath = u"map.gif"_s;
+    input.mapName = u"Plan"_s;
+    input.showText = true;
     const AreaToggles toggles{true, true, true};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i * 10).rightJustified(3, u'0');
