@@ -14,7 +14,8 @@ for tool in Xvfb dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
 done
 
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 # The accessibility bus puts its socket in the runtime directory.
 mkdir -m 700 "$work/runtime"
 
@@ -22,8 +23,11 @@ mkdir -m 700 "$work/runtime"
 mkfifo "$work/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-read -r display <"$work/display" || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+if ! read -r display <"$work/display"; then
+    cat "$work/xvfb.log" >&2
+    echo "FAIL: Xvfb did not start" >&2
+    exit 1
+fi
 
-cd "$work" &&
-    DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" QUILLET_PROGRAM="$program" \
-        dbus-run-session -- "$check"
+DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" QUILLET_PROGRAM="$program" \
+    dbus-run-session -- "$check"

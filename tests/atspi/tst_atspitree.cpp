@@ -95,7 +95,8 @@ private slots:
     void spaceOnAToggleChangesItsCheckedState();
     void arrowsFocusCellsAndEnterPicksOne();
 
-    // Events arrive here; the test waits for them.
+public slots:
+    // The program's state changes arrive here; the tests wait for them.
     void stateChanged(const QDBusMessage &message);
 
 private:
