@@ -179,7 +179,7 @@ void TMainFrm::Delete1Click()
 }
 
 // Replaces the map with the one of a page read back, as one undo step; the toggles, the
-// names and the picture follow the page.
+// kind of page, the names and the picture follow the page.
 void TMainFrm::Loadfromfile2Click()
 {
     runCommand(*m_dialogs, [this] {
@@ -201,6 +201,7 @@ void TMainFrm::Loadfromfile2Click()
         Frames->setDown(page.toggles.frames);
         RetainPath->setDown(page.toggles.retainPath);
         ShowText->setDown(page.toggles.showText);
+        m_pageChoice->set(page.kind, page.scaleWithPicture);
         MapName->setText(page.mapName);
         filename1->setText(*path);
         m_titleProposal = page.title;
