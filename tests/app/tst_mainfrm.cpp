@@ -369,7 +369,7 @@ void TestMainFrm::buttonsAreSeenByAccessibilityTools()
     auto *button = w.frm.findChild<TWin95SpeedButton *>(name);
     QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(button);
     QVERIFY(seen);
-    QCOMPARE(seen->role(), QAccessible::Button);
+    QCOMPARE(seen->role(), checkable ? QAccessible::CheckBox : QAccessible::Button);
     QCOMPARE(seen->text(QAccessible::Name), accessibleName);
     QCOMPARE(bool(seen->state().checkable), checkable);
     QCOMPARE(bool(seen->state().checked), checked);
