@@ -232,10 +232,6 @@ void TMainFrm::createColourArea()
     alink = place(roleLabel("Active Link", clRed, Underline::Yes, GroupBox2), "alink", 16, 336,
                   53, 13);
     Selected = place(label(QStringLiteral("Text"), GroupBox2), "Selected", 8, 368, 21, 13);
-    for (QWidget *choice : {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(bgcolor),
-                            static_cast<QWidget *>(text), static_cast<QWidget *>(link),
-                            static_cast<QWidget *>(vlink), static_cast<QWidget *>(alink)})
-        choice->setFocusPolicy(Qt::TabFocus);
 }
 
 void TMainFrm::setTabOrder()
