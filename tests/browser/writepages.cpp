@@ -43,7 +43,7 @@ const QString kMapFrame = QStringLiteral("Map");
 const QString kTargetFrame = QStringLiteral("Main");
 // The random pages: how many, and the seed they are drawn from unless one is given.
 constexpr int kRandomPages = 16;
-constexpr quint32 kDefaultSeed = 14;
+constexpr quint32 kDefaultSeed = 1;
 
 // The colour grid's cells by name, in the order of kGridColors.
 enum Cell {
