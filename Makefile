@@ -1,14 +1,34 @@
-# The two commands of the README: `make run` starts Quillet, `make test` runs the suite.
-# Both first install the Debian packages that are missing, then configure and build.
+# The commands of the README: `make run` starts Quillet, `make test` runs the suite and
+# `make install` installs the program. Each first installs the Debian packages that are
+# missing, then configures and builds.
 
 PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation \
 	xvfb xauth xdotool libxcb1-dev desktop-file-utils libgumbo-dev pkg-config \
-	qt6-image-formats-plugins
+	qt6-image-formats-plugins qt6-svg-dev at-spi2-core dbus-daemon
 
-.PHONY: run test bench docs deps build browser-deps
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+PREFIX := /usr/local
 
-run: build
-	./build/src/app/quillet
+.PHONY: run install test bench docs deps build browser-deps
+
+# The optimised build of the program alone, started as soon as it is linked. The file panel
+# opens in the folder the program starts in: the user's pictures, not this source tree.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target quillet
+	@dir=$$(xdg-user-dir PICTURES 2>/dev/null); \
+	[ -n "$$dir" ] && [ "$$dir" != "$$HOME" ] && [ -d "$$dir" ] || dir=$$HOME/Pictures; \
+	[ -d "$$dir" ] || dir=$$HOME; \
+	cd "$$dir" && exec "$(CURDIR)/build-release/src/app/quillet"
+
+# The same build with its icons, installed stripped under PREFIX; through sudo where PREFIX
+# is not writable.
+install: deps
+	cmake --preset release
+	cmake --build --preset release
+	@mkdir -p "$(PREFIX)" 2>/dev/null; \
+	if [ -w "$(PREFIX)" ]; then sudo=""; else sudo="$(SUDO)"; fi; \
+	$$sudo cmake --install build-release --strip --prefix "$(PREFIX)"
 
 test: build browser-deps
 	ctest --preset default
@@ -45,8 +65,6 @@ deps:
 # The browser checks open the generated pages in Debian's chromium through the npm packages
 # pinned in tests/browser. Chromium is installed on its own: where it cannot be, the checks
 # report themselves skipped instead of failing the whole set-up.
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-
 browser-deps: deps
 	@command -v npm >/dev/null 2>&1 || { echo "Installing missing packages: nodejs npm"; \
 	  $(SUDO) apt-get update && \

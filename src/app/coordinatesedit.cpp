@@ -20,8 +20,9 @@ namespace quillet {
 
 namespace {
 
-// A digit position holds 0 to 9; an empty one reads as a blank.
-const QString kMask = QStringLiteral("000,000,000,000; ");
+// A digit position holds 0 to 9; an empty one shows as "_" and reads as a blank.
+const QString kMask = QStringLiteral("000,000,000,000;_");
+constexpr QChar kShownEmpty = u'_';
 constexpr QChar kEmptyPosition = u' ';
 
 const QString kIncompleteMessage =
@@ -66,12 +67,12 @@ CoordinatesEdit::CoordinatesEdit(Dialogs &dialogs, QWidget *parent)
 
 QString CoordinatesEdit::coordinatesText() const
 {
-    return displayText();
+    return displayText().replace(kShownEmpty, kEmptyPosition);
 }
 
 void CoordinatesEdit::setCoordinatesText(const QString &text)
 {
-    setText(text); // and no longer modified
+    setText(QString(text).replace(kEmptyPosition, kShownEmpty)); // and no longer modified
     setCursorPosition(0);
 }
 

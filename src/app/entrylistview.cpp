@@ -1,6 +1,8 @@
 #include "entrylistview.h"
 
 #include <QAbstractItemModel>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
@@ -120,10 +122,26 @@ void EntryListView::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home: target = 0; break;
     case Qt::Key_End: target = rows - 1; break;
+    case Qt::Key_F10:
+        if (event->modifiers() == Qt::ShiftModifier) {
+            openMenuFromKeyboard(current);
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     if (rows > 0 && event->modifiers() == Qt::NoModifier)
         select(target);
+}
+
+// Shift+F10 asks for the pop-up menu as the Menu key does, at the current row.
+void EntryListView::openMenuFromKeyboard(int current)
+{
+    const QRect row = visualRect(m_model->index(current, 0));
+    const QPoint at = row.isValid() ? row.topLeft() : QPoint();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    QCoreApplication::sendEvent(this, &menu);
 }
 
 void EntryListView::select(int row)

@@ -38,6 +38,7 @@ protected:
 private:
     void rowsChanged();
     void select(int row);
+    void openMenuFromKeyboard(int current);
     void scrollTo(int row);
     int firstVisibleRow() const;
 

@@ -3,6 +3,7 @@
 #include "browsenames.h"
 #include "entrylistview.h"
 #include "pagechoice.h"
+#include "windowaccessible.h"
 #include "filepanel/filepanel.h"
 #include "hintpausestyle.h"
 
@@ -59,6 +60,7 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
     , m_pageChoice(new PageChoice(this))
 {
+    installMainWindowAccessibility();
     loadDesign();
     connectHandlers();
     new UndoKeys(*this, m_map.undoStack());
@@ -167,6 +169,7 @@ void TMainFrm::popUpListMenu(const QPoint &globalPosition)
 {
     if (!ListPop) {
         ListPop = new QMenu(this);
+        ListPop->setFont(font()); // a pop-up is a window of its own and takes no font from this one
         ListPop->addActions({Edit1, Delete1, Loadfromfile2});
     }
     ListPop->popup(globalPosition);
@@ -188,7 +191,7 @@ void TMainFrm::Delete1Click()
 }
 
 // Replaces the map with the one of a page read back, as one undo step; the toggles, the
-// names and the picture follow the page.
+// kind of page, the names and the picture follow the page.
 void TMainFrm::Loadfromfile2Click()
 {
     runCommand(*m_dialogs, [this] {
@@ -210,6 +213,7 @@ void TMainFrm::Loadfromfile2Click()
         Frames->setDown(page.toggles.frames);
         RetainPath->setDown(page.toggles.retainPath);
         ShowText->setDown(page.toggles.showText);
+        m_pageChoice->set(page.kind, page.scaleWithPicture);
         MapName->setText(page.mapName);
         filename1->setText(*path);
         m_titleProposal = page.title;
@@ -243,9 +247,7 @@ PictureWindow &TMainFrm::pictureWindow()
             coords->setCoordinatesText(coordinatesText(rect));
             Win95Button1Click();
         });
-        m_picture->adjustSize();
-        m_picture->move(PictureWindow::placeBeside(frameGeometry(), m_picture->frameSize(),
-                                                   screen()->availableGeometry()));
+        m_picture->placeBeside(frameGeometry(), screen()->availableGeometry());
     }
     return *m_picture;
 }

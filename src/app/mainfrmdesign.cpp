@@ -15,6 +15,7 @@
 #include "controls/win95speedbutton.h"
 #include "map/arealistmodel.h"
 #include "coordinatesedit.h"
+#include "platformui/onelinevalidator.h"
 #include "platformui/systemcolors.h"
 
 #include <QGroupBox>
@@ -44,6 +45,25 @@ Widget *place(Widget *widget, const char *name, int left, int top, int width, in
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
     return widget;
+}
+
+// What a screen reader calls a field or list whose label does not say it, or says it
+// with a colon.
+template <typename Widget>
+Widget *named(Widget *widget, const char *accessibleName)
+{
+    widget->setAccessibleName(QLatin1String(accessibleName));
+    return widget;
+}
+
+// The map name and the output name take text as a prompt's answer does, whatever a paste
+// brings, since both go into the page.
+QLineEdit *answerEdit(const QString &text, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setValidator(new OneLineValidator(edit));
+    edit->setText(text);
+    return edit;
 }
 
 QGroupBox *groupBox(const QString &caption, QWidget *parent)
@@ -92,7 +112,7 @@ TWin95SpeedButton *toggle(const char *name, const QString &hint, qint16 group, b
     button->setGlyph(picture(name));
     button->setNumGlyphs(2);
     button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
     return button;
 }
 
@@ -127,12 +147,14 @@ TWin95Button *pushButton(const QString &caption, const char *pictureName, QWidge
 void TMainFrm::createFilePanel()
 {
     file1 = place(groupBox(QStringLiteral("File"), this), "file1", 0, 0, 313, 185);
-    Fileedit1 = place(new QLineEdit(file1), "Fileedit1", 8, 16, 145, 20);
-    DriveComboBox1 = place(new DriveComboBox(file1), "DriveComboBox1", 160, 16, 145, 19);
-    DirectoryListBox1 = place(new DirectoryListBox(*m_dialogs, file1), "DirectoryListBox1", 8,
-                              40, 145, 121);
-    FileBox = place(new FileListBox(file1), "FileBox", 160, 40, 145, 97);
-    Masks = place(new MaskComboBox(file1), "Masks", 160, 140, 145, 21);
+    Fileedit1 = named(place(new QLineEdit(file1), "Fileedit1", 8, 16, 145, 20), "Picture file");
+    DriveComboBox1 =
+        named(place(new DriveComboBox(file1), "DriveComboBox1", 160, 16, 145, 19), "Drive");
+    DirectoryListBox1 = named(place(new DirectoryListBox(*m_dialogs, file1),
+                                    "DirectoryListBox1", 8, 40, 145, 121),
+                              "Folders");
+    FileBox = named(place(new FileListBox(file1), "FileBox", 160, 40, 145, 97), "Files");
+    Masks = named(place(new MaskComboBox(file1), "Masks", 160, 140, 145, 21), "Mask");
     Label1 = place(new DirectoryLabel(file1), "Label1", 8, 168, 297, 13);
     linkFilePanel(*DriveComboBox1, *DirectoryListBox1, *FileBox, *Label1, *Fileedit1);
 }
@@ -141,7 +163,8 @@ void TMainFrm::createNavigation()
 {
     Navigation =
         place(groupBox(QStringLiteral("Navigation"), this), "Navigation", 0, 192, 313, 193);
-    coords = place(new CoordinatesEdit(*m_dialogs, Navigation), "coords", 8, 16, 209, 20);
+    coords = named(place(new CoordinatesEdit(*m_dialogs, Navigation), "coords", 8, 16, 209, 20),
+                   "Coordinates");
     Win95Button1 = place(pushButton(QStringLiteral("&Add"), "add", Navigation), "Win95Button1",
                          224, 16, 81, 20);
 
@@ -149,6 +172,7 @@ void TMainFrm::createNavigation()
     Navig = place(new EntryListView(*m_entries, *new QItemSelectionModel(m_entries, this),
                                     Navigation),
                   "Navig", 8, 40, 297, 145);
+    named(Navig, "Areas");
     Navig->setFrameShape(QFrame::NoFrame);
     QPalette palette = Navig->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -189,10 +213,12 @@ void TMainFrm::createMainGroup()
 
     Bevel2 = place(new TBevel(GroupBox2), "Bevel2", 8, 104, 153, 9);
     Label2 = place(label(QStringLiteral("Mapname:"), GroupBox2), "Label2", 8, 112, 50, 13);
-    MapName =
-        place(new QLineEdit(QStringLiteral("Navigate"), GroupBox2), "MapName", 8, 128, 153, 20);
+    MapName = named(place(answerEdit(QStringLiteral("Navigate"), GroupBox2), "MapName", 8, 128,
+                          153, 20),
+                    "Map name");
     Label3 = place(label(QStringLiteral("Save As:"), GroupBox2), "Label3", 8, 152, 43, 13);
-    filename1 = place(new QLineEdit(GroupBox2), "filename1", 8, 168, 129, 20);
+    filename1 =
+        named(place(answerEdit(QString(), GroupBox2), "filename1", 8, 168, 129, 20), "Save as");
     Win95Button2 = place(pushButton(QStringLiteral("..."), nullptr, GroupBox2), "Win95Button2",
                          136, 168, 25, 20);
     Win95Button2->setToolTip(QStringLiteral("Browse"));
@@ -218,9 +244,13 @@ void TMainFrm::createColourArea()
 
 void TMainFrm::setTabOrder()
 {
-    QWidget *const order[] = {FileBox, DirectoryListBox1, DriveComboBox1, Fileedit1,
-                              Masks,   Navig,             Win95Button1,   coords,
-                              Go,      MapName,           filename1,      Win95Button2};
+    // The design's tab stops, then the controls it leaves to the mouse, so that a keyboard
+    // reaches them too.
+    QWidget *const order[] = {FileBox,    DirectoryListBox1, DriveComboBox1, Fileedit1, Masks,
+                              Navig,      Win95Button1,      coords,         Go,        MapName,
+                              filename1,  Win95Button2,      hint1,          border,    Frames,
+                              RetainPath, ShowText,          ColorGrid1,     text,      link,
+                              vlink,      alink,             bgcolor};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }

@@ -1,13 +1,21 @@
 #include "colorgrid.h"
 
 #include "colorgridgeometry.h"
+#include "colouraccessible.h"
 
 #include "platform/colorvalue.h"
 #include "platform/gridcolors.h"
+#include "platformui/focusrect.h"
+#include "platformui/plainkey.h"
 #include "platformui/systemcolors.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <optional>
+#include <utility>
 
 namespace quillet {
 
@@ -46,12 +54,34 @@ void paintMark(QPainter &painter, const QRect &cell, const QColor &cellColor)
     painter.restore();
 }
 
+// Where an arrow key moves the cursor.
+std::optional<GridStep> stepOf(const QKeyEvent &event)
+{
+    constexpr std::pair<int, GridStep> arrows[] = {
+        {Qt::Key_Left, GridStep::Left},
+        {Qt::Key_Right, GridStep::Right},
+        {Qt::Key_Up, GridStep::Up},
+        {Qt::Key_Down, GridStep::Down},
+    };
+    for (const auto &[key, step] : arrows)
+        if (isPlainKey(event, key))
+            return step;
+    return std::nullopt;
+}
+
+bool isPickKey(const QKeyEvent &event)
+{
+    return isPlainKey(event, Qt::Key_Space) || isPlainKey(event, Qt::Key_Return)
+        || isPlainKey(event, Qt::Key_Enter);
+}
+
 } // namespace
 
 TColorGrid::TColorGrid(QWidget *parent) : QWidget(parent)
 {
+    installColourAccessibility();
     setFixedSize(kGridSize);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TColorGrid::paintEvent(QPaintEvent *)
@@ -60,6 +90,8 @@ void TColorGrid::paintEvent(QPaintEvent *)
     for (int i = 0; i < int(kGridColors.size()); ++i)
         paintCell(painter, gridCellRect(i), toQColor(kGridColors[size_t(i)]));
     paintMark(painter, gridCellRect(m_foreground), toQColor(kGridColors[size_t(m_foreground)]));
+    if (hasFocus())
+        drawFocusRect(painter, gridCellRect(m_cursor).adjusted(3, 3, -3, -3));
 }
 
 void TColorGrid::mousePressEvent(QMouseEvent *event)
@@ -75,14 +107,62 @@ void TColorGrid::mouseMoveEvent(QMouseEvent *event)
         pickAt(event->position().toPoint());
 }
 
+void TColorGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (const std::optional<GridStep> step = stepOf(*event))
+        moveCursor(gridCellStepped(m_cursor, *step));
+    else if (isPickKey(*event))
+        pickCell(m_cursor);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TColorGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event); // repaints later
+    // Qt tells the tools of the grid's focus once the focus has moved; the cell follows.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus()) reportCursor(); }, Qt::QueuedConnection);
+}
+
 void TColorGrid::pickAt(QPoint point)
 {
     const int cell = gridCellAt(point);
-    if (cell < 0 || cell == m_foreground)
+    if (cell >= 0)
+        pickCell(cell);
+}
+
+void TColorGrid::pickCell(int cell)
+{
+    moveCursor(cell);
+    if (cell == m_foreground)
         return;
     m_foreground = cell;
     update();
     emit changed();
+    // The cells are named by the roles their colours hold, and the pick gave one a colour.
+    for (int i = 0; i < int(kGridColors.size()); ++i) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(i);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+void TColorGrid::moveCursor(int cell)
+{
+    if (cell == m_cursor)
+        return;
+    m_cursor = cell;
+    update();
+    if (hasFocus())
+        reportCursor();
+}
+
+void TColorGrid::reportCursor()
+{
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_cursor);
+    QAccessible::updateAccessibility(&focus);
 }
 
 } // namespace quillet

@@ -17,4 +17,17 @@ int gridCellAt(QPoint point)
     return point.x() / kGridCellSize.width() + kGridColumns * (point.y() / kGridCellSize.height());
 }
 
+int gridCellStepped(int cell, GridStep step)
+{
+    const int column = cell % kGridColumns;
+    const int row = cell / kGridColumns;
+    switch (step) {
+    case GridStep::Left: return column > 0 ? cell - 1 : cell;
+    case GridStep::Right: return column < kGridColumns - 1 ? cell + 1 : cell;
+    case GridStep::Up: return row > 0 ? cell - kGridColumns : cell;
+    case GridStep::Down: return row < kGridRows - 1 ? cell + kGridColumns : cell;
+    }
+    return cell;
+}
+
 } // namespace quillet

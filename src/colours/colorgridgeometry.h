@@ -21,4 +21,10 @@ QRect gridCellRect(int index);
 // the grid.
 int gridCellAt(QPoint point);
 
+enum class GridStep { Left, Right, Up, Down };
+
+// The cell next to cell in the step's direction; cell itself at the grid's edge, so the
+// keyboard cursor stops there rather than wrapping round.
+int gridCellStepped(int cell, GridStep step);
+
 } // namespace quillet

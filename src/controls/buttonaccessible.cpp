@@ -38,6 +38,13 @@ TWin95ButtonAccessible::TWin95ButtonAccessible(TWin95SpeedButton *button)
 {
 }
 
+// A toggle takes the role Qt gives its own checkable buttons: the bridges to the system's
+// tools map a checkable Button to a plain push button, so an up toggle would read as one.
+QAccessible::Role TWin95ButtonAccessible::role() const
+{
+    return isCheckable(*button()) ? QAccessible::CheckBox : QAccessible::Button;
+}
+
 TWin95SpeedButton *TWin95ButtonAccessible::button() const
 {
     return static_cast<TWin95SpeedButton *>(widget());

@@ -6,14 +6,15 @@ namespace quillet {
 
 class TWin95SpeedButton;
 
-// What screen readers and UI automation see of a Win95-style button: a push button, a
-// checkable one (checked while Down) when it belongs to a group; named by its shown caption,
+// What screen readers and UI automation see of a Win95-style button: a push button, or when
+// it belongs to a group a toggle (a check box, checked while Down); named by its shown caption,
 // or by its hint (the tool tip) when it has none; pressed through the action interface as a
 // left click presses it.
 class TWin95ButtonAccessible : public QAccessibleWidget {
 public:
     explicit TWin95ButtonAccessible(TWin95SpeedButton *button);
 
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;

@@ -20,7 +20,6 @@ signals:
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -3,13 +3,28 @@
 #include "accelerator.h"
 #include "buttonaccessible.h"
 #include "buttonstate.h"
+#include "platformui/focusrect.h"
+#include "platformui/plainkey.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace quillet {
+
+namespace {
+
+// The focus frame lies on the edge pixels of (2, 2, W - 3, H - 3), right and bottom
+// excluded, one pixel further in while the button is pressed.
+QRect focusFrame(QSize size, TButtonFace face)
+{
+    const QRect frame(QPoint(2, 2), QPoint(size.width() - 4, size.height() - 4));
+    return face == bfPressed ? frame.translated(1, 1) : frame;
+}
+
+} // namespace
 
 TWin95SpeedButton::TWin95SpeedButton(QWidget *parent)
     : QWidget(parent), m_glyph([this] { update(); })
@@ -226,6 +241,7 @@ void TWin95SpeedButton::changeEvent(QEvent *event)
     // that follows clicks nothing.
     if (event->type() == QEvent::EnabledChange) {
         m_dragging = false;
+        m_spaceHeld = false;
         setFace(restLook(), Repaint::Later);
     }
     // QWidget repaints later on enabled, font and palette changes.
@@ -235,13 +251,42 @@ void TWin95SpeedButton::changeEvent(QEvent *event)
 void TWin95SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintContents(painter);
-}
-
-void TWin95SpeedButton::paintContents(QPainter &painter)
-{
     paintButton(painter, size(), font(), palette().color(QPalette::Active, QPalette::ButtonText),
                 m_look, m_glyph);
+    if (hasFocus())
+        drawFocusRect(painter, focusFrame(size(), faceState()));
+}
+
+// Space held down presses the button as the left mouse button does; its release clicks.
+void TWin95SpeedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!isPlainKey(*event, Qt::Key_Space)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        beginPress();
+        m_spaceHeld = m_dragging;
+    }
+}
+
+void TWin95SpeedButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!isPlainKey(*event, Qt::Key_Space)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && m_spaceHeld)
+        endPress(Release::OverButton);
+}
+
+// A press held by Space ends, without a click, when the focus leaves; one held by the
+// mouse goes on, the mouse still holding the button.
+void TWin95SpeedButton::focusOutEvent(QFocusEvent *event)
+{
+    if (m_spaceHeld)
+        endPress(Release::Elsewhere);
+    QWidget::focusOutEvent(event); // repaints later
 }
 
 TButtonFace TWin95SpeedButton::restLook() const
@@ -325,6 +370,7 @@ void TWin95SpeedButton::endPress(Release where)
     if (!m_dragging)
         return;
     m_dragging = false;
+    m_spaceHeld = false;
     if (where == Release::Elsewhere) {
         setFace(restLook(), Repaint::Now);
         return;

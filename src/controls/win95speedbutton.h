@@ -27,6 +27,10 @@ using TPopupNotify = std::function<void(TWin95SpeedButton *sender, bool &popUp)>
 //
 // Enabled is QWidget's. A disabled button still reports mouse input (mouseDown, mouseMove,
 // mouseUp), which QWidget would drop; it neither presses nor clicks.
+//
+// It takes the focus only when given a focus policy. While it has the focus it draws a
+// dotted focus frame over its face, and Space presses it as the left mouse button does:
+// held down it presses, released it clicks (a toggle changes Down first).
 class TWin95SpeedButton : public QWidget {
     Q_OBJECT
 public:
@@ -112,6 +116,9 @@ protected:
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -119,9 +126,6 @@ protected:
 
     // Every press, the second press of a double click included.
     virtual void press(const QMouseEvent &event, bool doubleClick);
-
-    // Paints the whole button in its face state.
-    void paintContents(QPainter &painter);
 
 private:
     enum class Repaint { Now, Later };
@@ -149,6 +153,7 @@ private:
     bool m_allowAllUp = false;
     bool m_down = false;
     bool m_dragging = false;
+    bool m_spaceHeld = false; // the press in progress is held by Space, not the mouse
     QList<int> m_acceleratorShortcuts;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 namespace quillet {
 
@@ -65,6 +66,18 @@ bool DirectoryListBox::openDirectory(const QString &path)
         entered = true;
     });
     return entered;
+}
+
+void DirectoryListBox::keyPressEvent(QKeyEvent *event)
+{
+    // Enter opens the folder rather than reaching the window's default button: a keyboard
+    // has no other way into a folder.
+    const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enterKey && event->modifiers() == Qt::NoModifier && currentItem()) {
+        openDirectory(currentItem()->data(kPathRole).toString());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void DirectoryListBox::enter(const QString &path)

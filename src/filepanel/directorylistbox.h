@@ -10,7 +10,7 @@ class Dialogs;
 
 // `DirectoryListBox1`: the path from the root down to the panel's directory (open
 // folders, one step deeper per level), then its subdirectories (closed folders). A
-// double-click on a line enters that directory.
+// double-click on a line, or Enter on the current one, enters that directory.
 //
 // Entering a directory reads it first and makes it the process's current directory; only
 // when both succeed does this list move to it and say so, for the rest of the panel to
@@ -29,6 +29,9 @@ public:
 
 signals:
     void directoryChanged(const QString &directory);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void enter(const QString &path);

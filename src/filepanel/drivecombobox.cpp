@@ -1,11 +1,13 @@
 #include "drivecombobox.h"
 
+#include "comboaccessible.h"
 #include "drives.h"
 
 namespace quillet {
 
 DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent)
 {
+    installPanelComboAccessibility();
     fillDrives();
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QString root = itemData(index).toString();

@@ -1,5 +1,6 @@
 #include "maskcombobox.h"
 
+#include "comboaccessible.h"
 #include "fixedheightdelegate.h"
 
 #include <QLineEdit>
@@ -8,6 +9,7 @@ namespace quillet {
 
 MaskComboBox::MaskComboBox(QWidget *parent) : QComboBox(parent)
 {
+    installPanelComboAccessibility();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -5,6 +5,8 @@
 #include "statusbarscript.h"
 #include "platform/htmlescape.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
@@ -26,6 +28,24 @@ QString bodyLine(const PageColors &colors)
            + colorAttribute("LINK"_L1, colors.link) + u'>';
 }
 
+// The page is written in UTF-8. A page of ASCII alone reads the same in whatever
+// character set a browser guesses, so its head stays as it always was; any other names
+// UTF-8, or browsers guess and may guess wrong.
+QString headLine(const QString &title, bool namesUtf8)
+{
+    return (namesUtf8 ? u"<HEAD><META HTTP-EQUIV=\"Content-Type\" "
+                        u"CONTENT=\"text/html; charset=utf-8\"><TITLE>"_s
+                      : u"<HEAD><TITLE>"_s)
+           + title + u"</TITLE></HEAD>"_s;
+}
+
+bool isAscii(const QStringList &lines)
+{
+    return std::ranges::all_of(lines, [](const QString &line) {
+        return std::ranges::all_of(line, [](QChar c) { return c.unicode() < 0x80; });
+    });
+}
+
 QString imageLine(const PageInput &input, const MapReference &map)
 {
     return u"<IMG USEMAP=\""_s + escapeAttribute(map.reference) + u"\" SRC=\""_s
@@ -39,11 +59,11 @@ QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
 {
     const MapReference map = mapReferenceOf(input.mapName);
     const QStringList &script = statusBarScript();
+    const QString title = blankLineBreaks(answers.title);
+    constexpr qsizetype kHeadLine = 1;
     QStringList page;
     page.reserve(script.size() + 2 * input.entries.size() + 12);
-    page << u"<HTML>"_s
-         << u"<HEAD><TITLE>"_s + blankLineBreaks(answers.title) + u"</TITLE></HEAD>"_s
-         << bodyLine(input.colors);
+    page << u"<HTML>"_s << headLine(title, false) << bodyLine(input.colors);
     if (answers.centred)
         page << u"<CENTER>"_s;
     page << script << imageLine(input, map)
@@ -64,6 +84,8 @@ QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
     if (answers.centred)
         page << u"</CENTER>"_s;
     page << u"</BODY>"_s << u"</HTML>"_s;
+    if (!isAscii(page))
+        page[kHeadLine] = headLine(title, true);
     return page;
 }
 

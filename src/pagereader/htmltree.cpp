@@ -24,7 +24,26 @@ QString tagName(const GumboElement &element)
 constexpr int kMadeUp = GUMBO_INSERTION_BY_PARSER | GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT
                         | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
 
-HtmlElement elementOf(const GumboNode &node, qsizetype parent)
+bool isElement(const GumboNode &node)
+{
+    return node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE;
+}
+
+bool isText(const GumboNode &node)
+{
+    return node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE
+           || node.type == GUMBO_NODE_CDATA;
+}
+
+bool isHtml5Doctype(const GumboDocument &document)
+{
+    return document.has_doctype && qstrcmp(document.name, "html") == 0
+           && (!document.public_identifier || *document.public_identifier == '\0');
+}
+
+// textBuffer is scratch space, kept from element to element: the text is gathered as
+// UTF-8 and converted once, which counts on a map of many thousand areas.
+HtmlElement elementOf(const GumboNode &node, qsizetype parent, QByteArray &textBuffer)
 {
     const GumboElement &element = node.v.element;
     HtmlElement result;
@@ -41,12 +60,14 @@ HtmlElement elementOf(const GumboNode &node, qsizetype parent)
         result.attributes.append({QString::fromUtf8(attribute->name),
                                   QString::fromUtf8(attribute->value)});
     }
+    textBuffer.resize(0); // keeps its capacity
+    for (unsigned i = 0; i < element.children.length; ++i) {
+        const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
+        if (isText(*child))
+            textBuffer += child->v.text.text;
+    }
+    result.text = QString::fromUtf8(textBuffer);
     return result;
-}
-
-bool isElement(const GumboNode &node)
-{
-    return node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE;
 }
 
 } // namespace
@@ -81,14 +102,16 @@ HtmlTree parseHtml(const QString &html)
     options.max_errors = 0; // nothing reads the list of faults, which a broken page fills
     const GumboOutput *output = gumbo_parse_with_options(&options, tree.source.constData(),
                                                          size_t(tree.source.size()));
+    tree.html5Doctype = isHtml5Doctype(output->document->v.document);
 
     // Pages can nest as deep as they like, so the walk keeps its own stack.
     std::vector<std::pair<const GumboNode *, qsizetype>> pending{{output->root, -1}};
+    QByteArray textBuffer;
     while (!pending.empty()) {
         const auto [node, parent] = pending.back();
         pending.pop_back();
         const qsizetype index = tree.elements.size();
-        tree.elements.append(elementOf(*node, parent));
+        tree.elements.append(elementOf(*node, parent, textBuffer));
         const GumboVector &children = node->v.element.children;
         for (unsigned i = children.length; i-- > 0;) {
             const auto *child = static_cast<const GumboNode *>(children.data[i]);

@@ -19,6 +19,7 @@ struct HtmlElement {
     bool fromSource = true;     // false when the parser made it up or copied it
     qsizetype contentBegin = 0; // UTF-8 offsets of the source between start and end tag
     qsizetype contentEnd = 0;
+    QString text; // the text directly inside it, not in its child elements; entities decoded
 
     std::optional<QString> attribute(QStringView name) const;
 };
@@ -27,6 +28,7 @@ struct HtmlElement {
 // descendants are the indices right after it, up to its subtreeEnd.
 struct HtmlTree {
     QByteArray source; // the UTF-8 text that was parsed
+    bool html5Doctype = false; // it begins with <!DOCTYPE html>, as no page before HTML5
     QList<HtmlElement> elements;
 
     // The element's content exactly as written in the source, markup and entities as they

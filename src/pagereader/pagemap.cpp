@@ -1,6 +1,7 @@
 #include "pagemap.h"
 
 #include "platform/gridcolors.h"
+#include "platform/htmlescape.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,17 +23,37 @@ QString coordinatesOf(const ReadArea &area)
     return rectOf(area.coordinates) == rect ? area.coordinates : coordinatesText(rect);
 }
 
-AreaEntry entryOf(const ReadArea &area)
+// The HTML5 page names an area that has no description by its reference as typed, or by
+// its coordinates when the reference is empty. A name that reads so is taken for that,
+// which brings back the reference as typed rather than as its URL.
+void takeHtml5Name(const ReadArea &area, const QString &coordinates, AreaAnswers &answers)
 {
-    AreaAnswers answers;
+    const QString url = area.href.value_or(QString());
+    const QString name = area.statusText.value_or(QString());
+    if (url.isEmpty() ? name == coordinates : !name.isEmpty() && encodeUrl(name) == url) {
+        answers.reference = url.isEmpty() ? url : name;
+        return;
+    }
     answers.description = area.statusText;
-    answers.reference = area.href.value_or(QString());
+    answers.reference = url;
+}
+
+AreaEntry entryOf(const ReadArea &area, PageKind kind)
+{
+    const QString coordinates = coordinatesOf(area);
+    AreaAnswers answers;
+    if (kind == PageKind::Html5) {
+        takeHtml5Name(area, coordinates, answers);
+    } else {
+        answers.description = area.statusText;
+        answers.reference = area.href.value_or(QString());
+    }
     // The anchor keeps a target the AREA line leaves out, a frame named "#".
     answers.frameName = area.linkTarget ? area.linkTarget : area.target;
     answers.linkText = area.linkText;
-    const AreaToggles toggles{area.statusText.has_value(), answers.frameName.has_value(),
+    const AreaToggles toggles{answers.description.has_value(), answers.frameName.has_value(),
                               area.linkText.has_value()};
-    return makeAreaEntry(coordinatesOf(area), answers, toggles);
+    return makeAreaEntry(coordinates, answers, toggles);
 }
 
 bool isGridColor(ColorValue value)
@@ -77,13 +98,20 @@ bool namesFolder(const QString &source)
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder)
 {
     PageMap result;
+    result.kind = page.kind;
+    result.scaleWithPicture = page.scaleWithPicture;
     for (const ReadArea &area : page.areas)
-        result.entries << entryOf(area);
+        result.entries << entryOf(area, page.kind);
     result.colors = colors;
     const int outside = takeColors(page, result.colors);
 
-    result.toggles.hint1 = std::any_of(page.areas.begin(), page.areas.end(),
-                                       [](const ReadArea &a) { return a.statusFromScript; });
+    // The HTML5 page shows the descriptions as the areas' titles, without a script.
+    result.toggles.hint1 =
+        page.kind == PageKind::Html5
+            ? std::any_of(result.entries.begin(), result.entries.end(),
+                          [](const AreaEntry &e) { return e.answers.description.has_value(); })
+            : std::any_of(page.areas.begin(), page.areas.end(),
+                          [](const ReadArea &a) { return a.statusFromScript; });
     result.toggles.border = page.border.value_or(0) > 0;
     result.toggles.frames = std::any_of(page.areas.begin(), page.areas.end(),
                                         [](const ReadArea &a) { return a.target || a.linkTarget; });

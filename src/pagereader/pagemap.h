@@ -14,17 +14,20 @@ namespace quillet {
 
 // The option toggles a page implies.
 struct PageToggles {
-    bool hint1 = false;      // some area has the status-bar script
+    bool hint1 = false;      // some area has the status-bar script, or on an HTML5 page a
+                             // description
     bool border = false;     // the picture has a border
     bool frames = false;     // some area has a target
     bool retainPath = false; // the picture's source names a folder
-    bool showText = false;   // the page has the row of text links
+    bool showText = false;   // the page has the row or the list of text links
 
     bool operator==(const PageToggles &) const = default;
 };
 
 // A page read back, in the terms of the map: what Load from file puts into the window.
 struct PageMap {
+    PageKind kind = PageKind::Classic; // the page's kind and scaling, for the next Generate
+    bool scaleWithPicture = false;
     QList<AreaEntry> entries;
     PageColors colors;                  // the page's colours where they are grid colours
     PageToggles toggles;
@@ -35,8 +38,9 @@ struct PageMap {
 };
 
 // Turns the page into map entries: each area is composed again from the answers its page
-// gives, so that a page Quillet wrote comes back to the same lines. colors supplies the
-// roles the page leaves out and the chosen role; pageFolder resolves a relative picture.
+// gives, so that a page Quillet wrote, of either kind, is written again as it was. colors
+// supplies the roles the page leaves out and the chosen role; pageFolder resolves a
+// relative picture.
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder);
 
 // "3 areas of other shapes (circle, poly) and 1 area without coordinates were left out.",

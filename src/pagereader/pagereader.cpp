@@ -5,10 +5,16 @@
 #include "mapareas.h"
 #include "mapchoice.h"
 #include "pagedecoding.h"
+#include "stylesheet.h"
+#include "page/scalemapscript.h"
 #include "platform/error.h"
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,26 +42,78 @@ bool insideCenter(const HtmlTree &tree, qsizetype index)
     return false;
 }
 
-void readBodyColors(const HtmlElement &body, ReadPage &page)
+QList<StyleRule> styleRulesOf(const HtmlTree &tree)
 {
-    const auto color = [&body](QStringView name) -> std::optional<ColorValue> {
-        const auto value = body.attribute(name);
-        return value ? parseHtmlColor(*value) : std::nullopt;
+    QList<StyleRule> rules;
+    for (const HtmlElement &element : tree.elements) {
+        if (element.tag == u"style"_s)
+            rules << parseStyleSheet(element.text);
+    }
+    return rules;
+}
+
+void readColors(const HtmlElement *body, const QList<StyleRule> &rules, ReadPage &page)
+{
+    const std::tuple<std::optional<ColorValue> &, QStringView, QStringView, QStringView> given[] = {
+        {page.background, u"bgcolor", u"body", u"background-color"},
+        {page.text, u"text", u"body", u"color"},
+        {page.link, u"link", u"a:link", u"color"},
+        {page.visitedLink, u"vlink", u"a:visited", u"color"},
+        {page.activeLink, u"alink", u"a:active", u"color"},
     };
-    page.background = color(u"bgcolor");
-    page.text = color(u"text");
-    page.link = color(u"link");
-    page.visitedLink = color(u"vlink");
-    page.activeLink = color(u"alink");
+    for (const auto &[color, attribute, selector, property] : given) {
+        std::optional<QString> value = styleValue(rules, selector, property);
+        if (!value && body)
+            value = body->attribute(attribute);
+        color = value ? parseHtmlColor(*value) : std::nullopt;
+    }
+}
+
+// The width of a border shorthand such as "1px solid" or "none".
+std::optional<int> borderWidth(const QString &value)
+{
+    for (QString part : value.toLower().split(u' ', Qt::SkipEmptyParts)) {
+        if (part == u"none"_s || part == u"hidden"_s)
+            return 0;
+        if (part.endsWith(u"px"_s))
+            part.chop(2);
+        if (const auto width = parseInteger(part))
+            return width;
+    }
+    return std::nullopt;
+}
+
+// The file an HTML5 page's picture URL names: the path of a file URL, else the URL's
+// escapes undone.
+QString fileOfUrl(const QString &source)
+{
+    const QUrl url(source);
+    return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
 }
 
 void readPicture(const HtmlTree &tree, qsizetype image, ReadPage &page)
 {
     const HtmlElement &element = tree.elements[image];
     page.imageSource = element.attribute(u"src");
-    if (const auto border = element.attribute(u"border"))
-        page.border = parseInteger(*border);
-    page.centred = insideCenter(tree, image);
+    if (page.imageSource && page.kind == PageKind::Html5)
+        page.imageSource = fileOfUrl(*page.imageSource);
+    const auto style = element.attribute(u"style");
+    const auto border = style ? styleValue(parseDeclarations(*style), u"border") : std::nullopt;
+    if (border)
+        page.border = borderWidth(*border);
+    else if (const auto attribute = element.attribute(u"border"))
+        page.border = parseInteger(*attribute);
+}
+
+bool isScaleScript(const HtmlElement &element)
+{
+    if (element.tag != u"script"_s)
+        return false;
+    static const QString script = [] {
+        const QStringList &lines = scaleMapScript();
+        return lines.mid(1, lines.size() - 2).join(u'\n');
+    }();
+    return element.text.trimmed() == script;
 }
 
 } // namespace
@@ -68,11 +126,17 @@ ReadPage readPage(const QString &html, const QString &fileName)
         throw Error(u"No image map with areas found in "_s + fileName + u'.');
 
     ReadPage page;
-    // The title goes into the page as typed, so it is taken from the source as it stands.
+    page.kind = tree.html5Doctype ? PageKind::Html5 : PageKind::Classic;
+    page.scaleWithPicture = std::any_of(tree.elements.begin(), tree.elements.end(), isScaleScript);
+    // The classic page takes the title as typed, so it is taken from the source as it stands;
+    // the HTML5 page escapes it.
     if (const HtmlElement *title = firstElement(tree, u"title"))
-        page.title = tree.rawContent(*title);
-    if (const HtmlElement *body = firstElement(tree, u"body"))
-        readBodyColors(*body, page);
+        page.title = page.kind == PageKind::Html5 ? title->text : tree.rawContent(*title);
+    const QList<StyleRule> rules = styleRulesOf(tree);
+    readColors(firstElement(tree, u"body"), rules, page);
+    const auto align = styleValue(rules, u"body", u"text-align");
+    page.centred = (align && align->compare(u"center"_s, Qt::CaseInsensitive) == 0)
+                   || (choice->image && insideCenter(tree, *choice->image));
     if (choice->image)
         readPicture(tree, *choice->image, page);
     page.mapName = tree.elements[choice->map].attribute(u"name").value_or(QString());

@@ -153,13 +153,23 @@ QPoint pixelAt(const QPointF &picturePoint)
     return {qFloor(picturePoint.x()), qFloor(picturePoint.y())};
 }
 
-QPoint besideFrame(const QRect &mainFrame, const QSize &size, const QRect &screen)
+QRect besideFrame(const QRect &mainFrame, const QSize &wanted, const QSize &least,
+                  const QRect &screen)
 {
-    const int right = mainFrame.right() + 1;
-    if (right + size.width() - 1 <= screen.right())
-        return {right, within(screen.top(), mainFrame.top(), screen.bottom() + 1 - size.height())};
-    return {within(screen.left(), mainFrame.left(), screen.right() + 1 - size.width()),
-            mainFrame.bottom() + 1};
+    const int roomRight = screen.right() - mainFrame.right();
+    if (roomRight >= least.width()) {
+        const QSize size(std::min(wanted.width(), roomRight),
+                         std::min(wanted.height(), screen.height()));
+        return {QPoint(mainFrame.right() + 1,
+                       within(screen.top(), mainFrame.top(), screen.bottom() + 1 - size.height())),
+                size};
+    }
+    const int roomBelow = screen.bottom() - mainFrame.bottom();
+    const QSize size(std::min(wanted.width(), screen.width()),
+                     std::max(std::min(wanted.height(), roomBelow), least.height()));
+    return {QPoint(within(screen.left(), mainFrame.left(), screen.right() + 1 - size.width()),
+                   mainFrame.bottom() + 1),
+            size};
 }
 
 QSize decodeSize(const QSize &natural, qint64 budget, bool canScale)

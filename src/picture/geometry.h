@@ -60,9 +60,11 @@ QPointF viewAt(const QPointF &picturePoint, double zoom, const QPointF &origin);
 // The pixel a picture point falls in.
 QPoint pixelAt(const QPointF &picturePoint);
 
-// Where a window of this size stands beside the main window's frame: to its right where the
-// screen has room, else below it; never over it.
-QPoint besideFrame(const QRect &mainFrame, const QSize &size, const QRect &screen);
+// Where a window that would like to be `wanted` large stands beside the main window's frame:
+// to its right where the screen has room for at least `least`, narrowed to that room, else
+// below it, shortened to the room there but never below `least`; never over it.
+QRect besideFrame(const QRect &mainFrame, const QSize &wanted, const QSize &least,
+                  const QRect &screen);
 
 // The size to decode a picture at so that it takes at most budget bytes at four bytes a
 // pixel: its own size when it fits, else halved as often as it takes. Empty when it does

@@ -16,6 +16,14 @@
 
 namespace quillet {
 
+namespace {
+
+// The window's size for a picture of a common size, and the least that still shows one.
+constexpr QSize kWantedSize(800, 600);
+constexpr QSize kLeastSize(320, 240);
+
+} // namespace
+
 PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
                              QItemSelectionModel &selection, QWidget *parent)
     : QMainWindow(parent)
@@ -37,7 +45,7 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     connect(&document.undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     setWindowModified(!document.undoStack().isClean());
-    resize(800, 600);
+    resize(kWantedSize);
     showPicture({});
 }
 
@@ -114,9 +122,13 @@ void PictureWindow::showPointer(const QPoint &pixel)
                            : tr("%1: the page's coordinates stop at %2").arg(at).arg(kMaxCoordinate));
 }
 
-QPoint PictureWindow::placeBeside(const QRect &mainFrame, const QSize &size, const QRect &screen)
+void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
 {
-    return besideFrame(mainFrame, size, screen);
+    const QSize chrome = frameSize() - size(); // nothing until a window manager frames it
+    const QRect frame =
+        besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
+    resize(frame.size() - chrome);
+    move(frame.topLeft());
 }
 
 } // namespace quillet

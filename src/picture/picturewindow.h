@@ -29,8 +29,9 @@ public:
 
     PictureCanvas &canvas() { return *m_canvas; }
 
-    // Where a window of this size stands beside the main window's frame on that screen.
-    static QPoint placeBeside(const QRect &mainFrame, const QSize &size, const QRect &screen);
+    // Moves and sizes this window to stand beside the main window's frame on that screen,
+    // as large as it likes to be where the room allows.
+    void placeBeside(const QRect &mainFrame, const QRect &screen);
 
 signals:
     // A rectangle drawn on the picture, in picture pixels, for the main window to add.

@@ -1,6 +1,6 @@
 #include "messageboxes.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace quillet {
@@ -10,10 +10,23 @@ namespace {
 constexpr int kMaxCaptionLength = 63;
 constexpr const char *kYesProperty = "quilletYes";
 
+// The program's messages break their lines with a lone CR, which Qt's label does not take
+// for a line break; the box shows each as one.
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n'))
+            shown[i] = u'\n';
+    }
+    return shown;
+}
+
 std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString &caption,
                                      const QString &text, QWidget *parent)
 {
-    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::NoButton, parent);
+    auto box = std::make_unique<QMessageBox>(icon, caption, shownText(text), QMessageBox::NoButton,
+                                             parent);
     box->setTextFormat(Qt::PlainText);
     return box;
 }
@@ -49,7 +62,7 @@ bool answeredYes(const QMessageBox &box)
 
 std::unique_ptr<QMessageBox> makeErrorBox(const QString &message, QWidget *parent)
 {
-    const QString caption = QGuiApplication::applicationDisplayName().left(kMaxCaptionLength);
+    const QString caption = QCoreApplication::applicationName().left(kMaxCaptionLength);
     auto box = makeBox(QMessageBox::Critical, caption, message + u'.', parent);
     box->setDefaultButton(box->addButton(QMessageBox::Ok));
     return box;

@@ -1,32 +1,14 @@
 #include "promptbox.h"
 
-#include "platform/textrules.h"
+#include "onelinevalidator.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace quillet {
-
-namespace {
-
-// The field checks every edit, whatever made it, through its validator; this one never
-// refuses, it rewrites the text into an answer.
-class AnswerValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &text, int &cursor) const override
-    {
-        fitOneLine(text, cursor, kMaxAnswerLength);
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 PromptBox::PromptBox(const QString &caption, const QString &text, const QString &defaultText,
                      QWidget *parent)
@@ -37,7 +19,7 @@ PromptBox::PromptBox(const QString &caption, const QString &text, const QString 
 
     // The field's own length limit counts UTF-16 units and would cut a character in two;
     // the validator keeps the limit in characters instead.
-    m_edit->setValidator(new AnswerValidator(m_edit));
+    m_edit->setValidator(new OneLineValidator(m_edit));
     m_edit->setText(defaultText);
     m_edit->selectAll();
 

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -64,6 +68,10 @@ private slots:
     void qtDialogTakesANewNameInTheCurrentDirectory();
     void qtDialogOpensOnTheLastConfirmedName();
     void qtDialogCancelGivesNoName();
+    void qtDialogShowsTheNameItOpensWith_data();
+    void qtDialogShowsTheNameItOpensWith();
+    void qtDialogListsWhatATypedWildcardMatches();
+    void qtDialogShowsNamesSizesAndTypesWhole();
 
 private:
     QString m_startDirectory;
@@ -156,6 +164,85 @@ void TestBrowse::qtDialogCancelGivesNoName()
         dialog.reject();
     });
     QVERIFY(!answer);
+}
+
+void TestBrowse::qtDialogShowsTheNameItOpensWith_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("the first Browse") << kBrowseFirstName << "*.*";
+    QTest::newRow("after a confirmed name") << "site/index.html" << "index.html";
+}
+
+void TestBrowse::qtDialogShowsTheNameItOpensWith()
+{
+    QFETCH(QString, opening);
+    QFETCH(QString, shown);
+
+    QDir().mkdir("site");
+    QString field;
+    runQtDialog(QDir::toNativeSeparators(m_dir->filePath(opening)), [&](QFileDialog &dialog) {
+        const auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        field = edit ? edit->text() : QString();
+        dialog.reject();
+    });
+    QCOMPARE(field, shown);
+}
+
+// Confirming "*.gif" lists the GIF files and keeps the dialog open for a name.
+void TestBrowse::qtDialogListsWhatATypedWildcardMatches()
+{
+    QStringList filters;
+    bool stayedOpen = false;
+    const auto answer = runQtDialog(kBrowseFirstName, [&](QFileDialog &dialog) {
+        auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("*.gif"));
+        static_cast<QDialog &>(dialog).accept();
+        stayedOpen = dialog.isVisible();
+        filters = dialog.findChild<QFileSystemModel *>()->nameFilters();
+        dialog.selectFile("page.html");
+        static_cast<QDialog &>(dialog).accept();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(filters, QStringList{"*.gif"});
+    QVERIFY(answer);
+    QCOMPARE(*answer, QDir::toNativeSeparators(QDir::current().filePath("page.html")));
+}
+
+void TestBrowse::qtDialogShowsNamesSizesAndTypesWhole()
+{
+    const QString longName = QStringLiteral("the navigation page of the whole site.html");
+    QFile file(longName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    int nameColumn = 0;
+    int nameText = 0;
+    int typeColumn = 0;
+    int typeText = 0;
+    int columnsEnd = 0;
+    int room = 0;
+    runQtDialog(kBrowseFirstName, [&](QFileDialog &dialog) {
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        if (model->rowCount(model->index(QDir::currentPath())) == 0)
+            loaded.wait();
+        const auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        const QHeaderView *header = view->header();
+        nameColumn = header->sectionSize(0);
+        nameText = view->fontMetrics().horizontalAdvance(longName) + view->iconSize().width();
+        typeColumn = header->sectionSize(2);
+        typeText = view->fontMetrics().horizontalAdvance(model->type(model->index(longName)));
+        columnsEnd = header->sectionViewportPosition(2) + header->sectionSize(2);
+        room = view->viewport()->width();
+        dialog.reject();
+    });
+    QVERIFY2(nameColumn >= nameText, "a long name is cut off");
+    QVERIFY2(typeColumn >= typeText, "the type is cut off");
+    QVERIFY2(columnsEnd <= room, "the type column runs past the dialog's edge");
 }
 
 QTEST_MAIN(TestBrowse)

@@ -136,22 +136,30 @@ void TestCoordinatesEdit::cleanup()
 void TestCoordinatesEdit::writtenTextReadsBackExactly_data()
 {
     QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("the first group alone") << "010,   ,   ,   " << "010,   ,   ,   ";
-    QTest::newRow("all twelve digits") << "010,010,100,050" << "010,010,100,050";
-    QTest::newRow("empty positions inside the groups") << "0 1,  2,3  , 4 " << "0 1,  2,3  , 4 ";
-    QTest::newRow("no digit at all") << kEmpty << kEmpty;
-    QTest::newRow("the empty text empties all twelve positions") << "" << kEmpty;
+    QTest::newRow("the first group alone")
+        << "010,   ,   ,   " << "010,___,___,___" << "010,   ,   ,   ";
+    QTest::newRow("all twelve digits")
+        << "010,010,100,050" << "010,010,100,050" << "010,010,100,050";
+    QTest::newRow("empty positions inside the groups")
+        << "0 1,  2,3  , 4 " << "0_1,__2,3__,_4_" << "0 1,  2,3  , 4 ";
+    QTest::newRow("no digit at all") << kEmpty << "___,___,___,___" << kEmpty;
+    QTest::newRow("the empty text empties all twelve positions")
+        << "" << "___,___,___,___" << kEmpty;
 }
 
+// An empty position shows as "_" but reads as a blank, so the AREA lines never see the mark.
 void TestCoordinatesEdit::writtenTextReadsBackExactly()
 {
     QFETCH(QString, written);
+    QFETCH(QString, shown);
     QFETCH(QString, read);
 
     m_edit->setCoordinatesText(QStringLiteral("999,999,999,999"));
     m_edit->setCoordinatesText(written);
+    QCOMPARE(m_edit->displayText(), shown);
     QCOMPARE(m_edit->coordinatesText(), read);
 }
 

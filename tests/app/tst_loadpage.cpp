@@ -2,6 +2,7 @@
 
 #include "app/coordinatesedit.h"
 #include "app/mainfrm.h"
+#include "app/pagechoice.h"
 #include "colours/colorgrid.h"
 #include "colours/colorgridgeometry.h"
 #include "colours/rolelabel.h"
@@ -9,12 +10,16 @@
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "filepanel/filepanel.h"
+#include "picture/picturewindow.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,17 +41,32 @@ struct Answers {
     QString linkText;
 };
 
-// A window in a directory of its own, with a picture in it.
+// What the Page menu chooses.
+struct Choice {
+    PageKind kind = PageKind::Classic;
+    bool scale = false;
+
+    bool operator==(const Choice &) const = default;
+};
+
+const Choice kClassic;
+const Choice kHtml5{PageKind::Html5, false};
+const Choice kHtml5Scaled{PageKind::Html5, true};
+
+// A window in a directory of its own, with a picture in it, writing the page chosen.
 struct Window {
     QTemporaryDir &dir;
     ScriptedDialogs dialogs;
     TMainFrm frm{&dialogs};
 
-    explicit Window(QTemporaryDir &directory) : dir(directory)
+    explicit Window(QTemporaryDir &directory, Choice choice = kClassic) : dir(directory)
     {
+        frm.pageChoice().set(choice.kind, choice.scale);
         frm.DirectoryListBox1->openDirectory(dir.path());
         frm.show();
     }
+
+    Choice choice() { return {frm.pageChoice().kind(), frm.pageChoice().scaleWithPicture()}; }
 
     void setToggles(int bits)
     {
@@ -104,11 +124,16 @@ struct Window {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Choice)
+
 class TestLoadPage : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void aWrittenPageComesBackByteForByte_data();
     void aWrittenPageComesBackByteForByte();
+    void thePageMenuFollowsTheLoadedPage_data();
+    void thePageMenuFollowsTheLoadedPage();
     void loadingIsOneUndoStepAndSetsTheWindow();
     void unsavedAreasAreReplacedOnlyWhenTheUserSaysSo_data();
     void unsavedAreasAreReplacedOnlyWhenTheUserSaysSo();
@@ -120,6 +145,7 @@ private slots:
 
 void TestLoadPage::aWrittenPageComesBackByteForByte_data()
 {
+    QTest::addColumn<Choice>("page");
     QTest::addColumn<int>("toggles"); // hint1, border, Frames, RetainPath, ShowText as bits
     QTest::addColumn<Answers>("hostile");
     QTest::addColumn<QString>("title");
@@ -135,27 +161,35 @@ void TestLoadPage::aWrittenPageComesBackByteForByte_data()
          {QString::fromUtf8("Café – 日本 😀 ") + QString(240, u'd'), QString(255, u'r'),
           QString::fromUtf8("Fenêtre"), QString(255, u'l')}},
         {"the none marker", {"#", "#", "#", "#"}},
+        {"empty answers", {"", "", "", ""}},
     };
-    for (const auto &[name, answers] : answerSets) {
-        for (int toggles = 0; toggles < 32; ++toggles) {
-            QTest::addRow("%s, toggles %02d", name, toggles)
-                << toggles << answers << (toggles % 3 ? answers.description : QString());
+    const QList<std::pair<const char *, Choice>> pages = {
+        {"classic", kClassic}, {"HTML5", kHtml5}, {"HTML5 scaled", kHtml5Scaled}};
+    for (const auto &[pageName, page] : pages) {
+        for (const auto &[name, answers] : answerSets) {
+            for (int toggles = 0; toggles < 32; ++toggles) {
+                QTest::addRow("%s, %s, toggles %02d", pageName, name, toggles)
+                    << page << toggles << answers
+                    << (toggles % 3 ? answers.description : QString());
+            }
         }
     }
 }
 
 void TestLoadPage::aWrittenPageComesBackByteForByte()
 {
+    QFETCH(Choice, page);
     QFETCH(int, toggles);
     QFETCH(Answers, hostile);
     QFETCH(QString, title);
 
     QTemporaryDir dir;
-    writeFile(dir.filePath("MAP.GIF"), "GIF89a");
+    // A picture of a size the HTML5 page states.
+    QVERIFY(QImage(320, 200, QImage::Format_RGB32).save(dir.filePath("MAP.PNG")));
     const bool centred = toggles % 2;
     {
-        Window w(dir);
-        w.frm.FileBox->selectFile("MAP.GIF");
+        Window w(dir, page);
+        w.frm.FileBox->selectFile("MAP.PNG");
         w.setToggles(toggles);
         w.add("010,010,100,050", hostile);
         w.add("120,010,200,050", {"Plain", "plain.html", "Side", "plain"});
@@ -165,14 +199,53 @@ void TestLoadPage::aWrittenPageComesBackByteForByte()
         w.generate("written.html", title, centred);
         QVERIFY(w.dialogs.scriptDone());
     }
-    Window again(dir);
+    // Another choice of page to begin with, which the page read replaces.
+    Window again(dir, page == kClassic ? kHtml5Scaled : page == kHtml5 ? kClassic : kHtml5);
     again.load("written.html");
-    QCOMPARE(again.frm.FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("MAP.GIF")));
+    QCOMPARE(again.frm.FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("MAP.PNG")));
     again.generate("again.html", QString(), centred);
     QVERIFY(again.dialogs.scriptDone());
     const QByteArray written = readAll(dir.filePath("written.html"));
-    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.startsWith("<!DOCTYPE html>"), page.kind == PageKind::Html5);
     QCOMPARE(readAll(dir.filePath("again.html")), written);
+}
+
+void TestLoadPage::thePageMenuFollowsTheLoadedPage_data()
+{
+    QTest::addColumn<Choice>("written");
+    QTest::addColumn<Choice>("before");
+
+    QTest::newRow("an HTML5 page over the classic choice") << kHtml5 << kClassic;
+    QTest::newRow("a scaled HTML5 page over the unscaled choice") << kHtml5Scaled << kHtml5;
+    QTest::newRow("an unscaled HTML5 page over the scaled choice") << kHtml5 << kHtml5Scaled;
+    QTest::newRow("a classic page over the HTML5 choice") << kClassic << kHtml5Scaled;
+}
+
+void TestLoadPage::thePageMenuFollowsTheLoadedPage()
+{
+    QFETCH(Choice, written);
+    QFETCH(Choice, before);
+    QTemporaryDir dir;
+    QVERIFY(QImage(32, 20, QImage::Format_RGB32).save(dir.filePath("pic.png")));
+    {
+        Window w(dir, written);
+        w.frm.FileBox->selectFile("pic.png");
+        w.setToggles(0);
+        w.add("010,010,100,050", {"", "one.html", "", ""});
+        w.generate("page.html", "Page", false);
+    }
+    Window w(dir, before);
+    QMenu *pageMenu = w.frm.pictureWindow().menuBar()->actions().constLast()->menu();
+    QVERIFY(pageMenu);
+    QCOMPARE(pageMenu->title(), QStringLiteral("&Page"));
+
+    w.load("page.html");
+
+    QCOMPARE(w.choice(), written);
+    QCOMPARE(PageChoice().kind(), written.kind); // remembered for the next run
+    const QList<QAction *> items = pageMenu->actions(); // classic, HTML5, -, scale
+    QCOMPARE(items.at(1)->isChecked(), written.kind == PageKind::Html5);
+    QCOMPARE(items.at(3)->isChecked(), written.scale);
 }
 
 void TestLoadPage::loadingIsOneUndoStepAndSetsTheWindow()

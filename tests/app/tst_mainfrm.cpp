@@ -1,23 +1,28 @@
 // The main window driven as a user drives it, with every question scripted.
 
+#include "app/coordinatesedit.h"
 #include "app/entrylistview.h"
-#include "filepanel/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
+#include "filepanel/filepanel.h"
 #include "platformui/beep.h"
-#include "app/coordinatesedit.h"
 #include "scripteddialogs.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quillet;
@@ -135,8 +140,14 @@ private slots:
     void undoInATextFieldUndoesItsTypingFirst_data();
     void undoInATextFieldUndoesItsTypingFirst();
     void undoOfAnEditRestoresTheField();
-    void tabVisitsTheControlsInDesignOrder();
-    void togglesAndGridNeverTakeTheFocus();
+    void tabVisitsTheDesignStopsThenTheMouseControls();
+    void aClickOnAToggleOrAColourLeavesTheFocus();
+    void fieldsAndListsAreNamedForScreenReaders_data();
+    void fieldsAndListsAreNamedForScreenReaders();
+    void nameFieldsTakeTextAsAPromptDoes_data();
+    void nameFieldsTakeTextAsAPromptDoes();
+    void enterInTheFolderListOpensTheFolder();
+    void shiftF10OpensTheListMenuInTheWindowFont();
 
     void addWithTogglesAsAtStart();
     void addWithFramesDown();
@@ -357,7 +368,7 @@ void TestMainFrm::buttonsAreSeenByAccessibilityTools()
     auto *button = w.frm.findChild<TWin95SpeedButton *>(name);
     QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(button);
     QVERIFY(seen);
-    QCOMPARE(seen->role(), QAccessible::Button);
+    QCOMPARE(seen->role(), checkable ? QAccessible::CheckBox : QAccessible::Button);
     QCOMPARE(seen->text(QAccessible::Name), accessibleName);
     QCOMPARE(bool(seen->state().checkable), checkable);
     QCOMPARE(bool(seen->state().checked), checked);
@@ -505,14 +516,16 @@ void TestMainFrm::undoOfAnEditRestoresTheField()
     QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("999,   ,   ,   "));
 }
 
-void TestMainFrm::tabVisitsTheControlsInDesignOrder()
+void TestMainFrm::tabVisitsTheDesignStopsThenTheMouseControls()
 {
     Window w;
     TMainFrm &frm = w.frm;
-    const QList<QWidget *> order = {frm.FileBox, frm.DirectoryListBox1, frm.DriveComboBox1,
-                                    frm.Fileedit1, frm.Masks, frm.Navig, frm.Win95Button1,
-                                    frm.coords, frm.Go, frm.MapName, frm.filename1,
-                                    frm.Win95Button2, frm.FileBox};
+    const QList<QWidget *> order = {
+        frm.FileBox,  frm.DirectoryListBox1, frm.DriveComboBox1, frm.Fileedit1, frm.Masks,
+        frm.Navig,    frm.Win95Button1,      frm.coords,         frm.Go,        frm.MapName,
+        frm.filename1, frm.Win95Button2,     frm.hint1,          frm.border,    frm.Frames,
+        frm.RetainPath, frm.ShowText,        frm.ColorGrid1,     frm.text,      frm.link,
+        frm.vlink,    frm.alink,             frm.bgcolor,        frm.FileBox};
     frm.FileBox->setFocus();
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -520,16 +533,111 @@ void TestMainFrm::tabVisitsTheControlsInDesignOrder()
     }
 }
 
-void TestMainFrm::togglesAndGridNeverTakeTheFocus()
+// The keyboard reaches the toggles and colours by Tab; a click on one leaves it where it was.
+void TestMainFrm::aClickOnAToggleOrAColourLeavesTheFocus()
 {
     Window w;
     w.frm.MapName->setFocus();
-    const QList<QWidget *> controls = {w.frm.hint1, w.frm.ShowText, w.frm.ColorGrid1};
+    const QList<QWidget *> controls = {w.frm.hint1, w.frm.ShowText, w.frm.ColorGrid1,
+                                       w.frm.link, w.frm.bgcolor};
     for (QWidget *control : controls) {
-        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(QApplication::focusWidget(), w.frm.MapName);
     }
+}
+
+void TestMainFrm::fieldsAndListsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("picture file") << "Fileedit1" << "Picture file";
+    QTest::newRow("mask") << "Masks" << "Mask";
+    QTest::newRow("coordinates") << "coords" << "Coordinates";
+    QTest::newRow("entry list") << "Navig" << "Areas";
+    QTest::newRow("map name") << "MapName" << "Map name";
+    QTest::newRow("output name") << "filename1" << "Save as";
+    QTest::newRow("folders") << "DirectoryListBox1" << "Folders";
+    QTest::newRow("files") << "FileBox" << "Files";
+    QTest::newRow("drive") << "DriveComboBox1" << "Drive";
+    QTest::newRow("Browse") << "Win95Button2" << "Browse";
+}
+
+void TestMainFrm::fieldsAndListsAreNamedForScreenReaders()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    Window w;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w.frm);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quillet"));
+    QAccessibleInterface *field =
+        QAccessible::queryAccessibleInterface(w.frm.findChild<QWidget *>(control));
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), name);
+}
+
+void TestMainFrm::nameFieldsTakeTextAsAPromptDoes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    const QString hostile = QStringLiteral("Site") + QChar(0) + QStringLiteral("map\r\nnew\tline\x7f");
+    QTest::newRow("map name") << "MapName" << hostile << "Sitemap new\tline";
+    QTest::newRow("output name") << "filename1" << hostile << "Sitemap new\tline";
+    QTest::newRow("the length of an answer")
+        << "MapName" << QString(300, u'x') << QString(255, u'x');
+}
+
+void TestMainFrm::nameFieldsTakeTextAsAPromptDoes()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+
+    Window w;
+    auto *field = w.frm.findChild<QLineEdit *>(control);
+    field->setFocus();
+    field->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), kept);
+}
+
+void TestMainFrm::enterInTheFolderListOpensTheFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir("pictures"));
+    const QString start = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    {
+        Window w;
+        DirectoryListBox &folders = *w.frm.DirectoryListBox1;
+        folders.setFocus();
+        const auto found = folders.findItems("pictures", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        folders.setCurrentItem(found.first());
+        QTest::keyClick(&folders, Qt::Key_Return);
+        QCOMPARE(QDir(folders.directory()).dirName(), QStringLiteral("pictures"));
+        QCOMPARE(w.navigLines(), QStringList()); // Add did not run
+        QVERIFY(w.dialogs.asked().isEmpty());
+    }
+    QDir::setCurrent(start);
+}
+
+// Shift+F10 does what the Menu key does, which the window system turns into a menu request.
+void TestMainFrm::shiftF10OpensTheListMenuInTheWindowFont()
+{
+    Window w;
+    w.addAccepted(kCoordinates);
+    w.frm.Navig->setFocus();
+    QTest::keyClick(w.frm.Navig, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(w.frm.ListPop->isVisible());
+    QCOMPARE(w.frm.ListPop->font(), w.frm.font());
+    w.frm.ListPop->hide();
 }
 
 void TestMainFrm::addWithTogglesAsAtStart()

@@ -1,7 +1,8 @@
 // Opens the pages that browser_writepages makes with Quillet's own code in headless
-// Chromium and checks what a user sees: the picture and its map, where clicks lead, the
-// status-bar texts, the text links, the page colours, and a console without errors.
-// Usage: node check.mjs <browser_writepages>
+// Chromium, from disk as a user opens them, and checks what a user sees: the character set
+// the page is read in, the picture and its map, where clicks lead, the status-bar texts,
+// the text links, the five page colours, and a console without errors.
+// Usage: node check.mjs <browser_writepages> [seed]
 // Exits 0 when every check passes, 1 when one fails, 77 when there is no Chromium.
 
 import { execFileSync } from 'node:child_process';
@@ -11,7 +12,10 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 
-import { chromiumOrSkip, loadPlaywright } from './chromium.mjs';
+import { BROWSER_ARGS, chromiumOrSkip, loadPlaywright } from './chromium.mjs';
+
+// The tabs that check pages side by side.
+const TABS = 4;
 
 const failures = [];
 
@@ -29,6 +33,30 @@ function parseCoords(coords) {
 function centreOf(coords) {
     const r = parseCoords(coords);
     return { x: Math.floor((r.left + r.right) / 2), y: Math.floor((r.top + r.bottom) / 2) };
+}
+
+// The area a point of the picture belongs to: where rectangles overlap, the first in
+// document order. The writer keeps every point probed off the edges.
+function areaAt(areas, { x, y }) {
+    return areas.find((area) => {
+        const r = parseCoords(area.coords);
+        return x > r.left && x < r.right && y > r.top && y < r.bottom;
+    });
+}
+
+// The points probed: the centre of each area, with the area that must answer there.
+function probes(areas) {
+    return areas.map((area, i) => {
+        const point = centreOf(area.coords);
+        const owner = areaAt(areas, point);
+        const what = owner === area ? `area ${i + 1}`
+            : `area ${i + 1}, whose centre area ${areas.indexOf(owner) + 1} covers`;
+        return { point, owner, what };
+    });
+}
+
+function isAscii(bytes) {
+    return bytes.every((byte) => byte < 0x80);
 }
 
 // A point of the picture that lies in no rectangle of the map.
@@ -62,7 +90,6 @@ function readPage(mapName) {
     const style = getComputedStyle(img);
     const map = [...document.getElementsByTagName('map')].find(
         (m) => `#${m.name}` === img.getAttribute('usemap'));
-    const firstLink = document.querySelector('a');
     return {
         title: document.title,
         images: document.images.length,
@@ -73,6 +100,7 @@ function readPage(mapName) {
             shownWidth: img.width,
             shownHeight: img.height,
         },
+        characterSet: document.characterSet,
         usemap: img.getAttribute('usemap'),
         mapFound: map !== undefined && map.name === mapName,
         areas: map ? [...map.areas].map((area) => ({
@@ -92,9 +120,38 @@ function readPage(mapName) {
         colours: {
             background: getComputedStyle(document.body).backgroundColor,
             text: getComputedStyle(document.body).color,
-            link: firstLink ? getComputedStyle(firstLink).color : null,
         },
     };
+}
+
+// The title and the link texts go into the page as typed, markup and references included,
+// so they read as the typed text parsed as HTML: that is what the page must show.
+function asParsed({ title, links }) {
+    const parse = (html) => new DOMParser().parseFromString(html, 'text/html');
+    return {
+        title: parse(`<title>${title}</title>`).title,
+        links: links.map((link) =>
+            ({ ...link, text: parse(`<a>${link.text}</a>`).body.textContent })),
+    };
+}
+
+// How many pixels of a PNG have each colour, as "rgb(r, g, b)".
+async function colourCounts(png) {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = {};
+    for (let i = 0; i < data.length; i += 4) {
+        const colour = `rgb(${data[i]}, ${data[i + 1]}, ${data[i + 2]})`;
+        counts[colour] = (counts[colour] ?? 0) + 1;
+    }
+    return counts;
 }
 
 // One case's page in the browser: where it opens, the frame that holds the map, and how
@@ -105,6 +162,7 @@ function caseView(page, c, dir) {
     return {
         page,
         c,
+        dir,
         open: async () => {
             await page.goto(url);
             return mapFrame();
@@ -114,9 +172,14 @@ function caseView(page, c, dir) {
 }
 
 async function checkLayout(view, frame, picture) {
-    const { c, label } = view;
+    const { c, label, dir } = view;
     const seen = await frame.evaluate(readPage, c.mapName);
-    expectEqual(seen.title, c.title, label('title'));
+    // A page of ASCII alone reads the same in whatever character set a browser guesses;
+    // any other must be read in UTF-8, the encoding it is written in.
+    if (!isAscii(fs.readFileSync(path.join(dir, c.page))))
+        expectEqual(seen.characterSet, 'UTF-8', label('character set of the page'));
+    const shown = await frame.evaluate(asParsed, { title: c.title, links: c.links ?? [] });
+    expectEqual(seen.title, shown.title, label('title'));
     expectEqual(seen.images, 1, label('pictures on the page'));
     expectEqual(seen.picture, { loaded: true, width: picture.width, height: picture.height,
         shownWidth: picture.width, shownHeight: picture.height }, label('picture shown'));
@@ -126,30 +189,88 @@ async function checkLayout(view, frame, picture) {
         label('AREA elements'));
     expectEqual(seen.border, Array(4).fill(c.border ? '1px' : '0px'), label('picture border'));
     expectEqual(seen.centred, c.centred, label('picture centred'));
-    expectEqual(seen.links, (c.links ?? []).map((link) => ({ ...link, underPicture: true })),
+    expectEqual(seen.links, shown.links.map((link) => ({ ...link, underPicture: true })),
         label('text links'));
-    expectEqual(seen.colours, { ...c.colours, link: c.links ? c.colours.link : null },
-        label('page colours'));
+    expectEqual(seen.colours, { background: c.colours.background, text: c.colours.text },
+        label('background and text colours'));
 }
 
-// The pointer over each area shows its description in the status text; off it, the status
-// is empty again once the clearing timer has run.
+// Of the page's colours, the one that most pixels of the element are drawn in, the
+// background aside. Computed styles would not tell: they hide whether a link was visited.
+async function drawnColour(frame, locator, colours) {
+    const counts = await frame.evaluate(colourCounts,
+        (await locator.screenshot()).toString('base64'));
+    const candidates = [colours.text, colours.link, colours.visitedLink, colours.activeLink]
+        .filter((colour) => colour !== colours.background);
+    return candidates.reduce((best, colour) =>
+        ((counts[colour] ?? 0) > (counts[best] ?? 0) ? colour : best), null);
+}
+
+// The first text link as it is drawn: in LINK before it is followed, in ALINK while the
+// button is held on it (released beside it, so nothing is followed), and in VLINK once
+// followed, as checkDestinations has done.
+async function checkLinkColours(view, frame, when) {
+    const { page, c, label } = view;
+    if (!c.links)
+        return;
+    const link = frame.locator('a').first();
+    // A link in the background's colour shows nothing to tell its colour by.
+    const expectDrawn = async (colour, what) => {
+        if (colour !== c.colours.background)
+            expectEqual(await drawnColour(frame, link, c.colours), colour, label(what));
+    };
+    if (when === 'visited') {
+        await expectDrawn(c.colours.visitedLink, 'colour of a followed link');
+        return;
+    }
+    await expectDrawn(c.colours.link, 'colour of a link not followed yet');
+    const [x, y] = await centreOfFirstLine(link);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await expectDrawn(c.colours.activeLink, 'colour of a link held down');
+    await page.mouse.move(x, y + 40);
+    await page.mouse.up();
+}
+
+// Where each point of the picture lies for the mouse, which knows only the tab: inside the
+// picture's border, in whatever frame holds it.
+async function pictureSpots(frame) {
+    const img = frame.locator('img');
+    const box = await img.boundingBox();
+    const border = await img.evaluate((element) => [element.clientLeft, element.clientTop]);
+    return ({ x, y }) => [box.x + border[0] + x, box.y + border[1] + y];
+}
+
+// The middle of an element's first line box, in the tab: a link that wraps has its middle
+// between its lines.
+async function centreOfFirstLine(locator) {
+    const box = await locator.boundingBox();
+    const [left, top, width, height] = await locator.evaluate((element) => {
+        const all = element.getBoundingClientRect();
+        const first = element.getClientRects()[0];
+        return [first.left - all.left, first.top - all.top, first.width, first.height];
+    });
+    return [box.x + left + width / 2, box.y + top + height / 2];
+}
+
+// The pointer over each area shows the description of the area it is in; off it, the
+// status is empty again once the clearing timer has run.
 async function checkStatusTexts(view, frame, outside, errors) {
     const { page, c, label } = view;
-    const img = frame.locator('img');
+    const at = await pictureSpots(frame);
     const status = () => frame.evaluate(() => window.status);
-    for (const [i, area] of c.areas.entries()) {
-        await img.hover({ position: centreOf(area.coords), force: true });
-        expectEqual(await status(), area.description ?? '', label(`status over area ${i + 1}`));
-        await img.hover({ position: outside, force: true });
+    for (const { point, owner, what } of probes(c.areas)) {
+        await page.mouse.move(...at(point));
+        expectEqual(await status(), owner.description ?? '', label(`status over ${what}`));
+        await page.mouse.move(...at(outside));
         await page.clock.runFor(1000)
             .catch((error) => errors.push(`script error: ${error.message}`));
-        expectEqual(await status(), '', label(`status after leaving area ${i + 1}`));
+        expectEqual(await status(), '', label(`status after leaving ${what}`));
     }
 }
 
 // A click at the centre of each area, and on each text link, each on a freshly opened page,
-// ends on the reference in the frame that the entry names.
+// ends on the reference in the frame that the entry under it names.
 async function checkDestinations(view) {
     const { page, c, label } = view;
     const follow = async (what, target, href, click) => {
@@ -166,13 +287,14 @@ async function checkDestinations(view) {
             click(frame),
         ]);
     };
-    for (const [i, area] of c.areas.entries()) {
-        await follow(`click on area ${i + 1}`, area.target, area.href, (frame) =>
-            frame.locator('img').click({ position: centreOf(area.coords), force: true }));
+    for (const { point, owner, what } of probes(c.areas)) {
+        await follow(`click on ${what}`, owner.target, owner.href,
+            async (frame) => page.mouse.click(...(await pictureSpots(frame))(point)));
     }
     for (const [i, link] of (c.links ?? []).entries()) {
         await follow(`text link ${i + 1}`, link.target, link.href,
-            (frame) => frame.locator('a').nth(i).click());
+            async (frame) => page.mouse.click(
+                ...await centreOfFirstLine(frame.locator('a').nth(i))));
     }
 }
 
@@ -184,7 +306,7 @@ async function checkClickOutside(view, outside, navigationLog) {
     const frames = page.frames();
     await Promise.all(frames.map((f) => f.evaluate(() => { window.quilletHold = true; })));
     const logged = navigationLog.length;
-    await frame.locator('img').click({ position: outside, force: true });
+    await page.mouse.click(...(await pictureSpots(frame))(outside));
     const started = await Promise.all(
         frames.map((f) => f.evaluate(() => window.quilletNavigations)));
     expectEqual(started.flat(), [], label('navigations after a click outside every area'));
@@ -192,21 +314,50 @@ async function checkClickOutside(view, outside, navigationLog) {
     expectEqual(navigationLog.slice(logged), [], label('navigation requests after that click'));
 }
 
-async function checkCase(page, c, picture, dir, errors, navigationLog) {
+async function checkCase(tab, c, picture, dir) {
+    const { page, errors, navigationLog } = tab;
     const view = caseView(page, c, dir);
     const outside = pointOutside(c.areas, picture);
     const frame = await view.open();
     await checkLayout(view, frame, picture);
+    await checkLinkColours(view, frame, 'not yet followed');
     await checkStatusTexts(view, frame, outside, errors);
     await checkDestinations(view);
     await checkClickOutside(view, outside, navigationLog);
+    await checkLinkColours(view, await view.open(), 'visited');
     expectEqual(errors.splice(0), [], view.label('console errors'));
 }
 
+// A tab that records its console errors, failed loads and navigation requests.
+async function openTab(context) {
+    const page = await context.newPage();
+    // A local page loads at once; a wait that fails should not hold the run for long.
+    page.setDefaultTimeout(5000);
+    const errors = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            errors.push(`console: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => errors.push(`script error: ${error.message}`));
+    page.on('requestfailed', (request) => {
+        if (!request.isNavigationRequest())
+            errors.push(`failed to load ${request.url()}`);
+    });
+    const navigationLog = [];
+    page.on('request', (request) => {
+        if (request.isNavigationRequest())
+            navigationLog.push(request.url());
+    });
+    await page.addInitScript(recordNavigations);
+    // The status text is cleared by a timer; a fake clock runs it without waiting.
+    await page.clock.install();
+    return { page, errors, navigationLog };
+}
+
 async function main() {
-    const writer = process.argv[2];
+    const [writer, seed] = process.argv.slice(2);
     if (!writer) {
-        console.error('usage: node check.mjs <browser_writepages>');
+        console.error('usage: node check.mjs <browser_writepages> [seed]');
         process.exit(2);
     }
     const chromiumPath = chromiumOrSkip();
@@ -217,45 +368,34 @@ async function main() {
     fs.mkdirSync(dir);
     let context;
     try {
-        execFileSync(writer, [dir], { stdio: 'inherit' });
+        execFileSync(writer, seed ? [dir, seed] : [dir], { stdio: 'inherit' });
         const manifest = JSON.parse(fs.readFileSync(path.join(dir, 'cases.json'), 'utf8'));
+        console.log(`random pages drawn from seed ${manifest.seed}`);
 
         context = await chromium.launchPersistentContext(path.join(work, 'profile'), {
             executablePath: chromiumPath,
             headless: true,
-            args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update',
-                '--disable-sync'],
+            // Four device pixels to a CSS pixel give a link's thin strokes pixels in its
+            // colour alone, not only blends with the background.
+            deviceScaleFactor: 4,
+            viewport: { width: 960, height: 540 },
+            args: BROWSER_ARGS,
         });
-        const page = context.pages()[0] ?? await context.newPage();
-        const errors = [];
-        page.on('console', (message) => {
-            if (message.type() === 'error')
-                errors.push(`console: ${message.text()}`);
-        });
-        page.on('pageerror', (error) => errors.push(`script error: ${error.message}`));
-        page.on('requestfailed', (request) => {
-            if (!request.isNavigationRequest())
-                errors.push(`failed to load ${request.url()}`);
-        });
-        const navigationLog = [];
-        page.on('request', (request) => {
-            if (request.isNavigationRequest())
-                navigationLog.push(request.url());
-        });
-        await page.addInitScript(recordNavigations);
-        // The status text is cleared by a timer; a fake clock runs it without waiting.
-        await page.clock.install();
-
-        for (const c of manifest.cases)
-            await checkCase(page, c, manifest.picture, dir, errors, navigationLog);
+        // The cases share out among a few tabs; no two cases link to the same file, so
+        // a link one tab follows is never one another expects not yet followed.
+        const queue = [...manifest.cases];
+        await Promise.all(Array.from({ length: TABS }, async () => {
+            const tab = await openTab(context);
+            for (let c = queue.shift(); c; c = queue.shift())
+                await checkCase(tab, c, manifest.picture, dir);
+        }));
     } finally {
         await context?.close();
         fs.rmSync(work, { recursive: true, force: true });
     }
 
     if (failures.length > 0) {
-        console.error(`${failures.length} browser check(s) failed:\n${failures.join('\n')}`);
+        console.error(`${failures.length} browser check(s) failed:\n${failures.sort().join('\n')}`);
         process.exit(1);
     }
     console.log('every page looks and behaves in the browser as it should');

@@ -6,6 +6,10 @@ import path from 'node:path';
 // The exit status of a check that could not run for want of a browser.
 export const SKIP = 77;
 
+// Chromium without the traffic and the set-up of a browser that someone uses.
+export const BROWSER_ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
 function findOnPath(name) {
     for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
         const candidate = path.join(dir, name);

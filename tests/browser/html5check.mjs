@@ -13,7 +13,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { isDeepStrictEqual } from 'node:util';
 
-import { chromiumOrSkip, loadPlaywright } from './chromium.mjs';
+import { BROWSER_ARGS, chromiumOrSkip, loadPlaywright } from './chromium.mjs';
 
 // The body's default margin on each side: a viewport this much wider than the picture
 // holds it at its natural width.
@@ -91,6 +91,8 @@ async function checkAreas(page, c, url, dir, factor, picture) {
     expectEqual(view.picture.loaded, true, label('picture loaded'));
     expectEqual(view.picture.factor, factor, label('shown width over natural width'));
     expectEqual(await page.title(), c.title, label('title'));
+    expectEqual(await page.evaluate(() => document.characterSet), 'UTF-8',
+        label('character set of the page'));
     expectEqual(await page.evaluate(() => document.querySelectorAll('area').length),
         inMap.length, label('areas in the map'));
 
@@ -176,9 +178,7 @@ async function main() {
         browser = await chromium.launch({
             executablePath: chromiumPath,
             headless: true,
-            args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update',
-                '--disable-sync'],
+            args: BROWSER_ARGS,
         });
         for (const c of manifest.cases) {
             const url = pathToFileURL(path.join(dir, c.page)).href;

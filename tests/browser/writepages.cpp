@@ -1,13 +1,17 @@
 // Writes the pages that check.mjs opens in a browser. Each page is made by Quillet's own Add
 // and Generate commands with their prompts answered by ScriptedDialogs, beside a real PNG
 // picture of known size and the files the pages link to. cases.json tells the browser
-// checks what the user typed and chose, which is what the browser must show.
-// Usage: browser_writepages <directory>
+// checks what the user typed and chose, which is what the browser must show. Beside a few
+// pages made by hand, it writes pages whose answers, names, toggles, colours and
+// rectangles are drawn at random from hostile text; the seed makes them the same on every
+// run.
+// Usage: browser_writepages <directory> [seed]
 
 #include "map/addareaentry.h"
 #include "map/mapdocument.h"
 #include "page/generatepage.h"
 #include "platform/gridcolors.h"
+#include "platform/htmlescape.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
@@ -18,6 +22,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <cstdio>
@@ -34,6 +41,9 @@ constexpr int kPictureHeight = 160;
 // The frame set of the frames case: the map in one frame, the frame its areas name beside.
 const QString kMapFrame = QStringLiteral("Map");
 const QString kTargetFrame = QStringLiteral("Main");
+// The random pages: how many, and the seed they are drawn from unless one is given.
+constexpr int kRandomPages = 16;
+constexpr quint32 kDefaultSeed = 1;
 
 // The colour grid's cells by name, in the order of kGridColors.
 enum Cell {
@@ -67,7 +77,8 @@ struct Case {
     bool centred = false;
     Colours colours;
     QList<Area> areas;
-    int deletedEntry = -1; // deleted from the entry list once all areas are added
+    int deletedEntry = -1;             // deleted from the entry list once all areas are added
+    QString targetFrame = kTargetFrame; // the frame beside the map, while Frames is down
 };
 
 // The descriptions most likely to break a quoted attribute or the status-bar script.
@@ -157,8 +168,159 @@ QList<Case> cases()
          .colours = {Yellow, Lime, Silver, Aqua, Maroon},
          .areas = {{"010,010,100,070", "Über uns", "Über uns.html", {}, "Über uns"},
                    {"130,010,230,070", "Zweite Seite", "zweite Seite é.html", {}, "Zweite é"}}},
+        // One word outside ASCII in a page of ASCII is what a browser guessing the
+        // character set reads wrong.
+        {.name = "one word outside ASCII, one description empty",
+         .pageFile = "oneword.html",
+         .pictureFile = "picture.png",
+         .mapName = "Navigate",
+         .title = "Trip",
+         .toggles = initial,
+         .colours = {Navy, Red, Green, Fuchsia, Silver},
+         .areas = {{"010,010,100,070", "São Paulo", "saopaulo.html", {}, "São Paulo"},
+                   {"130,010,230,070", "", "blank.html", {}, "Blank"}}},
     };
 }
+
+// Pieces of text that have broken pages or would. These close quotes, escape, look like
+// entities or end a script; the plain words among them leave room between the others.
+const QStringList kAsciiPieces = {
+    "Ann's", "\"quoted\"", "C:\\maps\\new\\", "\\'", "Fish & Chips", "&#39;", "&amp;",
+    "</script>", "Home", "About us", "map", "Plan",
+};
+// These lie outside ASCII: letters, emoji, right-to-left text and a script line end.
+const QStringList kWiderPieces = {
+    "Café", "Köln", "São Paulo", "naïve", "Façade", "Ærø Œuvre",
+    "日本語", "😀", "👩‍👩‍👧", "שלום", "مرحبا بكم", "one\u2028two",
+};
+
+// Draws pages from one seed: the same seed, the same pages.
+class RandomPages {
+public:
+    explicit RandomPages(quint32 seed) : m_random(seed) {}
+
+    // A page written with Add and Generate as a user might, all of its text hostile.
+    Case page(int number)
+    {
+        Case c;
+        // Half the pages are ASCII but for one or two pieces: among much ASCII, a few bytes
+        // outside it are where a browser that guesses the character set goes wrong soonest.
+        m_asciiOnly = chance(2);
+        c.name = QStringLiteral("random page %1").arg(number);
+        c.pageFile = QStringLiteral("random-%1.html").arg(number);
+        c.toggles = {.hint1 = chance(2), .frames = chance(3), .showText = !chance(4)};
+        c.border = chance(2);
+        c.retainPath = chance(2);
+        c.centred = chance(2);
+        // Without RetainPath the page names the picture alone, so it must lie beside it.
+        c.pictureFile = (c.retainPath && chance(2) ? QStringLiteral("pictures/") : QString())
+                        + fileSafe(answer(1)) + QStringLiteral(".png");
+        c.mapName = answer(1);
+        c.title = answer(0);
+        c.colours = distinctColours();
+        c.targetFrame = answer(1);
+        const AreaRect first = rect();
+        const int count = 2 + int(m_random.bounded(3));
+        for (int i = 0; i < count; ++i) {
+            const AreaRect r = i == 0 ? first : i == 1 ? overlapping(first) : rect();
+            const QString reference = QStringLiteral("r%1-%2 %3.html")
+                                          .arg(number).arg(i).arg(fileSafe(answer(0)));
+            const QString description = answer(0);
+            // Half the link texts are the description, as the prompt proposes it.
+            c.areas << Area{coordinatesText(r), description, reference, c.targetFrame,
+                            chance(2) ? description : answer(0)};
+        }
+        if (m_asciiOnly)
+            addWiderPieces(c, 1 + int(m_random.bounded(2)));
+        return c;
+    }
+
+private:
+    bool chance(int oneIn) { return m_random.bounded(oneIn) == 0; }
+
+    const QString &piece(const QStringList &pool)
+    {
+        return pool[m_random.bounded(int(pool.size()))];
+    }
+
+    // From minimum to three pieces, joined by blanks.
+    QString answer(int minimum)
+    {
+        QStringList pieces;
+        for (int n = minimum + int(m_random.bounded(4 - minimum)); n > 0; --n)
+            pieces << piece(!m_asciiOnly && chance(2) ? kWiderPieces : kAsciiPieces);
+        return pieces.join(u' ');
+    }
+
+    // Puts pieces outside ASCII after answers that the page shows, one each; a link text
+    // that is the description stays so.
+    void addWiderPieces(Case &c, int count)
+    {
+        QList<QList<QString *>> shown = {{&c.title}, {&c.mapName}};
+        for (Area &area : c.areas) {
+            QList<QString *> texts;
+            if (c.toggles.hint1)
+                texts << &area.description;
+            if (c.toggles.showText)
+                texts << &area.linkText;
+            if (texts.size() == 2 && area.linkText == area.description)
+                shown << texts;
+            else
+                for (QString *text : texts)
+                    shown << QList<QString *>{text};
+        }
+        for (int i = 0; i < count; ++i) {
+            const QString &wider = piece(kWiderPieces);
+            for (QString *text : shown[m_random.bounded(int(shown.size()))])
+                *text += (text->isEmpty() ? QString() : QStringLiteral(" ")) + wider;
+        }
+    }
+
+    // Leaves out what a URL or a path would take as its own, a colon for a scheme among
+    // them: the name stays one file, reached by a relative URL.
+    static QString fileSafe(QString text)
+    {
+        static const QRegularExpression special(QStringLiteral("[\\\\/#?%:]"));
+        return text.remove(special);
+    }
+
+    Colours distinctColours()
+    {
+        QList<Cell> cells;
+        for (int cell = Black; cell <= White; ++cell)
+            cells << Cell(cell);
+        // The first five places of a shuffle, drawn as Fisher and Yates do.
+        for (int i = 0; i < 5; ++i)
+            cells.swapItemsAt(i, i + int(m_random.bounded(int(cells.size()) - i)));
+        return {cells[0], cells[1], cells[2], cells[3], cells[4]};
+    }
+
+    // Edges fall on multiples of 4 and sides are 4 more than a multiple of 8, so that the
+    // centre of every rectangle, and every point the checks probe, lies on no edge.
+    AreaRect rect()
+    {
+        const int width = 20 + 8 * int(m_random.bounded(7));
+        const int height = 20 + 8 * int(m_random.bounded(5));
+        const int left = 4 * int(m_random.bounded((kPictureWidth - 4 - width) / 4));
+        const int top = 4 * int(m_random.bounded((kPictureHeight - 4 - height) / 4));
+        return {left, top, left + width, top + height};
+    }
+
+    // A rectangle of the same size moved less than half its sides: each centre lies in
+    // both, where the first in document order must win.
+    AreaRect overlapping(const AreaRect &first)
+    {
+        const int dx = 4 * int(m_random.bounded(1, (first.right - first.left) / 8));
+        const int dy = 4 * int(m_random.bounded(1, (first.bottom - first.top) / 8));
+        const int shiftX = first.right + dx < kPictureWidth - 4 ? dx : -dx;
+        const int shiftY = first.bottom + dy < kPictureHeight - 4 ? dy : -dy;
+        return {first.left + shiftX, first.top + shiftY, first.right + shiftX,
+                first.bottom + shiftY};
+    }
+
+    QRandomGenerator m_random;
+    bool m_asciiOnly = false; // answers draw from kAsciiPieces alone
+};
 
 void require(bool condition, const QString &what)
 {
@@ -203,7 +365,7 @@ QString writeFrameSet(const QDir &dir, const Case &c)
               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Frames</title>"
               "</head><frameset cols=\"50%,50%\"><frame name=\""
                   + kMapFrame.toUtf8() + "\" src=\"" + QUrl::toPercentEncoding(c.pageFile)
-                  + "\"><frame name=\"" + kTargetFrame.toUtf8()
+                  + "\"><frame name=\"" + escapeAttribute(c.targetFrame).toUtf8()
                   + "\" src=\"start.html\"></frameset></html>\n");
     return name;
 }
@@ -272,19 +434,23 @@ QJsonObject expectations(const Case &c, const QString &openFile)
         if (i == c.deletedEntry)
             continue; // its area and its text link are gone
         const Area &area = c.areas[i];
-        const QJsonValue target = orNull(c.toggles.frames, area.frameName);
+        // The none marker leaves the area without a target or a status text; the text
+        // link names any frame typed.
         links.append(QJsonObject{{"text", "[" + area.linkText + "]"},
                                  {"href", area.reference},
-                                 {"target", target}});
+                                 {"target", orNull(c.toggles.frames, area.frameName)}});
         areas.append(QJsonObject{
             {"coords", area.coordinates},
             {"href", area.reference},
-            {"target", target},
-            {"description", orNull(c.toggles.hint1, area.description)},
+            {"target", orNull(c.toggles.frames && area.frameName != kNoneMarker,
+                              area.frameName)},
+            {"description", orNull(c.toggles.hint1 && area.description != kNoneMarker,
+                                   area.description)},
         });
     }
     return {
         {"name", c.name},
+        {"page", c.pageFile},
         {"open", openFile},
         {"frame", orNull(c.toggles.frames, kMapFrame)},
         {"title", c.title},
@@ -293,24 +459,38 @@ QJsonObject expectations(const Case &c, const QString &openFile)
         {"centred", c.centred},
         {"colours", QJsonObject{{"background", cssColour(c.colours.background)},
                                 {"text", cssColour(c.colours.text)},
-                                {"link", cssColour(c.colours.link)}}},
+                                {"link", cssColour(c.colours.link)},
+                                {"visitedLink", cssColour(c.colours.visitedLink)},
+                                {"activeLink", cssColour(c.colours.activeLink)}}},
         {"areas", areas},
         {"links", c.toggles.showText ? QJsonValue(links) : QJsonValue(QJsonValue::Null)},
     };
 }
 
-void writeAll(const QDir &dir)
+void writeAll(const QDir &dir, quint32 seed)
 {
+    QList<Case> all = cases();
+    RandomPages random(seed);
+    for (int number = 1; number <= kRandomPages; ++number)
+        all << random.page(number);
     QJsonArray written;
-    for (const Case &c : cases()) {
+    QSet<QString> references;
+    for (const Case &c : all) {
         writePicture(dir.filePath(c.pictureFile));
-        for (const Area &area : c.areas)
+        QSet<QString> own;
+        for (const Area &area : c.areas) {
+            own << area.reference;
             writeLinkTarget(dir, area.reference);
+        }
+        // A link that one case follows must not be one that another expects unvisited.
+        require(!references.intersects(own), c.name + ": links to a file of another case");
+        references += own;
         generate(dir, c);
         const QString openFile = c.toggles.frames ? writeFrameSet(dir, c) : c.pageFile;
         written.append(expectations(c, openFile));
     }
     const QJsonObject manifest{
+        {"seed", qint64(seed)},
         {"picture", QJsonObject{{"width", kPictureWidth}, {"height", kPictureHeight}}},
         {"cases", written},
     };
@@ -321,12 +501,14 @@ void writeAll(const QDir &dir)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+    bool seedRead = true;
+    const quint32 seed = argc == 3 ? QByteArray(argv[2]).toUInt(&seedRead) : kDefaultSeed;
+    if (argc < 2 || argc > 3 || !seedRead) {
+        std::fprintf(stderr, "usage: %s <directory> [seed]\n", argv[0]);
         return 2;
     }
     try {
-        writeAll(QDir(QString::fromLocal8Bit(argv[1])));
+        writeAll(QDir(QString::fromLocal8Bit(argv[1])), seed);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

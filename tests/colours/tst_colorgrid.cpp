@@ -1,8 +1,12 @@
 #include "colours/colorgrid.h"
+#include "colours/rolelabel.h"
+#include "colours/shape.h"
 
 #include "pixels.h"
 #include "testwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -34,6 +38,11 @@ constexpr std::array<QRgb, 16> kCells = {
 QPoint cellCentre(int cell)
 {
     return QPoint(19 * (cell % 8) + 9, 24 * (cell / 8) + 12);
+}
+
+QRect gridCellRectOf(int cell)
+{
+    return QRect(19 * (cell % 8), 24 * (cell / 8), 19, 24);
 }
 
 // The grid as it should look: each 19 x 24 cell a one-pixel gap in the face colour, a
@@ -80,6 +89,61 @@ struct Fixture : TestWindow {
     }
 
     QPoint at(int cell) { return grid->mapTo(window.get(), cellCentre(cell)); }
+
+    // Shows the window active with the focus on the grid.
+    bool focusGrid()
+    {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        grid->setFocus();
+        return grid->hasFocus();
+    }
+};
+
+// Keys separated by blanks: Left, Right, Up, Down, Space, Return, Enter (on the keypad), and
+// Ctrl+ before one of them.
+void typeKeys(QWidget *widget, const QString &keys)
+{
+    static const QMap<QString, Qt::Key> names = {
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return},
+        {"Enter", Qt::Key_Enter},
+    };
+    for (QString key : keys.split(u' ', Qt::SkipEmptyParts)) {
+        Qt::KeyboardModifiers modifiers = key == QLatin1String("Enter") ? Qt::KeypadModifier
+                                                                       : Qt::NoModifier;
+        if (key.startsWith(QLatin1String("Ctrl+"))) {
+            modifiers |= Qt::ControlModifier;
+            key = key.mid(5);
+        }
+        QVERIFY2(names.contains(key), qPrintable(key));
+        QTest::keyClick(widget, names.value(key), modifiers);
+    }
+}
+
+// The design's colour area in small: the grid with the sample and the four role labels
+// beside it, in their colours at start, under one parent.
+struct ColourArea {
+    QWidget area;
+    TColorGrid *grid = new TColorGrid(&area);
+    TShape *sample = new TShape(&area);
+    TRoleLabel *text = label("Text", 0x00000000);
+    TRoleLabel *link = label("Link", 0x00FF0000);
+    TRoleLabel *vlink = label("Visited Link", 0x00800080);
+    TRoleLabel *alink = label("Active Link", 0x000000FF);
+
+    TRoleLabel *label(const char *caption, ColorValue color)
+    {
+        auto *result = new TRoleLabel(&area);
+        result->setCaption(QString::fromLatin1(caption));
+        result->setFontColor(color);
+        return result;
+    }
+
+    QAccessibleInterface *table() const { return QAccessible::queryAccessibleInterface(grid); }
+    QAccessibleInterface *cell(int index) const { return table()->child(index); }
 };
 
 } // namespace
@@ -95,7 +159,18 @@ private slots:
     void markMovesOnScreenAtOnce();
     void dragPicksEachCellReached();
     void dragWithoutTheLeftButtonPicksNothing();
-    void neverTakesTheFocus();
+    void aClickLeavesTheFocusAndTabReachesTheGrid();
+    void keys_data();
+    void keys();
+    void aPickMovesTheCursor();
+    void theCursorCellShowsTheFocusMark_data();
+    void theCursorCellShowsTheFocusMark();
+
+    void isATableOfSixteenCells();
+    void cellsAreNamedByColourAndRoles_data();
+    void cellsAreNamedByColourAndRoles();
+    void theCursorCellIsTheFocusedCell();
+    void pressingACellPicksIt();
 };
 
 void TestColorGrid::initTestCase()
@@ -215,7 +290,7 @@ void TestColorGrid::dragWithoutTheLeftButtonPicksNothing()
     QCOMPARE(f.grid->foregroundIndex(), 0);
 }
 
-void TestColorGrid::neverTakesTheFocus()
+void TestColorGrid::aClickLeavesTheFocusAndTabReachesTheGrid()
 {
     Fixture f;
     f.window->activateWindow();
@@ -226,9 +301,190 @@ void TestColorGrid::neverTakesTheFocus()
     QCOMPARE(f.grid->foregroundIndex(), 9);
     QCOMPARE(QApplication::focusWidget(), f.before);
 
-    // Tab passes over the grid from the first edit to the second.
     QTest::keyClick(f.before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.grid);
+    QTest::keyClick(f.grid, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.after);
+}
+
+void TestColorGrid::keys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QList<int>>("changes");
+
+    QTest::newRow("the arrows alone move the cursor and pick nothing")
+        << "Right Right Down" << 10 << QList<int>{};
+    QTest::newRow("Space picks the cursor's cell") << "Right Right Space" << 2 << QList<int>{2};
+    QTest::newRow("Return picks it too") << "Down Return" << 8 << QList<int>{8};
+    QTest::newRow("and Enter on the keypad") << "Right Enter" << 1 << QList<int>{1};
+    QTest::newRow("each pick raises one change")
+        << "Right Space Down Space Left Space" << 8 << QList<int>{1, 9, 8};
+    QTest::newRow("Space on the foreground cell raises nothing, as a press there")
+        << "Space Right Left Space" << 0 << QList<int>{};
+    QTest::newRow("the cursor stops at the left and top edges") << "Left Up Space" << 0
+                                                                 << QList<int>{};
+    QTest::newRow("it stops at the end of the top row, not wrapping to the next")
+        << "Right Right Right Right Right Right Right Right Space" << 7 << QList<int>{7};
+    QTest::newRow("it stops at the bottom row") << "Down Down Right Space" << 9
+                                                << QList<int>{9};
+    QTest::newRow("an arrow or Space with Ctrl is the window's")
+        << "Ctrl+Right Ctrl+Down Right Ctrl+Space" << 1 << QList<int>{};
+}
+
+void TestColorGrid::keys()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, cursor);
+    QFETCH(QList<int>, changes);
+
+    Fixture f;
+    QVERIFY(f.focusGrid());
+    typeKeys(f.grid, keys);
+    QCOMPARE(f.grid->cursorIndex(), cursor);
+    QCOMPARE(f.changes, changes);
+    QCOMPARE(f.grid->foregroundIndex(), changes.isEmpty() ? 0 : changes.last());
+}
+
+void TestColorGrid::aPickMovesTheCursor()
+{
+    Fixture f;
+    QVERIFY(f.focusGrid());
+    QTest::mouseClick(f.handle(), Qt::LeftButton, {}, f.at(9));
+    QCOMPARE(f.grid->cursorIndex(), 9);
+    typeKeys(f.grid, QStringLiteral("Right Space"));
+    QCOMPARE(f.changes, (QList<int>{9, 10}));
+}
+
+void TestColorGrid::theCursorCellShowsTheFocusMark_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("foreground");
+    QTest::addColumn<QRgb>("mark");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("at start on the black foreground cell")
+        << "" << 0 << qRgb(0xFF, 0xFF, 0xFF) << 0;
+    QTest::newRow("moved to the yellow cell, the mark staying on black")
+        << "Down Right Right Right" << 0 << qRgb(0xFF, 0xFF, 0xFF) << 11;
+    QTest::newRow("on the white cell just picked") << "Down Right Right Right Right Right Right "
+                                                      "Right Space"
+                                                   << 15 << qRgb(0, 0, 0) << 15;
+}
+
+// The dots of a focus rectangle on the colour of the cursor's cell, one pixel inside it.
+void TestColorGrid::theCursorCellShowsTheFocusMark()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, foreground);
+    QFETCH(QRgb, mark);
+    QFETCH(int, cursor);
+
+    Fixture f;
+    QVERIFY(f.focusGrid());
+    typeKeys(f.grid, keys);
+    const QRect dots(19 * (cursor % 8) + 3, 24 * (cursor / 8) + 3, 13, 18);
+    const QImage grid = expectedGrid(foreground, mark, f.grid->font());
+    QUILLET_COMPARE_IMAGE(renderWidget(f.grid), withFocusDots(grid, dots),
+                          QString::fromLatin1(QTest::currentDataTag()));
+
+    f.before->setFocus();
+    QUILLET_COMPARE_IMAGE(renderWidget(f.grid), grid, QStringLiteral("grid without the focus"));
+}
+
+void TestColorGrid::isATableOfSixteenCells()
+{
+    ColourArea a;
+    QAccessibleInterface *table = a.table();
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Colors"));
+    QVERIFY(table->tableInterface());
+    QCOMPARE(table->tableInterface()->rowCount(), 2);
+    QCOMPARE(table->tableInterface()->columnCount(), 8);
+    QCOMPARE(table->childCount(), 16);
+    for (int i = 0; i < 16; ++i) {
+        QAccessibleInterface *cell = a.cell(i);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->parent(), table);
+        QCOMPARE(table->indexOfChild(cell), i);
+        QCOMPARE(table->tableInterface()->cellAt(i / 8, i % 8), cell);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), i / 8);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), i % 8);
+        QCOMPARE(cell->rect(), QRect(a.grid->mapToGlobal(gridCellRectOf(i).topLeft()),
+                                     QSize(19, 24)));
+    }
+    QVERIFY(!table->tableInterface()->cellAt(2, 0));
+}
+
+void TestColorGrid::cellsAreNamedByColourAndRoles_data()
+{
+    QTest::addColumn<int>("textColor");
+    QTest::addColumn<int>("background");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList atStart = {"Black, Text", "Maroon",  "Green",      "Olive",
+                                 "Navy",        "Purple, Visited Link",  "Teal",
+                                 "Silver",      "Gray",    "Red, Active Link",
+                                 "Lime",        "Yellow",  "Blue, Link", "Fuchsia",
+                                 "Aqua",        "White, Background"};
+    QTest::newRow("the roles' colours at start") << 0x00000000 << 0x00FFFFFF << atStart;
+    QStringList navyText = atStart;
+    navyText[0] = "Black";
+    navyText[4] = "Navy, Text";
+    QTest::newRow("a navy text") << 0x00800000 << 0x00FFFFFF << navyText;
+    QStringList onWhite = navyText;
+    onWhite[4] = "Navy";
+    onWhite[15] = "White, Text, Background";
+    QTest::newRow("text and background both white, the labels' roles first")
+        << 0x00FFFFFF << 0x00FFFFFF << onWhite;
+}
+
+void TestColorGrid::cellsAreNamedByColourAndRoles()
+{
+    QFETCH(int, textColor);
+    QFETCH(int, background);
+    QFETCH(QStringList, names);
+
+    ColourArea a;
+    a.text->setFontColor(textColor);
+    a.sample->setBrushColor(background);
+    QStringList seen;
+    for (int i = 0; i < 16; ++i)
+        seen << a.cell(i)->text(QAccessible::Name);
+    QCOMPARE(seen, names);
+}
+
+void TestColorGrid::theCursorCellIsTheFocusedCell()
+{
+    // The focus events themselves reach only a real accessibility bridge; the at-spi test
+    // of the program checks them.
+    Fixture f;
+    QVERIFY(f.focusGrid());
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.grid);
+    QCOMPARE(table->focusChild(), table->child(0));
+    QVERIFY(table->child(0)->state().focused);
+
+    typeKeys(f.grid, QStringLiteral("Right Down"));
+    QCOMPARE(table->focusChild(), table->child(9));
+    QVERIFY(table->child(9)->state().focused);
+    QVERIFY(!table->child(0)->state().focused);
+    QVERIFY(table->child(9)->state().focusable);
+
+    f.before->setFocus();
+    QCOMPARE(table->focusChild(), nullptr);
+    QVERIFY(!table->child(9)->state().focused);
+}
+
+void TestColorGrid::pressingACellPicksIt()
+{
+    Fixture f;
+    QAccessibleInterface *red = QAccessible::queryAccessibleInterface(f.grid)->child(9);
+    QAccessibleActionInterface *actions = red->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.changes, QList<int>{9});
+    QCOMPARE(f.grid->cursorIndex(), 9);
 }
 
 QTEST_MAIN(TestColorGrid)

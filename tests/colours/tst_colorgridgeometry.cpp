@@ -4,12 +4,16 @@
 
 using namespace quillet;
 
+Q_DECLARE_METATYPE(quillet::GridStep)
+
 class TestColorGridGeometry : public QObject {
     Q_OBJECT
 private slots:
     void cellAt_data();
     void cellAt();
     void cellRectsTileTheGrid();
+    void stepping_data();
+    void stepping();
 };
 
 void TestColorGridGeometry::cellAt_data()
@@ -47,6 +51,31 @@ void TestColorGridGeometry::cellRectsTileTheGrid()
         QCOMPARE(gridCellAt(cell.topLeft()), i);
         QCOMPARE(gridCellAt(cell.bottomRight()), i);
     }
+}
+
+void TestColorGridGeometry::stepping_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<GridStep>("step");
+    QTest::addColumn<int>("stepped");
+
+    QTest::newRow("right of the black cell is maroon") << 0 << GridStep::Right << 1;
+    QTest::newRow("left of maroon is black") << 1 << GridStep::Left << 0;
+    QTest::newRow("down from black is gray, below it") << 0 << GridStep::Down << 8;
+    QTest::newRow("up from red is maroon, above it") << 9 << GridStep::Up << 1;
+    QTest::newRow("left of the first cell of a row stays there") << 8 << GridStep::Left << 8;
+    QTest::newRow("right of the last cell of the top row stays, not wrapping down")
+        << 7 << GridStep::Right << 7;
+    QTest::newRow("up from the top row stays") << 3 << GridStep::Up << 3;
+    QTest::newRow("down from the bottom row stays") << 15 << GridStep::Down << 15;
+}
+
+void TestColorGridGeometry::stepping()
+{
+    QFETCH(int, cell);
+    QFETCH(GridStep, step);
+    QFETCH(int, stepped);
+    QCOMPARE(gridCellStepped(cell, step), stepped);
 }
 
 QTEST_APPLESS_MAIN(TestColorGridGeometry)

@@ -4,7 +4,10 @@
 #include "pixels.h"
 #include "testwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 
@@ -84,6 +87,20 @@ struct Sample : TestWindow {
     }
 
     QRect textRect() const { return text->geometry(); }
+
+    // Shows the window active with the focus on an edit of its own, before the shape.
+    bool showActive()
+    {
+        auto *edit = new QLineEdit(window.get());
+        edit->setGeometry(0, 115, 100, 15);
+        QWidget::setTabOrder(edit, shape);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        edit->setFocus();
+        return edit->hasFocus();
+    }
 };
 
 // A shape of the given size as it should look: a black ring around the fill.
@@ -107,6 +124,14 @@ private slots:
     void newColoursReachTheScreenAtOnce();
     void mouseGoesToTheControlUnderIt_data();
     void mouseGoesToTheControlUnderIt();
+
+    void tabReachesTheControlsAndAClickDoesNot();
+    void spaceChoosesTheRole_data();
+    void spaceChoosesTheRole();
+    void aFocusedControlShowsTheFocusRectangle_data();
+    void aFocusedControlShowsTheFocusRectangle();
+    void accessibleAsButtonsNamedByRoleAndColour_data();
+    void accessibleAsButtonsNamedByRoleAndColour();
 };
 
 void TestColorSample::shapeIsOutlinedAndFilled_data()
@@ -222,6 +247,120 @@ void TestColorSample::mouseGoesToTheControlUnderIt()
     if (releaseAt != pressAt)
         QTest::mouseMove(sample.handle(), releaseAt);
     QTest::mouseRelease(sample.handle(), button, {}, releaseAt);
+    QCOMPARE(sample.log, log);
+}
+
+void TestColorSample::tabReachesTheControlsAndAClickDoesNot()
+{
+    Sample sample;
+    QVERIFY(sample.showActive());
+    QWidget *edit = QApplication::focusWidget();
+    QTest::mouseClick(sample.handle(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(sample.handle(), Qt::LeftButton, {}, QPoint(100, 60));
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->metaObject()->className();
+    }
+    QCOMPARE(visited, (QStringList{"quillet::TShape", "quillet::TRoleLabel",
+                                   "quillet::TRoleLabel"}));
+}
+
+void TestColorSample::spaceChoosesTheRole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("Space on a label clicks it")
+        << "text" << Qt::KeyboardModifiers() << QStringList{"Text click"};
+    QTest::newRow("Space on the shape is a left release at its centre")
+        << "shape" << Qt::KeyboardModifiers() << QStringList{"shape up left at 76,52"};
+    QTest::newRow("Ctrl+Space on a label is the window's")
+        << "link" << Qt::KeyboardModifiers(Qt::ControlModifier) << QStringList{};
+}
+
+void TestColorSample::spaceChoosesTheRole()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, log);
+
+    Sample sample;
+    QVERIFY(sample.showActive());
+    QWidget *widget = control == QLatin1String("shape") ? static_cast<QWidget *>(sample.shape)
+                    : control == QLatin1String("text")  ? sample.text
+                                                        : sample.link;
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Space, modifiers);
+    QCOMPARE(sample.log, log);
+}
+
+void TestColorSample::aFocusedControlShowsTheFocusRectangle_data()
+{
+    QTest::addColumn<bool>("onShape");
+    QTest::addColumn<QRect>("dots");
+
+    QTest::newRow("round the edge of a label") << false << QRect(0, 0, 30, 15);
+    QTest::newRow("inside the outline of the shape, a pixel off it")
+        << true << QRect(2, 2, 149, 101);
+}
+
+void TestColorSample::aFocusedControlShowsTheFocusRectangle()
+{
+    QFETCH(bool, onShape);
+    QFETCH(QRect, dots);
+
+    Sample sample;
+    QVERIFY(sample.showActive());
+    QWidget *control = onShape ? static_cast<QWidget *>(sample.shape) : sample.text;
+    const QImage unfocused = renderWidget(control);
+    control->setFocus();
+    QVERIFY(control->hasFocus());
+    QUILLET_COMPARE_IMAGE(renderWidget(control), withFocusDots(unfocused, dots),
+                          QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TestColorSample::accessibleAsButtonsNamedByRoleAndColour_data()
+{
+    QTest::addColumn<bool>("onShape");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("a label in black at start") << false << -1 << "Text: Black"
+                                               << QStringList{"Text click"};
+    QTest::newRow("a label named after its new colour")
+        << false << 0x000000FF << "Text: Red" << QStringList{"Text click"};
+    QTest::newRow("the shape as the background, white at start")
+        << true << -1 << "Background: White" << QStringList{"shape up left at 76,52"};
+    QTest::newRow("the shape in navy") << true << 0x00800000 << "Background: Navy"
+                                       << QStringList{"shape up left at 76,52"};
+}
+
+// A press through the action interface is the click the mouse or Space gives.
+void TestColorSample::accessibleAsButtonsNamedByRoleAndColour()
+{
+    QFETCH(bool, onShape);
+    QFETCH(int, color);
+    QFETCH(QString, name);
+    QFETCH(QStringList, log);
+
+    Sample sample;
+    if (color >= 0) {
+        if (onShape)
+            sample.shape->setBrushColor(color);
+        else
+            sample.text->setFontColor(color);
+    }
+    QWidget *control = onShape ? static_cast<QWidget *>(sample.shape) : sample.text;
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(seen->role(), QAccessible::Button);
+    QCOMPARE(seen->text(QAccessible::Name), name);
+    QVERIFY(seen->state().focusable);
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(sample.log, log);
 }
 

@@ -59,16 +59,18 @@ void TestAccessible::roleAndState_data()
     QTest::addColumn<bool>("push");
     QTest::addColumn<int>("group");
     QTest::addColumn<bool>("down");
+    QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<bool>("focusable");
 
     QTest::newRow("a plain speed button is a push button that cannot be checked")
-        << false << 0 << false << false << false;
-    QTest::newRow("a toggle that is up is a checkable button, not checked")
-        << false << 1 << false << true << false;
-    QTest::newRow("a toggle that is down is checked") << false << 1 << true << true << false;
+        << false << 0 << false << QAccessible::Button << false << false;
+    QTest::newRow("a toggle that is up is a check box, not checked")
+        << false << 1 << false << QAccessible::CheckBox << true << false;
+    QTest::newRow("a toggle that is down is checked")
+        << false << 1 << true << QAccessible::CheckBox << true << false;
     QTest::newRow("a Win95 push button is a push button that takes the focus")
-        << true << 0 << false << false << true;
+        << true << 0 << false << QAccessible::Button << false << true;
 }
 
 void TestAccessible::roleAndState()
@@ -76,6 +78,7 @@ void TestAccessible::roleAndState()
     QFETCH(bool, push);
     QFETCH(int, group);
     QFETCH(bool, down);
+    QFETCH(QAccessible::Role, role);
     QFETCH(bool, checkable);
     QFETCH(bool, focusable);
 
@@ -87,7 +90,7 @@ void TestAccessible::roleAndState()
 
     QAccessibleInterface *iface = accessibleOf(button);
     QVERIFY(iface);
-    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->role(), role);
     const QAccessible::State state = iface->state();
     QCOMPARE(bool(state.checkable), checkable);
     QCOMPARE(bool(state.checked), down);

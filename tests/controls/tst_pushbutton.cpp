@@ -21,20 +21,6 @@ QRect halfOpen(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// The image with the dots of a focus frame on the rectangle inverted: the edge pixels whose
-// x + y is even, each once.
-QImage withFocusDots(QImage image, const QRect &frame)
-{
-    for (int y = frame.top(); y <= frame.bottom(); ++y)
-        for (int x = frame.left(); x <= frame.right(); ++x) {
-            const bool edge = x == frame.left() || x == frame.right() || y == frame.top()
-                || y == frame.bottom();
-            if (edge && (x + y) % 2 == 0)
-                image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFF);
-        }
-    return image;
-}
-
 // A 32 x 16 strip: a black square on the transparent olive, twice.
 QImage squarePair()
 {

@@ -4,6 +4,8 @@
 #include "testpalette.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,6 +122,12 @@ private slots:
     void altWithTheAcceleratorReachesTheButton_data();
     void altWithTheAcceleratorReachesTheButton();
 
+    void spaceOnAFocusedButton_data();
+    void spaceOnAFocusedButton();
+    void otherKeysGoOnToTheWindow();
+    void aFocusedToggleShowsTheFocusFrame_data();
+    void aFocusedToggleShowsTheFocusFrame();
+
     void disabledButtonRaisesOnlyMouseEvents();
     void disabledDownButtonPaintsDisabledThenLatched();
     void disablingEndsThePress();
@@ -163,8 +171,10 @@ TWin95SpeedButton *TestSpeedButton::addButton(const QString &name, QWidget *pare
 }
 
 // Steps separated by ";": press, release, rpress, rrelease, dpress (the second press of a
-// double click) and move with "x,y" on button a, or "char c" handed to a as a dialog
-// character. Paints asked for later happen between the steps, as in the event loop.
+// double click) and move with "x,y" on button a, "char c" handed to a as a dialog
+// character, "space down", "space repeat" (held, repeating) and "space up" sent to a, or
+// "blur" for the focus leaving a. Paints asked for later happen between the steps, as in
+// the event loop.
 void TestSpeedButton::run(const QString &script)
 {
     auto *a = m_window->findChild<TWin95SpeedButton *>(QStringLiteral("a"));
@@ -173,6 +183,14 @@ void TestSpeedButton::run(const QString &script)
         const QString verb = words.at(0);
         if (verb == QLatin1String("char")) {
             a->dialogChar(words.at(1).at(0));
+        } else if (verb == QLatin1String("space")) {
+            const bool up = words.at(1) == QLatin1String("up");
+            QKeyEvent key(up ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_Space,
+                          Qt::NoModifier, QStringLiteral(" "),
+                          words.at(1) == QLatin1String("repeat"));
+            QApplication::sendEvent(a, &key);
+        } else if (verb == QLatin1String("blur")) {
+            a->clearFocus();
         } else {
             const QStringList xy = words.at(1).split(QLatin1Char(','));
             const QPoint at(xy.at(0).toInt(), xy.at(1).toInt());
@@ -214,6 +232,7 @@ void TestSpeedButton::startsAsDeclared()
     QCOMPARE(button.dogEarSize(), 1);
     QCOMPARE(button.color(), clBtnFace);
     QCOMPARE(button.faceState(), bfUp);
+    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
     QVERIFY(button.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
@@ -607,6 +626,116 @@ void TestSpeedButton::altWithTheAcceleratorReachesTheButton()
     a->setEnabled(false);
     QTest::keyClick(m_window.get(), Qt::Key_S, modifiers);
     QCOMPARE(clicks, 2);
+}
+
+void TestSpeedButton::spaceOnAFocusedButton_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<bool>("startDown");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("down");
+
+    QTest::newRow("Space held presses a plain button and its release clicks")
+        << 0 << false << "space down; space up"
+        << QStringList{"a paint pressed", "a paint up", "a click"} << int(bfUp) << false;
+    QTest::newRow("Space latches an up toggle as a click does")
+        << 1 << false << "space down; space up"
+        << QStringList{"a paint pressed", "a click", "a paint latched"} << int(bfLatched)
+        << true;
+    QTest::newRow("Space releases a down toggle")
+        << 1 << true << "space down; space up" << QStringList{"a click", "a paint up"}
+        << int(bfUp) << false;
+    QTest::newRow("a Space held until it repeats clicks once")
+        << 0 << false << "space down; space repeat; space repeat; space up"
+        << QStringList{"a paint pressed", "a paint up", "a click"} << int(bfUp) << false;
+    QTest::newRow("the focus leaving a held Space ends the press without a click")
+        << 1 << false << "space down; blur; space up"
+        << QStringList{"a paint pressed", "a paint up", "a paint up"} << int(bfUp) << false;
+}
+
+void TestSpeedButton::spaceOnAFocusedButton()
+{
+    QFETCH(int, group);
+    QFETCH(bool, startDown);
+    QFETCH(QString, script);
+    QFETCH(QStringList, events);
+    QFETCH(int, face);
+    QFETCH(bool, down);
+
+    TWin95SpeedButton *a = addButton(QStringLiteral("a"));
+    a->setGroupIndex(qint16(group));
+    a->setAllowAllUp(true);
+    a->setDown(startDown);
+    a->setFocusPolicy(Qt::TabFocus);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    a->setFocus();
+    QCoreApplication::processEvents();
+    m_log.watch(a);
+
+    run(script);
+
+    QCOMPARE(m_log.lines, events);
+    QCOMPARE(int(a->faceState()), face);
+    QCOMPARE(a->isDown(), down);
+}
+
+void TestSpeedButton::otherKeysGoOnToTheWindow()
+{
+    struct Window : QWidget {
+        QList<int> keys;
+        void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+    } window;
+    auto *button = new TWin95SpeedButton(&window);
+    button->setGroupIndex(1);
+    button->setAllowAllUp(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_A);
+    QCOMPARE(window.keys,
+             (QList<int>{Qt::Key_Return, Qt::Key_Control, Qt::Key_Space, Qt::Key_A}));
+    QVERIFY(!button->isDown());
+}
+
+void TestSpeedButton::aFocusedToggleShowsTheFocusFrame_data()
+{
+    QTest::addColumn<bool>("down");
+    QTest::newRow("up") << false;
+    QTest::newRow("latched") << true;
+}
+
+// As on a push button: the dots of (2, 2) to (23, 23) inverted over the face, glyph and
+// dog-ear alike.
+void TestSpeedButton::aFocusedToggleShowsTheFocusFrame()
+{
+    QFETCH(bool, down);
+
+    TWin95SpeedButton *toggle = addButton(QStringLiteral("toggle"));
+    toggle->setGroupIndex(1);
+    toggle->setAllowAllUp(true);
+    toggle->setDown(down);
+    toggle->setDogEar(true);
+    toggle->setGlyph(olivePair());
+    toggle->setFocusPolicy(Qt::TabFocus);
+    auto *edit = new QLineEdit(m_window.get());
+    edit->move(10, 100);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    edit->setFocus();
+    const QImage unfocused = renderWidget(toggle);
+    toggle->setFocus();
+    QVERIFY(toggle->hasFocus());
+    QUILLET_COMPARE_IMAGE(renderWidget(toggle),
+                          withFocusDots(unfocused, QRect(QPoint(2, 2), QPoint(23, 23))),
+                          QStringLiteral("focused toggle ") + QTest::currentDataTag());
 }
 
 void TestSpeedButton::disabledButtonRaisesOnlyMouseEvents()

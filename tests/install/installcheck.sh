@@ -1,8 +1,9 @@
 #!/bin/bash
-# Installs the build into a temporary prefix and checks what a desktop finds there: a menu
-# entry that validates and names the installed program and icon, an icon of 32 x 32, and a
-# program that opens its window on a real X server and ends with status 0 once the window
-# is asked to close.
+# Installs the build into a temporary prefix, stripped as `make install` does, and checks
+# what a desktop finds there: a menu entry that validates and names the installed program
+# and icon, a program without symbols or debug information, the icon in every size of the
+# hicolor theme and as SVG, and a program that opens its window on a real X server and ends
+# with status 0 once the window is asked to close.
 # Usage: installcheck.sh <cmake> <build dir> <sendclose>
 set -u
 cmake=$1
@@ -18,7 +19,7 @@ fail() {
     exit 1
 }
 
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
+"$cmake" --install "$build" --prefix "$prefix" --strip >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail "cmake --install into a temporary prefix failed"; }
 
 entry=$prefix/share/applications/quillet.desktop
@@ -29,13 +30,26 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 binary=$prefix/bin/$exec_name
 [ -n "$exec_name" ] && [ -x "$binary" ] || fail "Exec=$exec_name is no installed program in bin/"
 
+# Stripping leaves the sections the program runs from: no symbol table, no debug sections.
+sections=$(readelf -S --wide "$binary") || fail "bin/$exec_name is no ELF program"
+if grep -E '\.symtab|\.debug_' <<<"$sections" >/dev/null; then
+    fail "bin/$exec_name is not stripped"
+fi
+
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
-icon=$prefix/share/icons/hicolor/32x32/apps/$icon_name.png
-[ -f "$icon" ] || fail "Icon=$icon_name has no share/icons/hicolor/32x32/apps/$icon_name.png"
-# A PNG signature, then the header chunk's width and height.
-header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
-[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "the icon is not a PNG file"
-[ "${header:32:16}" = 0000002000000020 ] || fail "the icon is not 32 x 32 pixels"
+[ -n "$icon_name" ] || fail "the desktop entry names no icon"
+for size in 16 24 32 48 64 128 256; do
+    icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+    [ -f "$prefix/$icon" ] || fail "Icon=$icon_name has no $icon"
+    # A PNG signature, then the header chunk's width and height.
+    header=$(od -An -tx1 -N24 "$prefix/$icon" | tr -d ' \n')
+    [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "$icon is not a PNG file"
+    printf -v dimensions '%08x%08x' "$size" "$size"
+    [ "${header:32:16}" = "$dimensions" ] || fail "$icon is not $size x $size pixels"
+done
+svg=share/icons/hicolor/scalable/apps/$icon_name.svg
+[ -f "$prefix/$svg" ] || fail "Icon=$icon_name has no $svg"
+grep -q '<svg[[:space:]][^>]*viewBox=' "$prefix/$svg" || fail "$svg is no scalable SVG drawing"
 
 # The window part runs on a display of its own, without a window manager.
 cat >"$work/window.sh" <<'SCRIPT'
@@ -60,4 +74,4 @@ status=$?
 SCRIPT
 WORK=$work xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/window.sh" "$binary" "$sendclose" ||
     fail "the installed program did not open and close its window"
-echo "installed program, desktop entry and icon are in place"
+echo "installed program, desktop entry and icons are in place"

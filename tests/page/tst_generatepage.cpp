@@ -113,6 +113,8 @@ private slots:
     void generatingTwiceIntoOneFileHoldsOnePage();
     void titleComesFromThePrompt_data();
     void titleComesFromThePrompt();
+    void textOutsideAsciiAnywhereNamesUtf8_data();
+    void textOutsideAsciiAnywhereNamesUtf8();
     void centringWrapsTheBody();
     void pictureAndMapLines_data();
     void pictureAndMapLines();
@@ -249,6 +251,56 @@ void TestGeneratePage::titleComesFromThePrompt()
     QCOMPARE(dialogs.asked(), (QList<Question>{kTitlePrompt, kCentring}));
     const QStringList page = QString::fromUtf8(readAll(f.input.outputFileName)).split("\r\n");
     QCOMPARE(page.value(1), headLine);
+}
+
+void TestGeneratePage::textOutsideAsciiAnywhereNamesUtf8_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("mapName");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("areaLine");
+    QTest::addColumn<QString>("textLink");
+    QTest::addColumn<bool>("namesUtf8");
+
+    const QString area = R"(<AREA SHAPE="RECT" COORDS="1" HREF="a.html" >)";
+    const QString link = R"(<A HREF="a.html">[a]</A>)";
+    QTest::newRow("ASCII alone, DEL the last of it: the head as it always was")
+        << "Plan\x7f" << "Navigate" << "map.gif" << area << link << false;
+    QTest::newRow("a title outside ASCII")
+        << "Caf\u00e9" << "Navigate" << "map.gif" << area << link << true;
+    QTest::newRow("the first character past ASCII, in the map name")
+        << "Plan" << "Nav\u0080" << "map.gif" << area << link << true;
+    QTest::newRow("a picture name outside ASCII")
+        << "Plan" << "Navigate" << "Stra\u00dfe.gif" << area << link << true;
+    QTest::newRow("an area's description outside ASCII")
+        << "Plan" << "Navigate" << "map.gif"
+        << R"(<AREA SHAPE="RECT" COORDS="1" HREF="a.html" OnMouseOver="writeit('São');">)"
+        << link << true;
+    QTest::newRow("an emoji in a text link")
+        << "Plan" << "Navigate" << "map.gif" << area
+        << R"(<A HREF="a.html">[😀]</A>)" << true;
+}
+
+void TestGeneratePage::textOutsideAsciiAnywhereNamesUtf8()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, mapName);
+    QFETCH(QString, picture);
+    QFETCH(QString, areaLine);
+    QFETCH(QString, textLink);
+    QFETCH(bool, namesUtf8);
+
+    Fixture f;
+    f.input.picturePath = f.dir.filePath(picture);
+    writeFile(f.input.picturePath, "GIF89a");
+    f.input.mapName = mapName;
+    f.input.entries = entriesOf({areaLine}, {textLink});
+    const QStringList page = f.page(title);
+
+    const QString head = namesUtf8
+        ? R"(<HEAD><META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=utf-8"><TITLE>)"
+        : "<HEAD><TITLE>";
+    QCOMPARE(page.value(1), head + title + "</TITLE></HEAD>");
 }
 
 void TestGeneratePage::centringWrapsTheBody()

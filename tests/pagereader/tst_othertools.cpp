@@ -35,6 +35,8 @@ private slots:
     void leftOutAreasAreCounted();
     void bodyColours_data();
     void bodyColours();
+    void centringAndBorderFromTheStyle_data();
+    void centringAndBorderFromTheStyle();
     void textLinksBelongToAreasByPosition();
     void aRowWithoutAnchorsIsStillARow();
 };
@@ -154,31 +156,81 @@ using Colours = std::array<std::optional<ColorValue>, 5>; // background, text, l
 void OtherTools::bodyColours_data()
 {
     QTest::addColumn<QString>("bodyAttributes");
+    QTest::addColumn<QString>("style"); // the text of a STYLE element
     QTest::addColumn<Colours>("colours");
 
     QTest::newRow("names in any case")
-        << u"bgcolor=Navy TEXT=WHITE link=fuchsia vlink=Teal alink=olive"_s
+        << u"bgcolor=Navy TEXT=WHITE link=fuchsia vlink=Teal alink=olive"_s << QString()
         << Colours{0x00800000, 0x00FFFFFF, 0x00FF00FF, 0x00808000, 0x00008080};
     QTest::newRow("six hex digits with or without #, red in the low byte")
         << u"bgcolor=\"#FF8000\" text=0080ff link=#c0c0c0 vlink=\"#123456\" alink=ABCDEF"_s
-        << Colours{0x000080FF, 0x00FF8000, 0x00C0C0C0, 0x00563412, 0x00EFCDAB};
+        << QString() << Colours{0x000080FF, 0x00FF8000, 0x00C0C0C0, 0x00563412, 0x00EFCDAB};
     QTest::newRow("what is not a colour gives none")
         << u"bgcolor=\"#12345\" text=transparent link=#ggHHii vlink=\"+12345\" alink=\"#1234567\""_s
-        << Colours{};
-    QTest::newRow("a page without colours") << QString() << Colours{};
+        << QString() << Colours{};
+    QTest::newRow("a page without colours") << QString() << QString() << Colours{};
+    QTest::newRow("a style sheet, in any case and spacing")
+        << QString()
+        << u"BODY{background-color:Navy;COLOR : #ffffff}\na:link { color: fuchsia }\n"
+           "A:Visited{color:teal} a:active,a:hover { color: olive; }"_s
+        << Colours{0x00800000, 0x00FFFFFF, 0x00FF00FF, 0x00808000, 0x00008080};
+    QTest::newRow("the style overrides the attributes, a later rule an earlier one")
+        << u"bgcolor=navy text=white link=red"_s
+        << u"body { color: black } body { color: lime }"_s
+        << Colours{0x00800000, 0x0000FF00, 0x000000FF, {}, {}};
+    QTest::newRow("comments and rules inside @media are passed over")
+        << QString()
+        << u"/* body { color: red } */ @media print { body { color: blue } }\n"
+           "body { /* } */ background-color: white }"_s
+        << Colours{0x00FFFFFF, {}, {}, {}, {}};
 }
 
 void OtherTools::bodyColours()
 {
     QFETCH(QString, bodyAttributes);
+    QFETCH(QString, style);
     QFETCH(Colours, colours);
 
-    const ReadPage page = readPage(u"<body "_s + bodyAttributes
+    const ReadPage page = readPage(u"<style>"_s + style + u"</style><body "_s + bodyAttributes
                                        + u"><map name=m><area coords=1,2,3,4></map></body>"_s,
                                    u"colours.html"_s);
 
     QCOMPARE((Colours{page.background, page.text, page.link, page.visitedLink, page.activeLink}),
              colours);
+}
+
+void OtherTools::centringAndBorderFromTheStyle_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<std::optional<int>>("border");
+
+    QTest::newRow("CENTER and BORDER")
+        << u"<center><img src=a.png usemap=#m border=2></center>"_s << true << std::optional(2);
+    QTest::newRow("centred text and a border of the picture's style")
+        << u"<style>body { text-align: Center }</style>"
+           "<img src=a.png usemap=#m style=\"max-width: 100%; BORDER: 3px solid\" border=1>"_s
+        << true << std::optional(3);
+    QTest::newRow("no border in the style overrides BORDER")
+        << u"<img src=a.png usemap=#m style=\"border: none\" border=1>"_s << false
+        << std::optional(0);
+    QTest::newRow("text aligned left, a border of no width known")
+        << u"<style>body { text-align: left }</style>"
+           "<img src=a.png usemap=#m style=\"border: thin solid\">"_s
+        << false << std::optional<int>();
+}
+
+void OtherTools::centringAndBorderFromTheStyle()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, centred);
+    QFETCH(std::optional<int>, border);
+
+    const ReadPage page = readPage(html + u"<map name=m><area coords=1,2,3,4></map>"_s,
+                                   u"style.html"_s);
+
+    QCOMPARE(page.centred, centred);
+    QCOMPARE(page.border, border);
 }
 
 void OtherTools::textLinksBelongToAreasByPosition()

@@ -1,8 +1,11 @@
 // Pages the program writes, read back: every answer comes back as it was typed, however
-// hostile to HTML or to the status-bar script.
+// hostile to HTML or to the status-bar script, from the classic page and the HTML5 page.
 
 #include "map/areaentry.h"
+#include "page/html5page.h"
 #include "page/pageassembly.h"
+#include "page/scalemapscript.h"
+#include "pagereader/pagemap.h"
 #include "pagereader/pagereader.h"
 #include "platform/error.h"
 #include "platform/htmlescape.h"
@@ -37,6 +40,37 @@ QString pageText(const QString &title, const QList<AreaAnswers> &answers,
     return assemblePage(input, {title, centred}).join(u"\r\n"_s) + u"\r\n"_s;
 }
 
+// The HTML5 page of the entries, its text links shown when showText.
+QString html5PageText(const QString &title, const QList<AreaEntry> &entries, bool showText,
+                      const Html5Options &options = {})
+{
+    PageInput input;
+    input.picturePath = u"pictures/plan.png"_s;
+    input.mapName = u"Plan"_s;
+    input.entries = entries;
+    input.showText = showText;
+    return assembleHtml5Page(input, {title, false}, options).join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+// Answers typed against the markup and the status-bar script.
+void addHostileAnswers()
+{
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("double quotes and apostrophes") << u"Café \"Ann\" and 'Bob' ''"_s;
+    QTest::newRow("backslashes, also before quotes and letters")
+        << u"C:\\new\\table \\' \\\" \\\\ end\\"_s;
+    QTest::newRow("ampersands and what look like entities")
+        << u"Tom & Jerry &amp; &#39; &lt;&#x27"_s;
+    QTest::newRow("markup") << u"<b>bold</b> <i>open <br> a < b > c"_s;
+    QTest::newRow("block markup") << u"<div>block</div> <p>para <table><tr><td>cell"_s;
+    QTest::newRow("text outside Latin-1") << u"Ünïcødé – 日本語 😀 \u00a0nbsp"_s;
+    QTest::newRow("255 characters of all of them")
+        << (u"\"'\\&<b>é😀&#39;"_s.repeated(20) + u"x"_s.repeated(255)).left(255);
+    QTest::newRow("script line terminators") << u"one\rtwo\nthree\r\nfour\u2028five\u2029six"_s;
+    QTest::newRow("script-like text") << u"');alert('x');writeit('"_s;
+}
+
 std::optional<QString> unlessNone(const std::optional<QString> &answer)
 {
     return answer == kNoneMarker ? std::nullopt : answer;
@@ -60,6 +94,26 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
     return area;
 }
 
+// An area as the HTML5 page writes it: named by its description, its reference as a URL.
+ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
+{
+    ReadArea area;
+    area.coordinates = u"%1,10,%1,50"_s.arg(i * 100);
+    area.rect = {i * 100, 10, i * 100, 50};
+    area.href = encodeUrl(*answers.reference);
+    area.target = answers.frameName;
+    area.statusText = answers.description;
+    area.linkText = blankLineBreaks(*answers.linkText);
+    area.linkTarget = answers.frameName;
+    return area;
+}
+
+AreaEntry entryAt(int i, const AreaAnswers &answers, const AreaToggles &toggles = kAllToggles)
+{
+    const QString n = QString::number(i * 100).rightJustified(3, u'0');
+    return makeAreaEntry(n + u",010,"_s + n + u",050"_s, answers, toggles);
+}
+
 } // namespace
 
 class ProgramPages : public QObject {
@@ -71,24 +125,20 @@ private slots:
     void togglesDecideWhatThePageHolds_data();
     void togglesDecideWhatThePageHolds();
     void goldenPageReadsAsWritten();
+    void html5AnswersComeBackAsShown_data();
+    void html5AnswersComeBackAsShown();
+    void html5GoldenPagesReadAsWritten_data();
+    void html5GoldenPagesReadAsWritten();
+    void html5LinksPassOverEntriesWithoutArea();
+    void kindAndScalingFollowThePage_data();
+    void kindAndScalingFollowThePage();
+    void html5NamesGiveTheAnswersBack_data();
+    void html5NamesGiveTheAnswersBack();
 };
 
 void ProgramPages::hostileAnswersComeBackExactly_data()
 {
-    QTest::addColumn<QString>("answer");
-
-    QTest::newRow("double quotes and apostrophes") << u"Café \"Ann\" and 'Bob' ''"_s;
-    QTest::newRow("backslashes, also before quotes and letters")
-        << u"C:\\new\\table \\' \\\" \\\\ end\\"_s;
-    QTest::newRow("ampersands and what look like entities")
-        << u"Tom & Jerry &amp; &#39; &lt;&#x27"_s;
-    QTest::newRow("markup") << u"<b>bold</b> <i>open <br> a < b > c"_s;
-    QTest::newRow("block markup") << u"<div>block</div> <p>para <table><tr><td>cell"_s;
-    QTest::newRow("text outside Latin-1") << u"Ünïcødé – 日本語 😀 \u00a0nbsp"_s;
-    QTest::newRow("255 characters of all of them")
-        << (u"\"'\\&<b>é😀&#39;"_s.repeated(20) + u"x"_s.repeated(255)).left(255);
-    QTest::newRow("script line terminators") << u"one\rtwo\nthree\r\nfour\u2028five\u2029six"_s;
-    QTest::newRow("script-like text") << u"');alert('x');writeit('"_s;
+    addHostileAnswers();
 }
 
 void ProgramPages::hostileAnswersComeBackExactly()
@@ -152,7 +202,7 @@ void ProgramPages::togglesDecideWhatThePageHolds()
 
 void ProgramPages::goldenPageReadsAsWritten()
 {
-    const ReadPage page = readPageFile(QStringLiteral(GOLDEN_PAGE));
+    const ReadPage page = readPageFile(QStringLiteral(PAGE_DATA "/golden.html"));
 
     ReadPage expected;
     expected.title = u"Plan – Café"_s;
@@ -185,6 +235,194 @@ void ProgramPages::goldenPageReadsAsWritten()
     expected.areas = {first, second};
     QCOMPARE(page.areas, expected.areas);
     QCOMPARE(page, expected);
+}
+
+void ProgramPages::html5AnswersComeBackAsShown_data()
+{
+    addHostileAnswers();
+}
+
+void ProgramPages::html5AnswersComeBackAsShown()
+{
+    QFETCH(QString, answer);
+    const AreaAnswers hostile{answer, u"doc "_s + answer + u".html"_s, u"frame "_s + answer,
+                              answer};
+    const QString html =
+        html5PageText(answer, {entryAt(0, hostile), entryAt(1, kPlainAnswers)}, true);
+
+    const ReadPage page = readPage(html, u"plan.html"_s);
+
+    QCOMPARE(page.kind, PageKind::Html5);
+    QCOMPARE(page.title, blankLineBreaks(answer));
+    QCOMPARE(page.areas, (QList<ReadArea>{expectedHtml5Area(0, hostile),
+                                          expectedHtml5Area(1, kPlainAnswers)}));
+}
+
+void ProgramPages::html5GoldenPagesReadAsWritten_data()
+{
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<ReadPage>("expected");
+
+    ReadPage hostile;
+    hostile.kind = PageKind::Html5;
+    hostile.title = u"<script>alert(\"Ann's & Bob's\")</script> &#39; Café 🗺"_s;
+    hostile.centred = true;
+    hostile.imageSource = u"plan.png"_s;
+    hostile.border = 1;
+    hostile.mapName = u"\"Plan\" & <Süd>"_s;
+    hostile.hasTextLinkRow = true;
+    hostile.background = 0x00800000; // navy
+    hostile.text = 0x00008000;       // green
+    hostile.link = 0x00FFFF00;       // aqua
+    hostile.visitedLink = 0x00C0C0C0; // silver
+    hostile.activeLink = 0x0000FFFF;  // yellow
+    ReadArea corner;
+    corner.coordinates = u"10,10,100,50"_s;
+    corner.rect = {10, 10, 100, 50};
+    corner.href = u"ann's%20page.html?a=1&b=2#top"_s;
+    corner.statusText = u"Ann's \"corner\" & <b>more</b>"_s;
+    corner.linkText = corner.statusText;
+    ReadArea script;
+    script.coordinates = u"120,10,200,50"_s;
+    script.rect = {120, 10, 200, 50};
+    script.href = u"Gr%C3%BC%C3%9Fe/K%C3%B6ln%20%F0%9F%98%80.html"_s;
+    script.target = u"Main"_s;
+    script.statusText = u"</script><script>alert(1)</script>"_s;
+    script.linkText = u"Typed &#39; <i>as is</i>"_s;
+    script.linkTarget = u"Main"_s;
+    hostile.areas = {corner, script}; // the third entry has a link and no rectangle
+    QTest::newRow("without the scaling script") << u"html5-hostile.html"_s << hostile;
+
+    ReadPage scaled;
+    scaled.kind = PageKind::Html5;
+    scaled.scaleWithPicture = true;
+    scaled.title = u"Scaled"_s;
+    scaled.imageSource = u"plan.png"_s;
+    scaled.border = 0;
+    scaled.mapName = u"Plan"_s;
+    scaled.background = 0x00FFFFFF;
+    scaled.text = 0x00000000;
+    scaled.link = 0x00FF0000;
+    scaled.visitedLink = 0x00800080;
+    scaled.activeLink = 0x000000FF;
+    ReadArea sure;
+    sure.coordinates = u"10,10,100,50"_s;
+    sure.rect = {10, 10, 100, 50};
+    sure.href = u"100%25%20sure.html"_s;
+    sure.statusText = u"100% sure.html"_s;
+    ReadArea blank;
+    blank.coordinates = u"120,10,200,50"_s;
+    blank.rect = {120, 10, 200, 50};
+    blank.href = u"%41%25zz%5C%20%3Cx%3E.html"_s;
+    blank.target = u"_blank"_s;
+    blank.statusText = u"%41%zz\\ <x>.html"_s;
+    scaled.areas = {sure, blank};
+    QTest::newRow("with the scaling script") << u"html5-scaled.html"_s << scaled;
+}
+
+void ProgramPages::html5GoldenPagesReadAsWritten()
+{
+    QFETCH(QString, golden);
+    QFETCH(ReadPage, expected);
+
+    const ReadPage page = readPageFile(QStringLiteral(PAGE_DATA "/") + golden);
+
+    QCOMPARE(page.areas, expected.areas);
+    QCOMPARE(page, expected);
+}
+
+void ProgramPages::html5LinksPassOverEntriesWithoutArea()
+{
+    const QList<AreaEntry> entries = {
+        makeAreaEntry(u"010,010,100,050"_s, {u"A"_s, u"a.html"_s, u"#"_s, u"Link A"_s},
+                      kAllToggles),
+        makeAreaEntry(u"020,   ,100,050"_s, {u"B"_s, u"b.html"_s, u"#"_s, u"Link B"_s},
+                      kAllToggles),
+        makeAreaEntry(u"120,010,200,050"_s, {u"C"_s, u"c.html"_s, u"Main"_s, u"Link C"_s},
+                      kAllToggles),
+    };
+
+    const ReadPage page = readPage(html5PageText(u"Links"_s, entries, true), u"links.html"_s);
+
+    QCOMPARE(page.areas.size(), 2);
+    QCOMPARE(page.areas[0].linkText, u"Link A"_s);
+    QCOMPARE(page.areas[1].linkText, u"Link C"_s);
+    QCOMPARE(page.areas[1].linkTarget, u"Main"_s);
+}
+
+void ProgramPages::kindAndScalingFollowThePage_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<bool>("scaleWithPicture");
+
+    const QList<AreaEntry> entries = {entryAt(1, kPlainAnswers)};
+    Html5Options scaling;
+    scaling.scaleWithPicture = true;
+    const QString scaled = html5PageText(u"Plan"_s, entries, false, scaling);
+    QTest::newRow("the classic page")
+        << pageText(u"Plan"_s, {kPlainAnswers}, kAllToggles, false) << PageKind::Classic << false;
+    QTest::newRow("the HTML5 page") << html5PageText(u"Plan"_s, entries, true)
+                                    << PageKind::Html5 << false;
+    QTest::newRow("the HTML5 page scaled with the picture") << scaled << PageKind::Html5 << true;
+    QTest::newRow("a script that is not the program's own scales nothing")
+        << QString(scaled).replace(u"requestAnimationFrame"_s, u"setTimeout"_s)
+        << PageKind::Html5 << false;
+    QTest::newRow("an HTML 4 page is classic")
+        << u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">"
+           "<map name=m><area coords=1,2,3,4></map>"_s
+        << PageKind::Classic << false;
+}
+
+void ProgramPages::kindAndScalingFollowThePage()
+{
+    QFETCH(QString, html);
+    QFETCH(PageKind, kind);
+    QFETCH(bool, scaleWithPicture);
+
+    const ReadPage page = readPage(html, u"plan.html"_s);
+
+    QCOMPARE(page.kind, kind);
+    QCOMPARE(page.scaleWithPicture, scaleWithPicture);
+}
+
+void ProgramPages::html5NamesGiveTheAnswersBack_data()
+{
+    QTest::addColumn<AreaToggles>("toggles");
+    QTest::addColumn<AreaAnswers>("typed");
+    QTest::addColumn<AreaAnswers>("loaded");
+
+    QTest::newRow("a description: the reference comes back as its URL")
+        << kAllToggles << AreaAnswers{u"Hall"_s, u"a b.html"_s, u"Main"_s, u"To the hall"_s}
+        << AreaAnswers{u"Hall"_s, u"a%20b.html"_s, u"Main"_s, u"To the hall"_s};
+    QTest::newRow("no description: the name is the reference as typed")
+        << AreaToggles{false, false, true}
+        << AreaAnswers{std::nullopt, u"a b.html"_s, std::nullopt, u""_s}
+        << AreaAnswers{std::nullopt, u"a b.html"_s, std::nullopt, u"a b.html"_s};
+    QTest::newRow("the none marker for a description and a frame")
+        << kAllToggles << AreaAnswers{u"#"_s, u"100% sure.html"_s, u"#"_s, u"#"_s}
+        << AreaAnswers{std::nullopt, u"100% sure.html"_s, std::nullopt, u"100% sure.html"_s};
+    QTest::newRow("no reference either: the name is the coordinates")
+        << AreaToggles{false, false, true} << AreaAnswers{std::nullopt, u""_s, std::nullopt, u""_s}
+        << AreaAnswers{std::nullopt, u""_s, std::nullopt, u"000,010,000,050"_s};
+}
+
+// The answers come back as far as the page holds them, and the page written again from
+// them is the same page.
+void ProgramPages::html5NamesGiveTheAnswersBack()
+{
+    QFETCH(AreaToggles, toggles);
+    QFETCH(AreaAnswers, typed);
+    QFETCH(AreaAnswers, loaded);
+    const QString html = html5PageText(u"Names"_s, {entryAt(0, typed, toggles)}, true);
+
+    const PageMap map = pageMap(readPage(html, u"names.html"_s), PageColors(), u"/pages"_s);
+
+    QCOMPARE(map.kind, PageKind::Html5);
+    QCOMPARE(map.entries.size(), 1);
+    QCOMPARE(map.entries[0].answers, loaded);
+    QCOMPARE(map.toggles.hint1, loaded.description.has_value());
+    QCOMPARE(html5PageText(u"Names"_s, map.entries, map.toggles.showText), html);
 }
 
 QTEST_GUILESS_MAIN(ProgramPages)

@@ -1,6 +1,7 @@
 // Broken pages: each read returns or throws Error, and neither crashes nor hangs.
 
 #include "map/areaentry.h"
+#include "page/html5page.h"
 #include "page/pageassembly.h"
 #include "pagereader/pagereader.h"
 #include "platform/error.h"
@@ -13,9 +14,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray programPage()
+// A page of four areas, of the kind asked for: the HTML5 one with its style, its list of
+// links and the scaling script.
+QByteArray programPage(PageKind kind)
 {
-    PageInput input{.picturePath = u"map.gif"_s, .mapName = u"Plan"_s, .showText = true};
+    PageInput input;
+    input.picturePath = u"map.gif"_s;
+    input.mapName = u"Plan"_s;
+    input.showText = true;
+    input.border = true;
     const AreaToggles toggles{true, true, true};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i * 10).rightJustified(3, u'0');
@@ -23,7 +30,19 @@ QByteArray programPage()
                                   u"<i>link</i> é"_s};
         input.entries << makeAreaEntry(n + u",000,100,050"_s, answers, toggles);
     }
-    return assemblePage(input, {u"Plan <b>&amp; \"Café\""_s, true}).join(u"\r\n"_s).toUtf8();
+    const PageAnswers answers{u"Plan <b>&amp; \"Café\""_s, true};
+    Html5Options scaled;
+    scaled.scaleWithPicture = true;
+    const QStringList lines = kind == PageKind::Html5 ? assembleHtml5Page(input, answers, scaled)
+                                                      : assemblePage(input, answers);
+    return lines.join(u"\r\n"_s).toUtf8();
+}
+
+void addPageKinds()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::newRow("the classic page") << PageKind::Classic;
+    QTest::newRow("the HTML5 page") << PageKind::Html5;
 }
 
 // The areas read from html, or -1 when the read throws Error.
@@ -42,7 +61,9 @@ class Robustness : public QObject {
     Q_OBJECT
 
 private slots:
+    void truncatedPages_data() { addPageKinds(); }
     void truncatedPages();
+    void mutatedPages_data() { addPageKinds(); }
     void mutatedPages();
     void deepNesting_data();
     void deepNesting();
@@ -50,8 +71,9 @@ private slots:
 
 void Robustness::truncatedPages()
 {
-    const QByteArray page = programPage();
-    const qsizetype mapEnd = page.indexOf("</MAP>");
+    QFETCH(PageKind, kind);
+    const QByteArray page = programPage(kind);
+    const qsizetype mapEnd = page.toLower().indexOf("</map>");
     QVERIFY(mapEnd > 0);
     for (qsizetype length = 0; length <= page.size(); ++length) {
         const int areas = areasRead(page.left(length));
@@ -65,7 +87,8 @@ void Robustness::truncatedPages()
 
 void Robustness::mutatedPages()
 {
-    const QByteArray page = programPage();
+    QFETCH(PageKind, kind);
+    const QByteArray page = programPage(kind);
     const QByteArray hostile = QByteArray("<>\"'&=/[]#;\\ \r\n-!", 18) + '\0' + "\xff\xc3";
     QRandomGenerator random(20261222);
     for (int round = 0; round < 2000; ++round) {

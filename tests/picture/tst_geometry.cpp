@@ -278,28 +278,34 @@ void TestGeometry::mapping()
 void TestGeometry::placeBeside_data()
 {
     QTest::addColumn<QRect>("mainFrame");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("place");
 
-    // The screen is 1920 x 1080.
+    // The screen is 1920 x 1080; the window needs at least 320 x 240.
     QTest::newRow("with room to the right it stands beside, tops level")
-        << QRect(10, 20, 500, 400) << QSize(800, 600) << QPoint(510, 20);
+        << QRect(10, 20, 500, 400) << QSize(800, 600) << QRect(510, 20, 800, 600);
     QTest::newRow("beside it low on the screen it is raised to fit")
-        << QRect(10, 700, 500, 300) << QSize(800, 600) << QPoint(510, 480);
-    QTest::newRow("without room to the right it stands below, left sides level")
-        << QRect(1200, 20, 500, 300) << QSize(800, 600) << QPoint(1120, 320);
-    QTest::newRow("below it and too wide for the screen it starts at the screen's left")
-        << QRect(100, 20, 1800, 300) << QSize(2000, 600) << QPoint(0, 320);
+        << QRect(10, 700, 500, 300) << QSize(800, 600) << QRect(510, 480, 800, 600);
+    QTest::newRow("with less room to the right it narrows to that room")
+        << QRect(1000, 20, 500, 300) << QSize(800, 600) << QRect(1500, 20, 420, 600);
+    QTest::newRow("without room for the least width it stands below, left sides level")
+        << QRect(1700, 20, 200, 300) << QSize(800, 600) << QRect(1120, 320, 800, 600);
+    QTest::newRow("below it shortens to the room there")
+        << QRect(1700, 200, 200, 500) << QSize(800, 600) << QRect(1120, 700, 800, 380);
+    QTest::newRow("below and too wide for the screen it starts at the screen's left")
+        << QRect(100, 20, 1800, 300) << QSize(2000, 600) << QRect(0, 320, 1920, 600);
+    QTest::newRow("taller than the screen beside it, it takes the screen's height")
+        << QRect(10, 20, 500, 400) << QSize(800, 1400) << QRect(510, 0, 800, 1080);
 }
 
 void TestGeometry::placeBeside()
 {
     QFETCH(QRect, mainFrame);
-    QFETCH(QSize, size);
-    QFETCH(QPoint, place);
-    const QPoint at = PictureWindow::placeBeside(mainFrame, size, QRect(0, 0, 1920, 1080));
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, place);
+    const QRect at = besideFrame(mainFrame, wanted, QSize(320, 240), QRect(0, 0, 1920, 1080));
     QCOMPARE(at, place);
-    QVERIFY(!QRect(at, size).intersects(mainFrame));
+    QVERIFY(!at.intersects(mainFrame));
 }
 
 void TestGeometry::decodeSize_data()

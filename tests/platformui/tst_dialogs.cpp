@@ -1,19 +1,48 @@
 #include "platform/dialogs.h"
 #include "platformui/messageboxes.h"
 #include "platformui/promptbox.h"
+#include "platformui/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
 
 using namespace quillet;
 
 namespace {
 
 const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+
+using Ask = std::function<void(Dialogs &)>;
+
+// A window with two fields, the second holding the keyboard, in a font of its own.
+struct Owner {
+    QWidget window;
+    QLineEdit *first = new QLineEdit(&window);
+    QLineEdit *second = new QLineEdit(&window);
+
+    Owner()
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        window.activateWindow();
+        second->setFocus();
+    }
+};
 
 } // namespace
 
@@ -31,6 +60,10 @@ private slots:
     void confirmationAnswer_data();
     void confirmationAnswer();
     void errorBox();
+    void aLoneCarriageReturnBreaksTheLine_data();
+    void aLoneCarriageReturnBreaksTheLine();
+    void eachBoxTakesTheWindowFontAndGivesTheKeyboardBack_data();
+    void eachBoxTakesTheWindowFontAndGivesTheKeyboardBack();
 };
 
 void TestDialogs::promptStartsWithDefaultSelected()
@@ -162,15 +195,80 @@ void TestDialogs::confirmationAnswer()
 
 void TestDialogs::errorBox()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillet"));
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
     auto box = makeErrorBox(QStringLiteral("Stream write error"), nullptr);
     QCOMPARE(box->windowTitle(), QStringLiteral("Quillet"));
     QCOMPARE(box->icon(), QMessageBox::Critical);
     QCOMPARE(box->text(), QStringLiteral("Stream write error."));
     QCOMPARE(box->buttons().size(), 1);
 
-    QApplication::setApplicationDisplayName(QString(70, u'Q'));
+    QApplication::setApplicationName(QString(70, u'Q'));
     QCOMPARE(makeErrorBox(QStringLiteral("x"), nullptr)->windowTitle(), QString(63, u'Q'));
+    QApplication::setApplicationName(name);
+}
+
+void TestDialogs::aLoneCarriageReturnBreaksTheLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a lone CR") << "The picture a.gif was not found.\rPlease choose it"
+                               << "The picture a.gif was not found.\nPlease choose it";
+    QTest::newRow("a CR at the end") << "Overwrite?\r" << "Overwrite?\n";
+    QTest::newRow("CR LF stays one break") << "first\r\nsecond" << "first\r\nsecond";
+}
+
+void TestDialogs::aLoneCarriageReturnBreaksTheLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    auto box = makeConfirmationBox(text, kConfirmCaption, nullptr);
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), shown);
+    const int lines = text.endsWith(u'\r') ? 1 : 2;
+    QVERIFY(label->sizeHint().height() >= lines * label->fontMetrics().lineSpacing());
+}
+
+void TestDialogs::eachBoxTakesTheWindowFontAndGivesTheKeyboardBack_data()
+{
+    QTest::addColumn<Ask>("ask");
+
+    QTest::newRow("prompt") << Ask([](Dialogs &d) { d.prompt("Statusbar", "Describe:", "x"); });
+    QTest::newRow("information") << Ask([](Dialogs &d) { d.information("Done"); });
+    QTest::newRow("confirmation") << Ask([](Dialogs &d) { d.confirm("Sure?"); });
+    QTest::newRow("error") << Ask([](Dialogs &d) { d.error("Stream write error"); });
+    QTest::newRow("Browse") << Ask([](Dialogs &d) { d.chooseFileName("Choose", "*.*", "*.*"); });
+    QTest::newRow("open page") << Ask([](Dialogs &d) { d.openFileName("Load", {"All (*)"}); });
+}
+
+void TestDialogs::eachBoxTakesTheWindowFontAndGivesTheKeyboardBack()
+{
+    QFETCH(Ask, ask);
+
+    Owner owner;
+    QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+    QtDialogs dialogs(&owner.window);
+    QFont boxFont;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        opened = true;
+        boxFont = box->font();
+        // The box has the keyboard now; Escape closes every one of them.
+        QApplication::focusWidget()->clearFocus();
+        static_cast<QDialog *>(box)->reject();
+    });
+    ask(dialogs);
+
+    QVERIFY(opened);
+    QCOMPARE(boxFont, owner.window.font());
+    QVERIFY(QTest::qWaitForWindowActive(&owner.window));
+    QCOMPARE(QApplication::focusWidget(), owner.second);
 }
 
 QTEST_MAIN(TestDialogs)

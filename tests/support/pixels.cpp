@@ -33,6 +33,18 @@ QImage renderWidget(QWidget *widget, int ratio)
     return image;
 }
 
+QImage withFocusDots(QImage image, const QRect &frame)
+{
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const bool edge = x == frame.left() || x == frame.right() || y == frame.top()
+                || y == frame.bottom();
+            if (edge && (x + y) % 2 == 0)
+                image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFF);
+        }
+    return image;
+}
+
 bool hasPixels(const QImage &actual, const QList<Pixel> &expected, const QString &name,
                QByteArray &message)
 {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -19,6 +20,10 @@ QString hex(QRgb rgb);
 // The widget rendered into an image filled with the sentinel, at a device pixel ratio of
 // ratio: the image is ratio times the widget's size.
 QImage renderWidget(QWidget *widget, int ratio = 1);
+
+// The image with the dots of a focus frame on the rectangle inverted: the edge pixels whose
+// x + y is even, each once.
+QImage withFocusDots(QImage image, const QRect &frame);
 
 // One pixel a test expects.
 struct Pixel {

@@ -1,0 +1,29 @@
+#include "windowaccessible.h"
+
+#include "mainfrm.h"
+
+#include <QAccessibleWidget>
+
+namespace quillet {
+
+namespace {
+
+QAccessibleInterface *mainWindowInterface(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<TMainFrm *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installMainWindowAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(mainWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace quillet

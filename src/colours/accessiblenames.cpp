@@ -1,0 +1,31 @@
+#include "accessiblenames.h"
+
+#include "platform/gridcolors.h"
+
+#include <algorithm>
+
+namespace quillet {
+
+QString colorName(ColorValue color)
+{
+    const auto found = std::find(kGridColors.begin(), kGridColors.end(), color);
+    if (found == kGridColors.end()) {
+        const int rgb = (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+        return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+    }
+    QString name = QString::fromUtf16(kGridColorNames[size_t(found - kGridColors.begin())]);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+QString roleControlName(const QString &role, ColorValue color)
+{
+    return role + QStringLiteral(": ") + colorName(color);
+}
+
+QString gridCellName(int cell, const QStringList &roles)
+{
+    return (QStringList{colorName(kGridColors[size_t(cell)])} + roles).join(QStringLiteral(", "));
+}
+
+} // namespace quillet
