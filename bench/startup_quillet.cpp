@@ -2,18 +2,18 @@
 
 #include "firstpaint.h"
 
-#include "app/hintpausestyle.h"
 #include "app/mainfrm.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillet"));
-    quillet::HintPauseStyle::ofApplication();
+    quillet::prepareApplication();
     quillet::TMainFrm window;
     const ReportFirstPaint report(window);
     window.show();
+    window.activateWindow();
     return app.exec();
 }
