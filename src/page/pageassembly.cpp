@@ -39,10 +39,15 @@ QString headLine(const QString &title, bool namesUtf8)
            + title + u"</TITLE></HEAD>"_s;
 }
 
+// Every unit of a line is looked at, without a branch on each, so the compiler takes many
+// at a time: a page of ASCII, the common case, is read through to its end.
 bool isAscii(const QStringList &lines)
 {
     return std::ranges::all_of(lines, [](const QString &line) {
-        return std::ranges::all_of(line, [](QChar c) { return c.unicode() < 0x80; });
+        char16_t units = 0;
+        for (const QChar c : line)
+            units |= c.unicode();
+        return units < 0x80;
     });
 }
 
