@@ -1,5 +1,7 @@
 #include "entrylistview.h"
 
+#include "entrylistaccessible.h"
+
 #include <QAbstractItemModel>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -22,20 +24,25 @@ EntryListView::EntryListView(QAbstractItemModel &model, QItemSelectionModel &sel
                              QWidget *parent)
     : QAbstractScrollArea(parent), m_model(&model), m_selection(&selection)
 {
+    installEntryListAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(1);
-    const auto refresh = [this] { viewport()->update(); };
     connect(&model, &QAbstractItemModel::rowsInserted, this, &EntryListView::rowsChanged);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &EntryListView::rowsChanged);
     connect(&model, &QAbstractItemModel::modelReset, this, &EntryListView::rowsChanged);
-    connect(&model, &QAbstractItemModel::dataChanged, this, refresh);
-    connect(&selection, &QItemSelectionModel::selectionChanged, this, refresh);
+    connect(&model, &QAbstractItemModel::dataChanged, this, [this] { viewport()->update(); });
+    connect(&selection, &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                viewport()->update();
+                notifySelectionChanged(this, selected, deselected);
+            });
     connect(&selection, &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
                     scrollTo(current.row());
                 viewport()->update();
+                notifyCurrentRow(this, current.row());
             });
     rowsChanged();
 }

@@ -24,6 +24,8 @@ public:
     // Where the row shows in the viewport; empty for an invalid index.
     QRect visualRect(const QModelIndex &index) const;
     int rowAt(int y) const;
+    // Makes the row current and the one selected, as a left click on it does.
+    void select(int row);
 
     static constexpr int kRowHeight = 13;
 
@@ -37,7 +39,6 @@ protected:
 
 private:
     void rowsChanged();
-    void select(int row);
     void openMenuFromKeyboard(int current);
     void scrollTo(int row);
     int firstVisibleRow() const;

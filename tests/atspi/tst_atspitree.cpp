@@ -21,15 +21,23 @@ enum Role : uint {
     RoleComboBox = 11,
     RoleFrame = 23,
     RoleList = 31,
+    RoleListItem = 32,
     RolePushButton = 43,
     RoleTable = 55,
     RoleTableCell = 56,
     RoleText = 61,
 };
-enum State : int { StateChecked = 4, StateFocused = 12 };
+enum State : int {
+    StateChecked = 4,
+    StateFocused = 12,
+    StateSelected = 23,
+    StateManagesDescendants = 31,
+};
 
 // A guard against a program that never answers; the waits end as soon as the event comes.
 constexpr int kGuard = 20000;
+// The same against a window that never shows; the first one waits for the program to start.
+constexpr int kWindowGuard = 60000;
 
 // An object on the accessibility bus: the bus name of its application and its path.
 struct Ref {
@@ -94,6 +102,8 @@ private slots:
     void togglesAreCheckableWithTheirState();
     void spaceOnAToggleChangesItsCheckedState();
     void arrowsFocusCellsAndEnterPicksOne();
+    void theAreaListHasAnItemPerEntry();
+    void arrowsFocusAndSelectTheAreas();
 
 public slots:
     // The program's state changes arrive here; the tests wait for them.
@@ -111,6 +121,10 @@ private:
     Ref only(const QString &name);
     bool grabFocus(const Ref &ref);
     void pressKey(const QString &key);
+    QString findWindow(const QString &caption);
+    void focusWindow(const QString &window);
+    void acceptBox(const QString &caption);
+    void addEntry(const QString &coordinates);
     bool announced(const QString &path, const QString &what) const
     {
         return m_changes.contains(Change{path, what});
@@ -202,6 +216,51 @@ void TestAtSpiTree::pressKey(const QString &key)
     QCOMPARE(xdotool.exitCode(), 0);
 }
 
+// Returns once a window of the program with this caption is mapped.
+QString TestAtSpiTree::findWindow(const QString &caption)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"),
+                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                  u'^' + caption + u'$'});
+    if (!search.waitForFinished(kWindowGuard))
+        return {};
+    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0);
+}
+
+// Gives the window the keyboard; the keys pressed from then on go to it.
+void TestAtSpiTree::focusWindow(const QString &window)
+{
+    QProcess focus;
+    focus.start(QStringLiteral("xdotool"),
+                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QVERIFY(focus.waitForFinished());
+    QCOMPARE(focus.exitCode(), 0);
+}
+
+// Waits for the program's box with this caption and takes what it proposes with Enter.
+void TestAtSpiTree::acceptBox(const QString &caption)
+{
+    const QString box = findWindow(caption);
+    QVERIFY2(!box.isEmpty(), qPrintable(caption));
+    focusWindow(box);
+    pressKey(QStringLiteral("Return"));
+}
+
+// Types the coordinates and adds them as a person does: Alt+A, then Enter in each box.
+void TestAtSpiTree::addEntry(const QString &coordinates)
+{
+    focusWindow(m_window);
+    QVERIFY(grabFocus(only(QStringLiteral("Coordinates"))));
+    QProcess type;
+    type.start(QStringLiteral("xdotool"), {QStringLiteral("type"), coordinates});
+    QVERIFY(type.waitForFinished());
+    pressKey(QStringLiteral("alt+a"));
+    for (const char *caption : {"Statusbar", "Reference", "Text link"})
+        acceptBox(QString::fromLatin1(caption));
+}
+
 void TestAtSpiTree::stateChanged(const QDBusMessage &message)
 {
     const QVariantList arguments = message.arguments();
@@ -247,19 +306,9 @@ void TestAtSpiTree::initTestCase()
     m_program.start(qEnvironmentVariable("QUILLET_PROGRAM"), {});
     QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
 
-    // xdotool returns once the window is mapped; the keys go to it from then on.
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--sync"),
-                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                  QStringLiteral("^Quillet$")});
-    QVERIFY(search.waitForFinished(60000));
-    m_window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0);
+    m_window = findWindow(QStringLiteral("Quillet"));
     QVERIFY(!m_window.isEmpty());
-    QProcess focus;
-    focus.start(QStringLiteral("xdotool"),
-                {QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window});
-    QVERIFY(focus.waitForFinished());
+    focusWindow(m_window);
 
     // The program's application object lists the window once the bridge has it.
     const Ref desktop{QStringLiteral("org.a11y.atspi.Registry"),
@@ -400,6 +449,53 @@ void TestAtSpiTree::arrowsFocusCellsAndEnterPicksOne()
     QCOMPARE(node(cells[0]).name, QStringLiteral("Black"));
     m_nodes = tree(m_frame);
     QCOMPARE(named(QStringLiteral("Text: Maroon")).size(), 1);
+}
+
+void TestAtSpiTree::theAreaListHasAnItemPerEntry()
+{
+    const Ref areas = only(QStringLiteral("Areas"));
+    QCOMPARE(node(areas).role, uint(RoleList));
+    // A long list is not to be walked item by item; its items' events say where the user is.
+    QVERIFY(states(areas) >> StateManagesDescendants & 1);
+    QCOMPARE(children(areas).size(), 0);
+
+    addEntry(QStringLiteral("010010100050"));
+    QTRY_COMPARE_WITH_TIMEOUT(children(areas).size(), 1, kGuard);
+    addEntry(QStringLiteral("110010200050"));
+    QTRY_COMPARE_WITH_TIMEOUT(children(areas).size(), 2, kGuard);
+
+    const QList<Ref> items = children(areas);
+    const QStringList names = {"010,010,100,050", "110,010,200,050"};
+    for (int i = 0; i < 2; ++i) {
+        const Node item = node(items[i]);
+        QCOMPARE(item.role, uint(RoleListItem));
+        QCOMPARE(item.name, names[i]);
+    }
+}
+
+// On the two entries added above.
+void TestAtSpiTree::arrowsFocusAndSelectTheAreas()
+{
+    const Ref areas = only(QStringLiteral("Areas"));
+    const QList<Ref> items = children(areas);
+    QCOMPARE(items.size(), 2);
+    const QString first = items[0].path.path(), second = items[1].path.path();
+    focusWindow(m_window);
+    QVERIFY(grabFocus(areas));
+    QTRY_VERIFY_WITH_TIMEOUT(announced(areas.path.path(), QStringLiteral("focused 1")), kGuard);
+
+    pressKey(QStringLiteral("Down"));
+    QTRY_VERIFY_WITH_TIMEOUT(announced(first, QStringLiteral("focused 1")), kGuard);
+    QVERIFY(announced(first, QStringLiteral("selected 1")));
+
+    pressKey(QStringLiteral("Down"));
+    QTRY_VERIFY_WITH_TIMEOUT(announced(second, QStringLiteral("focused 1")), kGuard);
+    QVERIFY(announced(second, QStringLiteral("selected 1")));
+    QVERIFY(announced(first, QStringLiteral("selected 0")));
+    const quint64 now = states(items[1]);
+    QVERIFY(now >> StateFocused & 1);
+    QVERIFY(now >> StateSelected & 1);
+    QVERIFY(!(states(items[0]) >> StateSelected & 1));
 }
 
 QTEST_GUILESS_MAIN(TestAtSpiTree)
