@@ -2,23 +2,25 @@
 
 #include "entrylistview.h"
 
+#include "platformui/accessiblecell.h"
+#include "platformui/accessiblefactory.h"
+
 #include <QAbstractItemModel>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
-#include <QPointer>
 
 namespace quillet {
 
 namespace {
 
-// One row's item. It has no object of its own, so the list's interface makes and registers
-// it, and deletes it when its row goes. The persistent index keeps it on its row while
-// rows before it are inserted or removed.
-class EntryAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One row's item, which the list's interface deletes when its row goes. The persistent
+// index keeps it on its row while rows before it are inserted or removed.
+class EntryAccessible final : public AccessibleCell {
 public:
-    EntryAccessible(EntryListView *list, const QModelIndex &index) : m_list(list), m_index(index)
+    EntryAccessible(EntryListView *list, const QModelIndex &index)
+        : AccessibleCell(list), m_list(list), m_index(index)
     {
     }
 
@@ -26,23 +28,12 @@ public:
     // -1 once the row has been removed.
     int row() const { return m_index.isValid() ? m_index.row() : -1; }
 
-    bool isValid() const override { return m_list && m_index.isValid(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_list->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_list);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return AccessibleCell::isValid() && m_index.isValid(); }
 
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? m_index.data().toString() : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {
@@ -63,24 +54,12 @@ public:
         return state;
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface *>(this);
-        return nullptr;
-    }
-
     bool isSelected() const override { return m_list->selectionModel()->isSelected(m_index); }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return 0; }
     int rowIndex() const override { return row(); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<EntryListView> m_list;
+    EntryListView *m_list; // lives as long as the cell is valid
     QPersistentModelIndex m_index;
 };
 
@@ -240,11 +219,7 @@ void notifyRow(EntryListView *list, int row, QAccessible::Event type)
 
 void installEntryListAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(entryListInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<entryListInterface>();
 }
 
 void notifyCurrentRow(EntryListView *list, int row)

@@ -2,6 +2,8 @@
 
 #include "mainfrm.h"
 
+#include "platformui/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 namespace quillet {
@@ -19,11 +21,7 @@ QAccessibleInterface *mainWindowInterface(const QString &, QObject *object)
 
 void installMainWindowAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(mainWindowInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<mainWindowInterface>();
 }
 
 } // namespace quillet

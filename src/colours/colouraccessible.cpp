@@ -7,9 +7,10 @@
 #include "shape.h"
 
 #include "platform/gridcolors.h"
+#include "platformui/accessiblecell.h"
+#include "platformui/accessiblefactory.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <array>
 
@@ -92,25 +93,13 @@ private:
     Control *control() const { return static_cast<Control *>(widget()); }
 };
 
-// One cell of the grid. It has no object of its own, so its grid's interface makes and
-// registers it, and deletes it with itself.
-class GridCellAccessible : public QAccessibleInterface,
-                           public QAccessibleTableCellInterface,
-                           public QAccessibleActionInterface {
+// One cell of the grid, which its grid's interface deletes with itself.
+class GridCellAccessible : public AccessibleCell, public QAccessibleActionInterface {
 public:
-    GridCellAccessible(TColorGrid *grid, int cell) : m_grid(grid), m_cell(cell) {}
-
-    bool isValid() const override { return m_grid; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_grid->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override
+    GridCellAccessible(TColorGrid *grid, int cell)
+        : AccessibleCell(grid), m_grid(grid), m_cell(cell)
     {
-        return QAccessible::queryAccessibleInterface(m_grid);
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -118,7 +107,6 @@ public:
             return {};
         return gridCellName(m_cell, rolesIn(kGridColors[size_t(m_cell)], *m_grid));
     }
-    void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {
@@ -138,21 +126,14 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface *>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface *>(this);
-        return nullptr;
+        return AccessibleCell::interface_cast(type);
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_cell % kGridColumns; }
     int rowIndex() const override { return m_cell / kGridColumns; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
 
     QStringList actionNames() const override
     {
@@ -166,7 +147,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<TColorGrid> m_grid;
+    TColorGrid *m_grid; // lives as long as the cell is valid
     int m_cell;
 };
 
@@ -271,11 +252,7 @@ QAccessibleInterface *colourInterface(const QString &, QObject *object)
 
 void installColourAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(colourInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<colourInterface>();
 }
 
 void notifyNameChanged(QWidget *control)

@@ -3,6 +3,8 @@
 #include "accelerator.h"
 #include "win95speedbutton.h"
 
+#include "platformui/accessiblefactory.h"
+
 #include <QKeySequence>
 
 namespace quillet {
@@ -105,11 +107,7 @@ void TWin95ButtonAccessible::doAction(const QString &actionName)
 
 void installButtonAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<buttonInterface>();
 }
 
 void notifyCheckedChanged(TWin95SpeedButton *button)

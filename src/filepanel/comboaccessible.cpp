@@ -3,6 +3,8 @@
 #include "drivecombobox.h"
 #include "maskcombobox.h"
 
+#include "platformui/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 namespace quillet {
@@ -37,11 +39,7 @@ QAccessibleInterface *panelComboInterface(const QString &, QObject *object)
 
 void installPanelComboAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(panelComboInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<panelComboInterface>();
 }
 
 } // namespace quillet
