@@ -6,25 +6,24 @@
 
 #include "map/addareaentry.h"
 #include "page/generatepage.h"
+#include "pagewriting.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QRegularExpression>
 
 #include <cstdio>
-#include <exception>
-#include <stdexcept>
 
 using namespace quillet;
 using quillet::test::ScriptedDialogs;
+using quillet::test::require;
+using quillet::test::runWriter;
+using quillet::test::writeFile;
+using quillet::test::writePicture;
 
 namespace {
 
@@ -106,31 +105,6 @@ QList<Case> cases()
     };
 }
 
-void require(bool condition, const QString &what)
-{
-    if (!condition)
-        throw std::runtime_error(what.toStdString());
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
-            "cannot write " + path);
-}
-
-void writePicture(const QString &path)
-{
-    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    picture.fill(QColor(0x00, 0x80, 0x00));
-    QPainter painter(&picture);
-    painter.fillRect(0, 160, kPictureWidth, 160, QColor(0x00, 0x00, 0xFF));
-    painter.fillRect(300, 40, 100, 100, QColor(0xFF, 0xFF, 0x00));
-    painter.end();
-    require(picture.save(path, "PNG"), "cannot write the picture " + path);
-}
-
 // The file a reference leads to: the reference up to its query or fragment.
 QString fileOf(const QString &reference)
 {
@@ -206,7 +180,8 @@ QJsonObject expectations(const Case &c)
 
 void writeAll(const QDir &dir)
 {
-    writePicture(dir.filePath(kPictureFile));
+    writePicture(dir.filePath(kPictureFile), {kPictureWidth, kPictureHeight},
+                 {0, 160, kPictureWidth, 160}, {300, 40, 100, 100});
     QJsonArray written;
     for (const Case &c : cases()) {
         for (const Area &area : c.areas)
@@ -229,11 +204,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
         return 2;
     }
-    try {
-        writeAll(QDir(QString::fromLocal8Bit(argv[1])));
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
-        return 1;
-    }
-    return 0;
+    return runWriter(argv[0], [&] { writeAll(QDir(QString::fromLocal8Bit(argv[1]))); });
 }

@@ -12,27 +12,27 @@
 #include "page/generatepage.h"
 #include "platform/gridcolors.h"
 #include "platform/htmlescape.h"
+#include "pagewriting.h"
 #include "scripteddialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
 #include <cstdio>
-#include <exception>
-#include <stdexcept>
 
 using namespace quillet;
 using quillet::test::ScriptedDialogs;
+using quillet::test::require;
+using quillet::test::runWriter;
+using quillet::test::writeFile;
+using quillet::test::writePicture;
 
 namespace {
 
@@ -322,32 +322,6 @@ private:
     bool m_asciiOnly = false; // answers draw from kAsciiPieces alone
 };
 
-void require(bool condition, const QString &what)
-{
-    if (!condition)
-        throw std::runtime_error(what.toStdString());
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
-            "cannot write " + path);
-}
-
-void writePicture(const QString &path)
-{
-    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    picture.fill(QColor(0x00, 0x80, 0x00));
-    QPainter painter(&picture);
-    painter.fillRect(0, 100, kPictureWidth, 60, QColor(0x00, 0x00, 0xFF));
-    painter.fillRect(150, 20, 50, 50, QColor(0xFF, 0xFF, 0x00));
-    painter.end();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    require(picture.save(path, "PNG"), "cannot write the picture " + path);
-}
-
 // A page that a link leads to, so that following it ends on a real document.
 void writeLinkTarget(const QDir &dir, const QString &reference)
 {
@@ -476,7 +450,8 @@ void writeAll(const QDir &dir, quint32 seed)
     QJsonArray written;
     QSet<QString> references;
     for (const Case &c : all) {
-        writePicture(dir.filePath(c.pictureFile));
+        writePicture(dir.filePath(c.pictureFile), {kPictureWidth, kPictureHeight},
+                     {0, 100, kPictureWidth, 60}, {150, 20, 50, 50});
         QSet<QString> own;
         for (const Area &area : c.areas) {
             own << area.reference;
@@ -507,11 +482,5 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <directory> [seed]\n", argv[0]);
         return 2;
     }
-    try {
-        writeAll(QDir(QString::fromLocal8Bit(argv[1])), seed);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
-        return 1;
-    }
-    return 0;
+    return runWriter(argv[0], [&] { writeAll(QDir(QString::fromLocal8Bit(argv[1])), seed); });
 }
