@@ -34,4 +34,9 @@ inline constexpr int kLeastPolygonPoints = 3;
 // Where an area lies on the picture: one of the shapes a page's map can hold.
 using AreaShape = std::variant<AreaRect, AreaCircle, AreaPolygon>;
 
+// One visitor of a shape made of a lambda per kind: std::visit(Overloaded{...}, shape).
+template <class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
 } // namespace quillet

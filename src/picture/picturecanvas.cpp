@@ -2,11 +2,13 @@
 
 #include "areaitem.h"
 #include "maplayer.h"
+#include "shapeoutline.h"
 
 #include "map/mapdocument.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QItemSelectionModel>
@@ -25,7 +27,7 @@ namespace {
 constexpr double kHandleReach = 5;
 
 // Stacking on the scene: the picture, its shade beyond the page's coordinates, the areas,
-// the selected area, the rectangle being drawn.
+// the selected area, the shape being drawn.
 constexpr double kShadeLayer = 1;
 constexpr double kAreaLayer = 2;
 constexpr double kSelectedLayer = 3;
@@ -64,7 +66,8 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     , m_picture(m_scene.addPixmap({}))
     , m_shadeRight(makeShade(m_scene))
     , m_shadeBelow(makeShade(m_scene))
-    , m_sketch(m_scene.addRect({}))
+    , m_sketch(m_scene.addPath({}))
+    , m_draft(m_scene, kSketchLayer)
     , m_layer(new MapLayer)
 {
     m_layer->setZValue(kAreaLayer);
@@ -93,11 +96,13 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     rebuildItems();
 
     connect(&document, &MapDocument::entryInserted, this, [this](int index) {
+        m_chosen.reset();
         insertItem(index);
         renumberFrom(index + 1);
         showMapChange();
     });
     connect(&document, &MapDocument::entryRemoved, this, [this](int index) {
+        m_chosen.reset();
         removeItem(index);
         renumberFrom(index);
         showMapChange();
@@ -108,6 +113,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
         showMapChange();
     });
     connect(&document, &MapDocument::entriesReset, this, [this] {
+        m_chosen.reset();
         rebuildItems();
         showMapChange();
     });
@@ -118,6 +124,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
 void PictureCanvas::setPicture(QImage image, const QSize &size)
 {
     cancelPress();
+    m_draft.clear();
     m_pictureSize = size;
     // The scene counts in the file's pixels; a picture decoded smaller is stretched back.
     m_picture->setTransform(image.isNull()
@@ -184,10 +191,27 @@ void PictureCanvas::fitToWindow()
     centerOn(sceneRect().center());
 }
 
+void PictureCanvas::setTool(DrawingTool tool)
+{
+    cancelPress();
+    m_draft.clear();
+    m_tool = tool;
+}
+
 void PictureCanvas::deleteSelected()
 {
-    if (const auto entry = selectedEntry())
-        m_document.deleteEntry(*entry);
+    const auto entry = selectedEntry();
+    if (!entry)
+        return;
+    if (m_chosen && m_chosen->entry == *entry) {
+        const auto fewer =
+            withoutPoint(std::get<AreaPolygon>(*shapeOfEntry(*entry)), m_chosen->point);
+        if (!fewer)
+            return QApplication::beep(); // a polygon keeps three points
+        m_chosen.reset();
+        return changeShape(*entry, *fewer, MapDocument::Gesture::Drag);
+    }
+    m_document.deleteEntry(*entry);
 }
 
 std::optional<int> PictureCanvas::selectedEntry() const
@@ -196,9 +220,44 @@ std::optional<int> PictureCanvas::selectedEntry() const
     if (rows.isEmpty())
         return {};
     const int row = rows.first().row();
-    if (!m_document.holds(row) || !m_document.at(row).rect)
+    if (!m_document.holds(row) || !shapeOfEntry(row))
         return {};
     return row;
+}
+
+// What a press there takes: a handle or the inside of the selected area (a polygon's edge
+// counts as its inside, for a double-click to put a point on it), else the area under it,
+// or nothing for drawing.
+PictureCanvas::Press PictureCanvas::pressAt(const QPoint &view)
+{
+    const QPointF point = mapToScene(view);
+    Press press;
+    press.view = view;
+    press.pixel = pixelAt(point);
+    if (const auto selected = selectedEntry()) {
+        const AreaShape shape = *shapeOfEntry(*selected);
+        press.grip = shapeGripAt(shape, point, m_zoom, kHandleReach);
+        const auto *polygon = std::get_if<AreaPolygon>(&shape);
+        if (press.grip.part == ShapeGrip::Part::Outside && polygon
+            && edgeAt(*polygon, point, m_zoom, kHandleReach))
+            press.grip.part = ShapeGrip::Part::Inside;
+        if (press.grip.part != ShapeGrip::Part::Outside)
+            press.entry = selected;
+    }
+    if (!press.entry) {
+        press.entry = entryAt(point);
+        if (!press.entry)
+            return press;
+        press.grip = {ShapeGrip::Part::Inside};
+        select(*press.entry);
+    }
+    press.item = m_items.at(*press.entry);
+    const bool onPoint = press.grip.part == ShapeGrip::Part::Handle
+                         && std::holds_alternative<AreaPolygon>(press.item->areaShape());
+    m_chosen = onPoint ? std::optional(ChosenPoint{*press.entry, press.grip.handle})
+                       : std::nullopt;
+    press.item->setChosenHandle(onPoint ? press.grip.handle : -1);
+    return press;
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent *event)
@@ -206,25 +265,12 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return QGraphicsView::mousePressEvent(event);
     const QPoint view = event->position().toPoint();
-    const QPointF point = mapToScene(view);
-    Press press;
-    press.view = view;
-    press.pixel = pixelAt(point);
-    const auto selected = selectedEntry();
-    if (selected) {
-        press.grip = gripAt(*m_document.at(*selected).rect, point, m_zoom, kHandleReach);
-        if (press.grip != Grip::Outside)
-            press.entry = selected;
-    }
-    if (!press.entry) {
-        press.entry = entryAt(point);
-        if (press.entry) {
-            press.grip = Grip::Inside;
-            select(*press.entry);
-        }
-    }
-    if (press.entry)
-        press.item = m_items.at(*press.entry);
+    // While a polygon is being drawn every click is one of its points.
+    if (m_draft.isActive())
+        return polygonClick(mapToScene(view));
+    const Press press = pressAt(view);
+    if (!press.entry && m_tool == DrawingTool::Polygon)
+        return polygonClick(mapToScene(view));
     m_press = press;
 }
 
@@ -232,17 +278,19 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint view = event->position().toPoint();
     emit pointerMoved(pixelOf(view));
+    if (m_draft.isActive())
+        return m_draft.follow(mapToScene(view));
     if (!m_press)
         return;
     if (!m_press->dragging
         && (view - m_press->view).manhattanLength() < QApplication::startDragDistance())
         return;
     m_press->dragging = true;
-    const AreaRect rect = pressRect(*m_press, pixelOf(view));
+    const AreaShape shape = pressShape(*m_press, pixelOf(view), event->modifiers());
     if (m_press->item) {
-        m_press->item->setRect(rect);
+        m_press->item->setAreaShape(shape);
     } else {
-        m_sketch->setRect(sceneRectOf(rect));
+        m_sketch->setPath(shapeOutline(shape));
         m_sketch->show();
     }
 }
@@ -255,11 +303,67 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
     m_sketch->hide();
     if (!press.dragging)
         return;
-    const AreaRect rect = pressRect(press, pixelOf(event->position().toPoint()));
+    const AreaShape shape =
+        pressShape(press, pixelOf(event->position().toPoint()), event->modifiers());
     if (press.entry)
-        m_document.moveEntry(*press.entry, rect, MapDocument::Gesture::Drag);
+        changeShape(*press.entry, shape, MapDocument::Gesture::Drag);
     else
-        emit rectangleDrawn(rect);
+        emit areaDrawn(shape);
+}
+
+// A double-click closes the polygon being drawn, or puts a point on the selected polygon's
+// edge; elsewhere it is a press like any other.
+void PictureCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QGraphicsView::mouseDoubleClickEvent(event);
+    if (m_draft.isActive())
+        return finishPolygon();
+    if (!insertPointAt(mapToScene(event->position().toPoint())))
+        mousePressEvent(event);
+}
+
+void PictureCanvas::polygonClick(const QPointF &point)
+{
+    if (m_draft.closesAt(point, m_zoom, kHandleReach))
+        return finishPolygon();
+    const QRect bounds = areaBounds(m_pictureSize);
+    const QPoint pixel = pixelAt(point);
+    m_draft.add({std::clamp(pixel.x(), bounds.left(), bounds.right()),
+                 std::clamp(pixel.y(), bounds.top(), bounds.bottom())});
+}
+
+// A polygon of too few points goes on being drawn.
+void PictureCanvas::finishPolygon()
+{
+    if (m_draft.points().size() < kLeastPolygonPoints)
+        return;
+    const AreaPolygon polygon{m_draft.points()};
+    m_draft.clear();
+    emit areaDrawn(polygon);
+}
+
+bool PictureCanvas::insertPointAt(const QPointF &point)
+{
+    const auto selected = selectedEntry();
+    if (!selected)
+        return false;
+    const AreaShape shape = *shapeOfEntry(*selected);
+    const auto *polygon = std::get_if<AreaPolygon>(&shape);
+    const std::optional<int> edge =
+        polygon ? edgeAt(*polygon, point, m_zoom, kHandleReach) : std::nullopt;
+    if (!edge)
+        return false;
+    cancelPress();
+    const QRect bounds = areaBounds(m_pictureSize);
+    const QPoint pixel = pixelAt(point);
+    AreaPolygon more = *polygon;
+    more.points.insert(*edge + 1, {std::clamp(pixel.x(), bounds.left(), bounds.right()),
+                                   std::clamp(pixel.y(), bounds.top(), bounds.bottom())});
+    changeShape(*selected, more, MapDocument::Gesture::Drag);
+    m_chosen = ChosenPoint{*selected, *edge + 1};
+    showSelection();
+    return true;
 }
 
 void PictureCanvas::leaveEvent(QEvent *event)
@@ -279,15 +383,23 @@ void PictureCanvas::wheelEvent(QWheelEvent *event)
 
 void PictureCanvas::keyPressEvent(QKeyEvent *event)
 {
+    if (m_draft.isActive()) {
+        switch (event->key()) {
+        case Qt::Key_Escape: return m_draft.clear();
+        case Qt::Key_Backspace: return m_draft.takeBack();
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return finishPolygon();
+        default: break;
+        }
+    }
     if (event->key() == Qt::Key_Escape && m_press)
         return cancelPress();
     const QPoint nudge = nudgeOf(*event);
     const auto selected = selectedEntry();
-    if (nudge.isNull() || !selected || m_press)
+    if (nudge.isNull() || !selected || m_press || m_draft.isActive())
         return QGraphicsView::keyPressEvent(event);
-    const AreaRect moved =
-        movedRect(*m_document.at(*selected).rect, nudge, areaBounds(m_pictureSize));
-    m_document.moveEntry(*selected, moved, MapDocument::Gesture::Nudge);
+    changeShape(*selected, movedShape(*shapeOfEntry(*selected), nudge, areaBounds(m_pictureSize)),
+                MapDocument::Gesture::Nudge);
 }
 
 // Tab walks the areas instead of leaving the canvas.
@@ -309,6 +421,7 @@ bool PictureCanvas::focusNextPrevChild(bool next)
 void PictureCanvas::rebuildItems()
 {
     m_press.reset();
+    m_draft.clear();
     m_sketch->hide();
     m_highlighted = nullptr;
     qDeleteAll(m_items);
@@ -342,10 +455,10 @@ void PictureCanvas::renumberFrom(int index)
 
 AreaItem *PictureCanvas::makeItem(int index)
 {
-    const std::optional<AreaRect> &rect = m_document.at(index).rect;
-    if (!rect)
+    const std::optional<AreaShape> shape = shapeOfEntry(index);
+    if (!shape)
         return nullptr;
-    auto *item = new AreaItem(*rect, index + 1);
+    auto *item = new AreaItem(*shape, index + 1);
     item->setZValue(kAreaLayer);
     m_scene.addItem(item);
     return item;
@@ -366,6 +479,10 @@ void PictureCanvas::showSelection()
             item->setZValue(kSelectedLayer);
         }
     }
+    if (m_chosen && m_chosen->entry != selected)
+        m_chosen.reset();
+    if (item)
+        item->setChosenHandle(m_chosen ? m_chosen->point : -1);
     // The layer paints the areas that are not selected, which have nothing of their own to
     // repaint when they change.
     m_layer->update();
@@ -389,13 +506,17 @@ void PictureCanvas::select(int index)
     m_selection.setCurrentIndex(m_model.index(index, 0), QItemSelectionModel::ClearAndSelect);
 }
 
+// Where areas overlap, the first in the map takes the click, as in a browser.
 std::optional<int> PictureCanvas::entryAt(const QPointF &point) const
 {
-    for (QGraphicsItem *item : m_scene.items(point)) {
-        if (auto *area = qgraphicsitem_cast<AreaItem *>(item->topLevelItem()))
-            return int(m_items.indexOf(area));
+    const QPoint pixel = pixelAt(point);
+    std::optional<int> first;
+    for (QGraphicsItem *item : m_scene.items(point, Qt::IntersectsItemBoundingRect)) {
+        const auto *area = qgraphicsitem_cast<AreaItem *>(item);
+        if (area && (!first || area->index() < *first) && hitsShape(area->areaShape(), pixel))
+            first = area->index();
     }
-    return {};
+    return first;
 }
 
 QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
@@ -403,12 +524,31 @@ QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
     return pixelAt(mapToScene(viewPoint));
 }
 
-AreaRect PictureCanvas::pressRect(const Press &press, const QPoint &pixel) const
+std::optional<AreaShape> PictureCanvas::shapeOfEntry(int index) const
+{
+    const std::optional<AreaRect> &rect = m_document.at(index).rect;
+    if (!rect)
+        return {};
+    return *rect;
+}
+
+void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)
+{
+    m_document.moveEntry(index, std::get<AreaRect>(shape), gesture);
+}
+
+// The shape a drag from the press to the pixel makes: the area pressed, edited, or the
+// current tool's new shape; Shift draws a circle from a corner of its square.
+AreaShape PictureCanvas::pressShape(const Press &press, const QPoint &pixel,
+                                    Qt::KeyboardModifiers modifiers) const
 {
     const QRect bounds = areaBounds(m_pictureSize);
     if (press.entry)
-        return draggedRect(*m_document.at(*press.entry).rect, press.grip, pixel - press.pixel,
-                           bounds);
+        return draggedShape(*shapeOfEntry(*press.entry), press.grip, pixel - press.pixel, bounds);
+    if (m_tool == DrawingTool::Circle) {
+        return modifiers & Qt::ShiftModifier ? circleInSquare(press.pixel, pixel, bounds)
+                                             : circleFromCentre(press.pixel, pixel, bounds);
+    }
     return clampedRect(rectBetween(press.pixel, pixel), bounds);
 }
 
@@ -418,7 +558,7 @@ void PictureCanvas::cancelPress()
         return;
     // The entry may have moved in the list since the press; its item knows where it went.
     if (m_press->item)
-        m_press->item->setRect(*m_document.at(int(m_items.indexOf(m_press->item))).rect);
+        m_press->item->setAreaShape(*shapeOfEntry(m_press->item->index()));
     m_sketch->hide();
     m_press.reset();
 }

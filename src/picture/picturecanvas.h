@@ -1,6 +1,11 @@
 #pragma once
 
+#include "drawingtools.h"
 #include "geometry.h"
+#include "polygondraft.h"
+#include "shapegeometry.h"
+
+#include "map/mapdocument.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -9,6 +14,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QItemSelectionModel;
@@ -17,11 +23,11 @@ namespace quillet {
 
 class AreaItem;
 class MapLayer;
-class MapDocument;
 
-// The picture with the map drawn on it. A drag on an empty place draws a rectangle, a drag
-// on the selected area moves or resizes it, arrow keys nudge it. Which area is selected is
-// the selection model's, shared with the entry list.
+// The picture with the map drawn on it. On an empty place the current tool draws: a drag
+// makes a rectangle or a circle, clicks put down a polygon's points. A drag on the selected
+// area moves it or edits it by a handle, arrow keys nudge it. Which area is selected is the
+// selection model's, shared with the entry list.
 class PictureCanvas : public QGraphicsView {
     Q_OBJECT
 public:
@@ -40,12 +46,15 @@ public:
     void showActualSize();
     void fitToWindow();
 
+    void setTool(DrawingTool tool);
+
+    // Takes out the selected area, or only its chosen point when a polygon's point is chosen.
     void deleteSelected();
-    // The selected entry, when it has a rectangle.
+    // The selected entry, when it is drawn on the picture.
     std::optional<int> selectedEntry() const;
 
 signals:
-    void rectangleDrawn(const AreaRect &rect);
+    void areaDrawn(const AreaShape &shape);
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
@@ -54,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -67,8 +77,14 @@ private:
         QPoint pixel;
         std::optional<int> entry; // the area adjusted; none when drawing
         AreaItem *item = nullptr;  // its item
-        Grip grip = Grip::Outside;
+        ShapeGrip grip;
         bool dragging = false;
+    };
+
+    // A polygon's point chosen by a press on its handle.
+    struct ChosenPoint {
+        int entry;
+        int point;
     };
 
     void rebuildItems();
@@ -80,8 +96,15 @@ private:
     void showMapChange();
     void select(int index);
     std::optional<int> entryAt(const QPointF &point) const;
+    Press pressAt(const QPoint &view);
+    void polygonClick(const QPointF &point);
+    void finishPolygon();
+    bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
-    AreaRect pressRect(const Press &press, const QPoint &pixel) const;
+    std::optional<AreaShape> shapeOfEntry(int index) const;
+    void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
+    AreaShape pressShape(const Press &press, const QPoint &pixel,
+                         Qt::KeyboardModifiers modifiers) const;
     void cancelPress();
     void showWholeOrActualSize();
 
@@ -92,14 +115,17 @@ private:
     QGraphicsPixmapItem *m_picture;
     QGraphicsRectItem *m_shadeRight;
     QGraphicsRectItem *m_shadeBelow;
-    QGraphicsRectItem *m_sketch;
+    QGraphicsPathItem *m_sketch;
+    PolygonDraft m_draft;
     MapLayer *m_layer;
-    QList<AreaItem *> m_items; // one per entry, null for an entry without a rectangle
+    QList<AreaItem *> m_items; // one per entry, null for an entry not drawn on the picture
     AreaItem *m_highlighted = nullptr;
     QSize m_pictureSize;
     double m_zoom = 1.0;
     bool m_placed = false; // whether the picture has had its first zoom on screen
     std::optional<Press> m_press;
+    std::optional<ChosenPoint> m_chosen;
+    DrawingTool m_tool = DrawingTool::Rectangle;
 };
 
 } // namespace quillet

@@ -1,5 +1,6 @@
 #include "picturewindow.h"
 
+#include "drawingtools.h"
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace quillet {
 
@@ -41,7 +43,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     createMenus();
     createStatusBar();
     new UndoKeys(*this, document.undoStack());
-    connect(m_canvas, &PictureCanvas::rectangleDrawn, this, &PictureWindow::rectangleDrawn);
+    connect(m_canvas, &PictureCanvas::areaDrawn, this, [this](const AreaShape &shape) {
+        if (const auto *rect = std::get_if<AreaRect>(&shape))
+            emit rectangleDrawn(*rect);
+    });
     connect(&document.undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     setWindowModified(!document.undoStack().isClean());
@@ -66,6 +71,16 @@ void PictureWindow::createMenus()
     edit->addSeparator();
     edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
                     &PictureCanvas::deleteSelected);
+
+    auto *tools = new DrawingTools(this);
+    connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
+    QMenu *area = menuBar()->addMenu(tr("&Area"));
+    area->addActions(tools->actions());
+    QToolBar *toolBar = addToolBar(tr("Drawing tools"));
+    toolBar->setObjectName(QStringLiteral("drawingTools"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setMovable(false);
+    toolBar->addActions(tools->actions());
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, m_canvas, &PictureCanvas::zoomIn);
