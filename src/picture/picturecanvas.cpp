@@ -141,6 +141,7 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     m_scene.setSceneRect(QRectF(areaBounds(size)).united(QRectF(QPointF(), QSizeF(size))));
     m_layer->setBounds(m_scene.sceneRect());
     m_placed = false;
+    countAreasOutside();
     if (isVisible())
         showWholeOrActualSize();
 }
@@ -499,6 +500,16 @@ void PictureCanvas::showMapChange()
 {
     cancelPress();
     showSelection();
+    countAreasOutside();
+}
+
+void PictureCanvas::countAreasOutside()
+{
+    const QRect bounds = areaBounds(m_pictureSize);
+    const auto outside = std::count_if(m_items.cbegin(), m_items.cend(), [&](const AreaItem *item) {
+        return item && !bounds.contains(pixelBounds(item->areaShape()));
+    });
+    emit areasOutsideChanged(int(outside));
 }
 
 void PictureCanvas::select(int index)

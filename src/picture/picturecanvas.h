@@ -58,6 +58,8 @@ signals:
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
+    // How many areas reach past the picture's edges, when the picture or the map changes.
+    void areasOutsideChanged(int count);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -94,6 +96,7 @@ private:
     AreaItem *makeItem(int index);
     void showSelection();
     void showMapChange();
+    void countAreasOutside();
     void select(int index);
     std::optional<int> entryAt(const QPointF &point) const;
     Press pressAt(const QPoint &view);

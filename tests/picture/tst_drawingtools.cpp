@@ -83,6 +83,7 @@ private slots:
     void backspaceTakesBackAPointAndEscapeCancels();
     void tooFewPointsDoNotClose();
     void polygonPointsStopAtThePicturesEdge();
+    void smallerPictureKeepsAreasAndCountsThoseOutside();
 };
 
 void TestDrawingTools::initTestCase()
@@ -221,6 +222,26 @@ void TestDrawingTools::polygonPointsStopAtThePicturesEdge()
     f.click({600, 20});
     f.doubleClick({200, 500});
     QCOMPARE(f.lastDrawn(), polygon({{10, 10}, {399, 20}, {200, 299}}));
+}
+
+void TestDrawingTools::smallerPictureKeepsAreasAndCountsThoseOutside()
+{
+    DrawingFixture f;
+    f.addArea(u"010,010,050,050"_qs);
+    f.addArea(u"150,100,250,200"_qs);
+    f.addArea(u"300,200,399,299"_qs);
+    QVERIFY(!f.statusText().contains(u"outside"_qs));
+    f.window.showPicture(writePicture(f.dir.path(), u"small.png"_qs, {200, 150}, Qt::gray));
+    QVERIFY2(f.statusText().contains(u"2 areas lie partly outside the picture"_qs),
+             qPrintable(f.statusText()));
+    QCOMPARE(f.document.count(), 3);
+    // Still where it was: a click there selects it.
+    f.canvas().zoomAt(0.5, {});
+    f.click({350, 250});
+    QCOMPARE(f.selectedRow(), 2);
+    f.document.undoStack().undo();
+    QVERIFY2(f.statusText().contains(u"1 area lies partly outside the picture"_qs),
+             qPrintable(f.statusText()));
 }
 
 QTEST_MAIN(TestDrawingTools)
