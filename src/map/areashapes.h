@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QString>
 
 #include <variant>
 
@@ -38,5 +39,13 @@ using AreaShape = std::variant<AreaRect, AreaCircle, AreaPolygon>;
 template <class... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+
+// The shape's numbers as a page's coordinates: each in three digits or more, as the
+// coordinates field writes them ("010,020,1500,040"; "120,080,040" for a circle).
+QString shapeCoordinatesText(const AreaShape &shape);
+
+// The shape as the entry list shows it: a rectangle by its coordinates alone, a circle or a
+// polygon named first ("circle 120,080,040", "polygon 010,010,100,010,055,090").
+QString shapeDisplayLine(const AreaShape &shape);
 
 } // namespace quillet
