@@ -149,11 +149,13 @@ void AreaItem::setNumber(int number)
     m_number.setText(QString::number(number));
 }
 
-void AreaItem::setHighlighted(bool highlighted)
+void AreaItem::setHighlighted(bool highlighted, bool handles)
 {
-    if (highlighted == m_highlighted)
+    handles = handles && highlighted;
+    if (highlighted == m_highlighted && handles == m_showsHandles)
         return;
     m_highlighted = highlighted;
+    m_showsHandles = handles;
     m_chosenHandle = -1;
     setFlag(ItemHasNoContents, !highlighted);
     placeHandles();
@@ -166,10 +168,10 @@ void AreaItem::setChosenHandle(int handle)
     placeHandles();
 }
 
-// One handle item per handle point while highlighted; a polygon's points come and go.
+// One handle item per handle point while it shows them; a polygon's points come and go.
 void AreaItem::placeHandles()
 {
-    const QList<QPointF> points = m_highlighted ? handlePoints(m_shape) : QList<QPointF>();
+    const QList<QPointF> points = m_showsHandles ? handlePoints(m_shape) : QList<QPointF>();
     while (m_handles.size() > points.size())
         delete m_handles.takeLast();
     while (m_handles.size() < points.size())

@@ -11,8 +11,8 @@ class QGraphicsRectItem;
 namespace quillet {
 
 // One area of the map on the picture, found by hit tests on the scene. The map layer
-// paints the areas in one pass; the selected area paints itself, highlighted, with its
-// handles.
+// paints the areas in one pass; a selected area paints itself, highlighted, and the one
+// selected alone shows its handles.
 class AreaItem : public QGraphicsItem {
 public:
     enum { Type = UserType + 1 };
@@ -28,7 +28,8 @@ public:
     const QStaticText &number() const { return m_number; }
     void setNumber(int number);
     bool isHighlighted() const { return m_highlighted; }
-    void setHighlighted(bool highlighted);
+    // Highlighted, with the shape's handles when handles is true.
+    void setHighlighted(bool highlighted, bool handles);
     // The handle shown chosen (a polygon's point that Delete takes out), -1 for none.
     void setChosenHandle(int handle);
 
@@ -43,6 +44,7 @@ private:
     int m_index = 0;
     QStaticText m_number;
     bool m_highlighted = false;
+    bool m_showsHandles = false;
     int m_chosenHandle = -1;
     QList<QGraphicsRectItem *> m_handles;
 };

@@ -1,6 +1,7 @@
 #include "picturecanvas.h"
 
 #include "areaitem.h"
+#include "areaselection.h"
 #include "maplayer.h"
 #include "shapeoutline.h"
 
@@ -201,64 +202,41 @@ void PictureCanvas::setTool(DrawingTool tool)
 
 void PictureCanvas::deleteSelected()
 {
-    const auto entry = selectedEntry();
-    if (!entry)
-        return;
-    if (m_chosen && m_chosen->entry == *entry) {
+    const QList<int> rows = selectedEntries();
+    if (rows.size() == 1 && m_chosen && m_chosen->entry == rows.first()) {
         const auto fewer =
-            withoutPoint(std::get<AreaPolygon>(*shapeOfEntry(*entry)), m_chosen->point);
+            withoutPoint(std::get<AreaPolygon>(*shapeOfEntry(rows.first())), m_chosen->point);
         if (!fewer)
             return QApplication::beep(); // a polygon keeps three points
         m_chosen.reset();
-        return changeShape(*entry, *fewer, MapDocument::Gesture::Drag);
+        return changeShape(rows.first(), *fewer, MapDocument::Gesture::Drag);
     }
-    m_document.deleteEntry(*entry);
+    if (rows.size() == 1)
+        return m_document.deleteEntry(rows.first());
+    if (rows.isEmpty())
+        return;
+    m_document.undoStack().beginMacro(tr("Delete %1 areas").arg(rows.size()));
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_document.deleteEntry(*row);
+    m_document.undoStack().endMacro();
 }
 
 std::optional<int> PictureCanvas::selectedEntry() const
 {
-    const QModelIndexList rows = m_selection.selectedRows();
-    if (rows.isEmpty())
-        return {};
-    const int row = rows.first().row();
-    if (!m_document.holds(row) || !shapeOfEntry(row))
-        return {};
-    return row;
+    const QList<int> rows = selectedEntries();
+    return rows.size() == 1 ? std::optional(rows.first()) : std::nullopt;
 }
 
-// What a press there takes: a handle or the inside of the selected area (a polygon's edge
-// counts as its inside, for a double-click to put a point on it), else the area under it,
-// or nothing for drawing.
-PictureCanvas::Press PictureCanvas::pressAt(const QPoint &view)
+QList<int> PictureCanvas::selectedEntries() const
 {
-    const QPointF point = mapToScene(view);
-    Press press;
-    press.view = view;
-    press.pixel = pixelAt(point);
-    if (const auto selected = selectedEntry()) {
-        const AreaShape shape = *shapeOfEntry(*selected);
-        press.grip = shapeGripAt(shape, point, m_zoom, kHandleReach);
-        const auto *polygon = std::get_if<AreaPolygon>(&shape);
-        if (press.grip.part == ShapeGrip::Part::Outside && polygon
-            && edgeAt(*polygon, point, m_zoom, kHandleReach))
-            press.grip.part = ShapeGrip::Part::Inside;
-        if (press.grip.part != ShapeGrip::Part::Outside)
-            press.entry = selected;
+    QList<int> rows;
+    for (const QModelIndex &index : m_selection.selectedRows()) {
+        const int row = index.row();
+        if (m_document.holds(row) && shapeOfEntry(row))
+            rows << row;
     }
-    if (!press.entry) {
-        press.entry = entryAt(point);
-        if (!press.entry)
-            return press;
-        press.grip = {ShapeGrip::Part::Inside};
-        select(*press.entry);
-    }
-    press.item = m_items.at(*press.entry);
-    const bool onPoint = press.grip.part == ShapeGrip::Part::Handle
-                         && std::holds_alternative<AreaPolygon>(press.item->areaShape());
-    m_chosen = onPoint ? std::optional(ChosenPoint{*press.entry, press.grip.handle})
-                       : std::nullopt;
-    press.item->setChosenHandle(onPoint ? press.grip.handle : -1);
-    return press;
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent *event)
@@ -266,12 +244,54 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return QGraphicsView::mousePressEvent(event);
     const QPoint view = event->position().toPoint();
+    const QPointF point = mapToScene(view);
     // While a polygon is being drawn every click is one of its points.
     if (m_draft.isActive())
-        return polygonClick(mapToScene(view));
-    const Press press = pressAt(view);
-    if (!press.entry && m_tool == DrawingTool::Polygon)
-        return polygonClick(mapToScene(view));
+        return polygonClick(point);
+    Press press;
+    press.view = view;
+    press.pixel = pixelAt(point);
+    press.modifiers = event->modifiers();
+    const auto alone = selectedEntry();
+    const std::optional<ChosenPoint> chosen = std::exchange(m_chosen, std::nullopt);
+    bool onEdge = false;
+    if (alone) {
+        const AreaShape shape = *shapeOfEntry(*alone);
+        const ShapeGrip grip = shapeGripAt(shape, point, m_zoom, kHandleReach);
+        const auto *polygon = std::get_if<AreaPolygon>(&shape);
+        if (grip.part == ShapeGrip::Part::Handle) {
+            press.kind = Press::Kind::Resize;
+            press.entry = alone;
+            press.grip = grip;
+            press.items = {m_items.at(*alone)};
+            m_press = press;
+            if (polygon)
+                m_chosen = ChosenPoint{*alone, grip.handle};
+            return showSelection();
+        }
+        // Just off a polygon's edge still takes the polygon, for a double-click to put a
+        // point there.
+        onEdge = polygon && edgeAt(*polygon, point, m_zoom, kHandleReach);
+    }
+    if (chosen)
+        showSelection();
+    press.entry = onEdge ? alone : entryAt(point);
+    if (!press.entry) {
+        const bool band = press.modifiers & Qt::ShiftModifier && m_tool != DrawingTool::Circle;
+        if (!band && m_tool == DrawingTool::Polygon)
+            return polygonClick(point);
+        press.kind = band ? Press::Kind::Band : Press::Kind::Draw;
+        m_press = press;
+        return;
+    }
+    const QList<int> rows =
+        selectionAfterClick(selectedEntries(), press.entry, press.modifiers);
+    selectRows(rows, *press.entry);
+    if (!rows.contains(*press.entry))
+        return; // Ctrl took it out of the selection: nothing to drag
+    press.kind = Press::Kind::Move;
+    for (int row : rows)
+        press.items << m_items.at(row);
     m_press = press;
 }
 
@@ -287,12 +307,27 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
         && (view - m_press->view).manhattanLength() < QApplication::startDragDistance())
         return;
     m_press->dragging = true;
-    const AreaShape shape = pressShape(*m_press, pixelOf(view), event->modifiers());
-    if (m_press->item) {
-        m_press->item->setAreaShape(shape);
-    } else {
-        m_sketch->setPath(shapeOutline(shape));
+    const QPoint pixel = pixelOf(view);
+    switch (m_press->kind) {
+    case Press::Kind::Draw:
+        m_sketch->setPath(shapeOutline(pressShape(*m_press, pixel, event->modifiers())));
         m_sketch->show();
+        break;
+    case Press::Kind::Band:
+        m_sketch->setPath(shapeOutline(pressRect(*m_press, pixel)));
+        m_sketch->show();
+        break;
+    case Press::Kind::Resize:
+        m_press->items.first()->setAreaShape(pressShape(*m_press, pixel, event->modifiers()));
+        break;
+    case Press::Kind::Move: {
+        const QList<int> rows = rowsOf(m_press->items);
+        const QPoint delta = moveDelta(rows, pixel - m_press->pixel);
+        for (int i = 0; i < rows.size(); ++i)
+            m_press->items.at(i)->setAreaShape(
+                movedShape(*shapeOfEntry(rows.at(i)), delta, areaBounds(m_pictureSize)));
+        break;
+    }
     }
 }
 
@@ -302,18 +337,45 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         return QGraphicsView::mouseReleaseEvent(event);
     const Press press = *std::exchange(m_press, std::nullopt);
     m_sketch->hide();
-    if (!press.dragging)
+    const QPoint pixel = pixelOf(event->position().toPoint());
+    if (!press.dragging) {
+        // A plain click on one of several selected areas selects it alone.
+        if (press.kind == Press::Kind::Move && press.items.size() > 1
+            && !(press.modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+            selectRows({*press.entry}, *press.entry);
         return;
-    const AreaShape shape =
-        pressShape(press, pixelOf(event->position().toPoint()), event->modifiers());
-    if (press.entry)
-        changeShape(*press.entry, shape, MapDocument::Gesture::Drag);
-    else
-        emit areaDrawn(shape);
+    }
+    switch (press.kind) {
+    case Press::Kind::Draw: emit areaDrawn(pressShape(press, pixel, event->modifiers())); break;
+    case Press::Kind::Band: {
+        const AreaRect band = pressRect(press, pixel);
+        QList<std::optional<AreaRect>> areas;
+        for (const AreaEntry &entry : m_document.entries())
+            areas << entry.rect;
+        QList<int> rows = selectedEntries();
+        for (int row : areasWithin(areas, QRect(QPoint(band.left, band.top),
+                                                QPoint(band.right, band.bottom)))) {
+            if (!rows.contains(row))
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end());
+        selectRows(rows, rows.isEmpty() ? -1 : rows.first());
+        break;
+    }
+    case Press::Kind::Resize:
+        changeShape(*press.entry, pressShape(press, pixel, event->modifiers()),
+                    MapDocument::Gesture::Drag);
+        break;
+    case Press::Kind::Move: {
+        const QList<int> rows = rowsOf(press.items);
+        moveEntries(rows, moveDelta(rows, pixel - press.pixel));
+        break;
+    }
+    }
 }
 
-// A double-click closes the polygon being drawn, or puts a point on the selected polygon's
-// edge; elsewhere it is a press like any other.
+// A double-click closes the polygon being drawn, or puts a point on the edge of the polygon
+// selected alone; elsewhere it is a press like any other.
 void PictureCanvas::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
@@ -346,10 +408,10 @@ void PictureCanvas::finishPolygon()
 
 bool PictureCanvas::insertPointAt(const QPointF &point)
 {
-    const auto selected = selectedEntry();
-    if (!selected)
+    const auto alone = selectedEntry();
+    if (!alone)
         return false;
-    const AreaShape shape = *shapeOfEntry(*selected);
+    const AreaShape shape = *shapeOfEntry(*alone);
     const auto *polygon = std::get_if<AreaPolygon>(&shape);
     const std::optional<int> edge =
         polygon ? edgeAt(*polygon, point, m_zoom, kHandleReach) : std::nullopt;
@@ -361,8 +423,8 @@ bool PictureCanvas::insertPointAt(const QPointF &point)
     AreaPolygon more = *polygon;
     more.points.insert(*edge + 1, {std::clamp(pixel.x(), bounds.left(), bounds.right()),
                                    std::clamp(pixel.y(), bounds.top(), bounds.bottom())});
-    changeShape(*selected, more, MapDocument::Gesture::Drag);
-    m_chosen = ChosenPoint{*selected, *edge + 1};
+    changeShape(*alone, more, MapDocument::Gesture::Drag);
+    m_chosen = ChosenPoint{*alone, *edge + 1};
     showSelection();
     return true;
 }
@@ -396,11 +458,54 @@ void PictureCanvas::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && m_press)
         return cancelPress();
     const QPoint nudge = nudgeOf(*event);
-    const auto selected = selectedEntry();
-    if (nudge.isNull() || !selected || m_press || m_draft.isActive())
+    const QList<int> selected = selectedEntries();
+    if (nudge.isNull() || selected.isEmpty() || m_press || m_draft.isActive())
         return QGraphicsView::keyPressEvent(event);
-    changeShape(*selected, movedShape(*shapeOfEntry(*selected), nudge, areaBounds(m_pictureSize)),
-                MapDocument::Gesture::Nudge);
+    if (selected.size() == 1) {
+        const AreaShape moved =
+            movedShape(*shapeOfEntry(selected.first()), nudge, areaBounds(m_pictureSize));
+        return changeShape(selected.first(), moved, MapDocument::Gesture::Nudge);
+    }
+    moveEntries(selected, moveDelta(selected, nudge));
+}
+
+// The selected areas move together, as one step, stopping where the first of them meets
+// the bounds.
+void PictureCanvas::moveEntries(const QList<int> &rows, const QPoint &delta)
+{
+    if (delta.isNull() || rows.isEmpty())
+        return;
+    const QRect bounds = areaBounds(m_pictureSize);
+    if (rows.size() == 1) {
+        const AreaShape moved = movedShape(*shapeOfEntry(rows.first()), delta, bounds);
+        return changeShape(rows.first(), moved, MapDocument::Gesture::Drag);
+    }
+    m_document.undoStack().beginMacro(tr("Move %1 areas").arg(rows.size()));
+    for (int row : rows)
+        changeShape(row, movedShape(*shapeOfEntry(row), delta, bounds),
+                    MapDocument::Gesture::Drag);
+    m_document.undoStack().endMacro();
+}
+
+// The shift of the wanted one that keeps every one of the areas within the bounds.
+QPoint PictureCanvas::moveDelta(const QList<int> &rows, const QPoint &wanted) const
+{
+    if (rows.isEmpty())
+        return {};
+    QRect all;
+    for (int row : rows)
+        all |= pixelBounds(*shapeOfEntry(row));
+    const AreaRect rect{all.left(), all.top(), all.right(), all.bottom()};
+    const auto moved = std::get<AreaRect>(movedShape(rect, wanted, areaBounds(m_pictureSize)));
+    return {moved.left - rect.left, moved.top - rect.top};
+}
+
+QList<int> PictureCanvas::rowsOf(const QList<AreaItem *> &items) const
+{
+    QList<int> rows;
+    for (AreaItem *item : items)
+        rows << int(m_items.indexOf(item));
+    return rows;
 }
 
 // Tab walks the areas instead of leaving the canvas.
@@ -408,7 +513,8 @@ bool PictureCanvas::focusNextPrevChild(bool next)
 {
     const int count = int(m_items.size());
     const int step = next ? 1 : -1;
-    int index = selectedEntry().value_or(next ? -1 : count);
+    const QModelIndex current = m_selection.currentIndex();
+    int index = current.isValid() ? current.row() : (next ? -1 : count);
     for (int tried = 0; tried < count; ++tried) {
         index = (index + step + count) % count;
         if (m_items.at(index)) {
@@ -424,7 +530,7 @@ void PictureCanvas::rebuildItems()
     m_press.reset();
     m_draft.clear();
     m_sketch->hide();
-    m_highlighted = nullptr;
+    m_highlighted.clear();
     qDeleteAll(m_items);
     m_items.clear();
     for (int i = 0; i < m_document.count(); ++i)
@@ -439,10 +545,9 @@ void PictureCanvas::insertItem(int index)
 void PictureCanvas::removeItem(int index)
 {
     AreaItem *item = m_items.takeAt(index);
-    if (item == m_highlighted)
-        m_highlighted = nullptr;
-    if (m_press && m_press->item == item)
-        m_press->item = nullptr;
+    m_highlighted.removeAll(item);
+    if (m_press)
+        m_press->items.removeAll(item);
     delete item;
 }
 
@@ -467,28 +572,42 @@ AreaItem *PictureCanvas::makeItem(int index)
 
 void PictureCanvas::showSelection()
 {
-    const auto selected = selectedEntry();
-    AreaItem *item = selected ? m_items.value(*selected) : nullptr;
-    if (item != m_highlighted) {
-        if (m_highlighted) {
-            m_highlighted->setHighlighted(false);
-            m_highlighted->setZValue(kAreaLayer);
-        }
-        m_highlighted = item;
-        if (item) {
-            item->setHighlighted(true);
-            item->setZValue(kSelectedLayer);
+    const QList<int> selected = selectedEntries();
+    QList<AreaItem *> items;
+    for (int row : selected)
+        items << m_items.at(row);
+    for (AreaItem *item : std::as_const(m_highlighted)) {
+        if (!items.contains(item)) {
+            item->setHighlighted(false, false);
+            item->setZValue(kAreaLayer);
         }
     }
-    if (m_chosen && m_chosen->entry != selected)
+    for (AreaItem *item : items) {
+        item->setHighlighted(true, items.size() == 1);
+        item->setZValue(kSelectedLayer);
+    }
+    if (m_chosen && selected != QList<int>{m_chosen->entry})
         m_chosen.reset();
-    if (item)
-        item->setChosenHandle(m_chosen ? m_chosen->point : -1);
+    if (items.size() == 1)
+        items.first()->setChosenHandle(m_chosen ? m_chosen->point : -1);
+    m_highlighted = items;
     // The layer paints the areas that are not selected, which have nothing of their own to
     // repaint when they change.
     m_layer->update();
-    const QString label = selected ? areaLabel(*selected + 1, *m_document.at(*selected).rect)
-                                   : QString();
+    QString label;
+    QString overlap;
+    if (selected.size() == 1) {
+        const int row = selected.first();
+        label = areaLabel(row + 1, *m_document.at(row).rect);
+        QList<std::optional<AreaRect>> areas;
+        for (int i = 0; i <= row; ++i)
+            areas << m_document.at(i).rect;
+        if (const auto over = firstAreaOver(areas, row))
+            overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
+    } else if (selected.size() > 1) {
+        label = tr("%1 areas selected").arg(selected.size());
+    }
+    emit overlapChanged(overlap);
     setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
@@ -515,6 +634,16 @@ void PictureCanvas::countAreasOutside()
 void PictureCanvas::select(int index)
 {
     m_selection.setCurrentIndex(m_model.index(index, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void PictureCanvas::selectRows(const QList<int> &rows, int current)
+{
+    QItemSelection selection;
+    for (int row : rows)
+        selection.select(m_model.index(row, 0), m_model.index(row, 0));
+    m_selection.select(selection, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0)
+        m_selection.setCurrentIndex(m_model.index(current, 0), QItemSelectionModel::NoUpdate);
 }
 
 // Where areas overlap, the first in the map takes the click, as in a browser.
@@ -548,28 +677,34 @@ void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::
     m_document.moveEntry(index, std::get<AreaRect>(shape), gesture);
 }
 
-// The shape a drag from the press to the pixel makes: the area pressed, edited, or the
+// The rectangle from the press to the pixel, within the picture: a band, or one drawn.
+AreaRect PictureCanvas::pressRect(const Press &press, const QPoint &pixel) const
+{
+    return clampedRect(rectBetween(press.pixel, pixel), areaBounds(m_pictureSize));
+}
+
+// The shape a drag from the press to the pixel makes: the area edited by its handle, or the
 // current tool's new shape; Shift draws a circle from a corner of its square.
 AreaShape PictureCanvas::pressShape(const Press &press, const QPoint &pixel,
                                     Qt::KeyboardModifiers modifiers) const
 {
     const QRect bounds = areaBounds(m_pictureSize);
-    if (press.entry)
+    if (press.kind == Press::Kind::Resize)
         return draggedShape(*shapeOfEntry(*press.entry), press.grip, pixel - press.pixel, bounds);
     if (m_tool == DrawingTool::Circle) {
         return modifiers & Qt::ShiftModifier ? circleInSquare(press.pixel, pixel, bounds)
                                              : circleFromCentre(press.pixel, pixel, bounds);
     }
-    return clampedRect(rectBetween(press.pixel, pixel), bounds);
+    return pressRect(press, pixel);
 }
 
 void PictureCanvas::cancelPress()
 {
     if (!m_press)
         return;
-    // The entry may have moved in the list since the press; its item knows where it went.
-    if (m_press->item)
-        m_press->item->setAreaShape(*shapeOfEntry(m_press->item->index()));
+    // The entries may have moved in the list since the press; their items know where.
+    for (AreaItem *item : std::as_const(m_press->items))
+        item->setAreaShape(*shapeOfEntry(item->index()));
     m_sketch->hide();
     m_press.reset();
 }

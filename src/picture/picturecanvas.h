@@ -25,9 +25,11 @@ class AreaItem;
 class MapLayer;
 
 // The picture with the map drawn on it. On an empty place the current tool draws: a drag
-// makes a rectangle or a circle, clicks put down a polygon's points. A drag on the selected
-// area moves it or edits it by a handle, arrow keys nudge it. Which area is selected is the
-// selection model's, shared with the entry list.
+// makes a rectangle or a circle, clicks put down a polygon's points; with Shift a drag of
+// the rectangle or polygon tool selects the areas inside its band. A drag on a selected
+// area moves the selected areas, one on a handle of the area selected alone edits it; arrow
+// keys nudge the selection. Shift and Ctrl with a click add to the selection. Which areas are selected is
+// the selection model's, shared with the entry list.
 class PictureCanvas : public QGraphicsView {
     Q_OBJECT
 public:
@@ -48,16 +50,20 @@ public:
 
     void setTool(DrawingTool tool);
 
-    // Takes out the selected area, or only its chosen point when a polygon's point is chosen.
+    // Takes out the selected areas, or only the chosen point of a polygon selected alone.
     void deleteSelected();
-    // The selected entry, when it is drawn on the picture.
+    // The entry selected alone, when it is drawn on the picture.
     std::optional<int> selectedEntry() const;
+    // The selected entries drawn on the picture, in list order.
+    QList<int> selectedEntries() const;
 
 signals:
     void areaDrawn(const AreaShape &shape);
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
+    // What lies over the area selected alone: "Area 3 lies partly under area 1", or nothing.
+    void overlapChanged(const QString &text);
     // How many areas reach past the picture's edges, when the picture or the map changes.
     void areasOutsideChanged(int count);
 
@@ -73,13 +79,17 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // A press of the left button, until its release or Escape.
+    // A press of the left button, until its release or Escape: it draws an area, selects
+    // by a band, resizes the area selected alone by a handle, or moves the selected areas.
     struct Press {
+        enum class Kind { Draw, Band, Resize, Move };
+        Kind kind = Kind::Draw;
         QPoint view;
         QPoint pixel;
-        std::optional<int> entry; // the area adjusted; none when drawing
-        AreaItem *item = nullptr;  // its item
+        Qt::KeyboardModifiers modifiers;
+        std::optional<int> entry; // the area resized, or the one clicked to move
         ShapeGrip grip;
+        QList<AreaItem *> items;  // the items that follow the drag
         bool dragging = false;
     };
 
@@ -98,16 +108,20 @@ private:
     void showMapChange();
     void countAreasOutside();
     void select(int index);
+    void selectRows(const QList<int> &rows, int current);
+    void moveEntries(const QList<int> &rows, const QPoint &delta);
+    QList<int> rowsOf(const QList<AreaItem *> &items) const;
     std::optional<int> entryAt(const QPointF &point) const;
-    Press pressAt(const QPoint &view);
     void polygonClick(const QPointF &point);
     void finishPolygon();
     bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
     std::optional<AreaShape> shapeOfEntry(int index) const;
     void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
+    AreaRect pressRect(const Press &press, const QPoint &pixel) const;
     AreaShape pressShape(const Press &press, const QPoint &pixel,
                          Qt::KeyboardModifiers modifiers) const;
+    QPoint moveDelta(const QList<int> &rows, const QPoint &wanted) const;
     void cancelPress();
     void showWholeOrActualSize();
 
@@ -122,7 +136,7 @@ private:
     PolygonDraft m_draft;
     MapLayer *m_layer;
     QList<AreaItem *> m_items; // one per entry, null for an entry not drawn on the picture
-    AreaItem *m_highlighted = nullptr;
+    QList<AreaItem *> m_highlighted;
     QSize m_pictureSize;
     double m_zoom = 1.0;
     bool m_placed = false; // whether the picture has had its first zoom on screen

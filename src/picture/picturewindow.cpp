@@ -95,18 +95,21 @@ void PictureWindow::createStatusBar()
     m_pointer = new QLabel;
     m_size = new QLabel;
     m_selected = new QLabel;
-    m_outside = new QLabel;
+    auto *overlap = new QLabel;
+    auto *outside = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
-    statusBar()->addWidget(m_outside);
+    statusBar()->addWidget(overlap, 1);
+    statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
-    connect(m_canvas, &PictureCanvas::areasOutsideChanged, m_outside, [this](int count) {
-        m_outside->setText(count == 0   ? QString()
-                           : count == 1 ? tr("1 area lies partly outside the picture")
-                                        : tr("%1 areas lie partly outside the picture").arg(count));
+    connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::areasOutsideChanged, outside, [outside](int count) {
+        outside->setText(count == 0   ? QString()
+                         : count == 1 ? tr("1 area lies partly outside the picture")
+                                      : tr("%1 areas lie partly outside the picture").arg(count));
     });
 }
 

@@ -50,7 +50,6 @@ private:
     QLabel *m_pointer;
     QLabel *m_size;
     QLabel *m_selected;
-    QLabel *m_outside;
 };
 
 } // namespace quillet
