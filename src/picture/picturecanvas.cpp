@@ -125,7 +125,7 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
                                 : QTransform::fromScale(double(size.width()) / image.width(),
                                                         double(size.height()) / image.height()));
     m_picture->setPixmap(QPixmap::fromImage(std::move(image)));
-    const int edge = kMaxCoordinate + 1;
+    const int edge = kThreeDigitLimit + 1;
     m_shadeRight->setRect(size.width() > edge ? QRectF(edge, 0, size.width() - edge, size.height())
                                               : QRectF());
     m_shadeBelow->setRect(size.height() > edge

@@ -119,7 +119,7 @@ void PictureWindow::showPointer(const QPoint &pixel)
     const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
     m_pointer->setText(areaBounds(picture.size()).contains(pixel)
                            ? at
-                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kMaxCoordinate));
+                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
 }
 
 void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
