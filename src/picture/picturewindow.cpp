@@ -80,12 +80,15 @@ void PictureWindow::createStatusBar()
     m_pointer = new QLabel;
     m_size = new QLabel;
     m_selected = new QLabel;
+    auto *overlap = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
+    statusBar()->addWidget(overlap, 1);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
 }
 
 void PictureWindow::showPicture(const QString &path)
