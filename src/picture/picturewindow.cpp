@@ -86,12 +86,15 @@ void PictureWindow::createStatusBar()
     m_pointer = new QLabel;
     m_size = new QLabel;
     m_selected = new QLabel;
+    auto *overlap = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
+    statusBar()->addWidget(overlap, 1);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
 }
 
 void PictureWindow::showPicture(const QString &path)
@@ -135,7 +138,7 @@ void PictureWindow::showPointer(const QPoint &pixel)
     const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
     m_pointer->setText(areaBounds(picture.size()).contains(pixel)
                            ? at
-                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kMaxCoordinate));
+                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
 }
 
 void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
