@@ -39,6 +39,8 @@ using AreaShape = std::variant<AreaRect, AreaCircle, AreaPolygon>;
 template <class... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments (clang 14).
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The shape's numbers as a page's coordinates: each in three digits or more, as the
 // coordinates field writes them ("010,020,1500,040"; "120,080,040" for a circle).
