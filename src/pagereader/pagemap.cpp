@@ -122,13 +122,13 @@ QString fileOfUrl(const QString &source)
     return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
 }
 
-QString shapeName(AreaShape shape)
+QString shapeName(ReadShape shape)
 {
     switch (shape) {
-    case AreaShape::Circle: return u"circle"_s;
-    case AreaShape::Polygon: return u"poly"_s;
-    case AreaShape::Default: return u"default"_s;
-    case AreaShape::Rectangle: break;
+    case ReadShape::Circle: return u"circle"_s;
+    case ReadShape::Polygon: return u"poly"_s;
+    case ReadShape::Default: return u"default"_s;
+    case ReadShape::Rectangle: break;
     }
     return u"rect"_s;
 }
@@ -142,7 +142,7 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     result.scaleWithPicture = page.scaleWithPicture;
     QList<const ReadArea *> taken;
     for (const ReadArea &area : page.areas) {
-        if (area.shape != AreaShape::Rectangle || area.numbers.size() < 4)
+        if (area.shape != ReadShape::Rectangle || area.numbers.size() < 4)
             continue;
         if (const auto rect = rectOfNumbers(area.numbers)) {
             result.entries << entryOf(area, *rect, page.kind);
@@ -188,7 +188,7 @@ LeftOut leftOutOf(const ReadPage &page)
 {
     LeftOut leftOut;
     for (const ReadArea &area : page.areas) {
-        if (area.shape != AreaShape::Rectangle) {
+        if (area.shape != ReadShape::Rectangle) {
             ++leftOut.otherShapes;
             if (const QString name = shapeName(area.shape); !leftOut.shapeNames.contains(name))
                 leftOut.shapeNames << name;

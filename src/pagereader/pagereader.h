@@ -13,11 +13,11 @@
 namespace quillet {
 
 // The shape of an area, as a browser takes its SHAPE.
-enum class AreaShape { Rectangle, Circle, Polygon, Default };
+enum class ReadShape { Rectangle, Circle, Polygon, Default };
 
 // One area of the map, as the page has it.
 struct ReadArea {
-    AreaShape shape = AreaShape::Rectangle;
+    ReadShape shape = ReadShape::Rectangle;
     QString coordinates;   // COORDS as written, its entities decoded
     QList<double> numbers; // COORDS read as a browser reads a list of numbers
     std::optional<QString> href; // none: the area links nowhere, with NOHREF or without
