@@ -23,6 +23,7 @@
 #include "platformui/qtdialogs.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
+#include "saving/restoreoffer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -99,6 +100,11 @@ void TMainFrm::FormCreate()
 {
     QToolTip::hideText();
     HintPauseStyle::ofApplication().setPause(kHintPauseMs);
+}
+
+void TMainFrm::offerInterruptedSaves()
+{
+    runCommand(*m_dialogs, [this] { offerPageCopies(*m_dialogs); });
 }
 
 void TMainFrm::MasksChange()
