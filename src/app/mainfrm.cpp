@@ -20,6 +20,7 @@
 #include "platform/command.h"
 #include "coordinatesedit.h"
 #include "platform/gridcolors.h"
+#include "platform/messagetext.h"
 #include "platformui/qtdialogs.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
@@ -94,6 +95,11 @@ void TMainFrm::connectHandlers()
     connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this,
             &TMainFrm::togglePictureWindow);
     connect(FileBox, &FileListBox::shownNameChanged, this, &TMainFrm::followPicture);
+    // The picture window says that the picture it showed is gone, rather than show none.
+    connect(FileBox, &FileListBox::selectedFileGone, this, [this](const QString &fileName) {
+        if (m_picture && m_picture->isVisible())
+            m_picture->showPicture(fileName);
+    });
 }
 
 void TMainFrm::FormCreate()
@@ -225,8 +231,8 @@ void TMainFrm::Loadfromfile2Click()
         m_titleProposal = page.title;
         if (page.picturePath)
             showPicture(*page.picturePath);
-        if (page.leftOut)
-            m_dialogs->information(*page.leftOut);
+        if (page.information)
+            m_dialogs->information(*page.information);
     });
 }
 
@@ -238,8 +244,8 @@ void TMainFrm::showPicture(const QString &path)
         && FileBox->selectFile(picture.fileName()))
         return;
     m_dialogs->information(QStringLiteral("The picture %1 was not found.\r"
-                                          "Please choose it in the file panel")
-                               .arg(QDir::toNativeSeparators(path)));
+                                          "Please choose it in the file panel.")
+                               .arg(messagePath(QDir::toNativeSeparators(path))));
 }
 
 PictureWindow &TMainFrm::pictureWindow()
