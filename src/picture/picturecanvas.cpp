@@ -327,6 +327,17 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+void PictureCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const auto entry = event->button() == Qt::LeftButton && !event->modifiers()
+                           ? entryAt(mapToScene(event->position().toPoint()))
+                           : std::nullopt;
+    if (!entry)
+        return QGraphicsView::mouseDoubleClickEvent(event);
+    select(*entry);
+    emit areaDoubleClicked(*entry);
+}
+
 void PictureCanvas::leaveEvent(QEvent *event)
 {
     emit pointerLeft();

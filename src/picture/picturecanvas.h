@@ -50,6 +50,8 @@ public:
 
 signals:
     void rectangleDrawn(const AreaRect &rect);
+    // A double-click on an area, which the first click has selected alone.
+    void areaDoubleClicked(int index);
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
@@ -60,6 +62,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

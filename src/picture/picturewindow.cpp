@@ -1,5 +1,7 @@
 #include "picturewindow.h"
 
+#include "areaactions.h"
+#include "dialogplacement.h"
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
@@ -11,6 +13,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -51,10 +54,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
 
 void PictureWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_close = m_fileMenu->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
 
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
     QUndoStack &undo = m_document.undoStack();
     // The keys are the undo keys' own; the menu only names them.
     QAction *undoAction = edit->addAction(tr("&Undo\tCtrl+Z"), &undo, &QUndoStack::undo);
@@ -67,12 +70,28 @@ void PictureWindow::createMenus()
     edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
                     &PictureCanvas::deleteSelected);
 
-    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QMenu *view = m_viewMenu = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, m_canvas, &PictureCanvas::zoomIn);
     view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, m_canvas, &PictureCanvas::zoomOut);
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+}
+
+void PictureWindow::addAreaActions(AreaActions &actions)
+{
+    m_fileMenu->insertActions(m_close, {actions.loadFromFile, actions.generate,
+                                        actions.openInBrowser});
+    m_fileMenu->insertSeparator(m_close);
+    m_editMenu->addAction(actions.properties);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(actions.clipboardActions());
+    auto *area = new QMenu(tr("&Area"), this);
+    area->addActions(actions.orderActions());
+    menuBar()->insertMenu(m_viewMenu->menuAction(), area);
+    actions.offerIn(*this);
+    addAction(actions.openInBrowser);
+    connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
 }
 
 void PictureWindow::createStatusBar()
@@ -132,6 +151,19 @@ void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
         besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
     resize(frame.size() - chrome);
     move(frame.topLeft());
+}
+
+void PictureWindow::placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const
+{
+    const QRect onView = m_canvas->mapFromScene(sceneRectOf(area)).boundingRect();
+    const QRect onScreen(m_canvas->viewport()->mapToGlobal(onView.topLeft()), onView.size());
+    QList<QRect> keepClear = {onScreen.intersected(
+        QRect(m_canvas->viewport()->mapToGlobal(QPoint()), m_canvas->viewport()->size()))};
+    if (listLine.isValid())
+        keepClear << listLine;
+    box.adjustSize();
+    const QSize frame = box.frameGeometry().size().expandedTo(box.size());
+    box.move(dialogBeside(frame, frameGeometry(), keepClear, screen()->availableGeometry()));
 }
 
 } // namespace quillet
