@@ -120,12 +120,7 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
 {
     cancelPress();
     m_pictureSize = size;
-    // The scene counts in the file's pixels; a picture decoded smaller is stretched back.
-    m_picture->setTransform(image.isNull()
-                                ? QTransform()
-                                : QTransform::fromScale(double(size.width()) / image.width(),
-                                                        double(size.height()) / image.height()));
-    m_picture->setPixmap(QPixmap::fromImage(std::move(image)));
+    replaceImage(std::move(image));
     const int edge = kThreeDigitLimit + 1;
     m_shadeRight->setRect(size.width() > edge ? QRectF(edge, 0, size.width() - edge, size.height())
                                               : QRectF());
@@ -137,6 +132,16 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     m_placed = false;
     if (isVisible())
         showWholeOrActualSize();
+}
+
+void PictureCanvas::replaceImage(QImage image)
+{
+    // The scene counts in the file's pixels; a picture decoded smaller is stretched back.
+    m_picture->setTransform(
+        image.isNull() ? QTransform()
+                       : QTransform::fromScale(double(m_pictureSize.width()) / image.width(),
+                                               double(m_pictureSize.height()) / image.height()));
+    m_picture->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
 // A new picture shows whole, but never magnified. Until the canvas is on screen its

@@ -32,6 +32,8 @@ public:
 
     // The picture and the size its pixels count in; a null image for none.
     void setPicture(QImage image, const QSize &size);
+    // Another decode of the same picture in place of the one shown, the view kept.
+    void replaceImage(QImage image);
     QSize pictureSize() const { return m_pictureSize; }
 
     double zoom() const { return m_zoom; }

@@ -14,6 +14,8 @@ namespace quillet {
 namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments (clang 14).
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The order of a rectangle's handles: corners first, so that on a small area the corners
 // win over the edges.

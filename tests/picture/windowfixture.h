@@ -5,12 +5,14 @@
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
 #include "picture/picturecanvas.h"
+#include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,10 +24,28 @@
 struct WindowFixture {
     explicit WindowFixture(const QSize &pictureSize = {400, 300}, const QColor &color = Qt::gray)
     {
-        window.showPicture(writePicture(dir.path(), QStringLiteral("map.png"), pictureSize, color));
+        if (!showPictureAndWait(writePicture(dir.path(), QStringLiteral("map.png"), pictureSize,
+                                             color)))
+            qFatal("the picture was not read");
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the picture window was not exposed");
+    }
+
+    // Shows the picture of that file and waits until it has been read whole or has given its
+    // message; false if neither came.
+    bool showPictureAndWait(const QString &path)
+    {
+        const auto *loader = window.findChild<quillet::PictureLoader *>();
+        QSignalSpy loaded(loader, &quillet::PictureLoader::loaded);
+        window.showPicture(path);
+        // The picture already shown gives nothing new; a reduced first look, where there is
+        // one, comes before the whole picture.
+        return QTest::qWaitFor(
+            [&] {
+                return loaded.isEmpty() ? !loader->isReading() : loaded.last().at(1).toBool();
+            },
+            20000);
     }
 
     quillet::PictureCanvas &canvas() { return window.canvas(); }
