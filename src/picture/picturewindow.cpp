@@ -2,6 +2,7 @@
 
 #include "areaactions.h"
 #include "dialogplacement.h"
+#include "drawingtools.h"
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace quillet {
 
@@ -46,7 +48,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     createMenus();
     createStatusBar();
     new UndoKeys(*this, document.undoStack());
-    connect(m_canvas, &PictureCanvas::rectangleDrawn, this, &PictureWindow::rectangleDrawn);
+    connect(m_canvas, &PictureCanvas::areaDrawn, this, [this](const AreaShape &shape) {
+        if (const auto *rect = std::get_if<AreaRect>(&shape))
+            emit rectangleDrawn(*rect);
+    });
     connect(m_loader, &PictureLoader::decoding, this, [this](const QString &path) {
         showMessage(tr("Reading %1...").arg(fileNameOfPath(path)));
     });
@@ -76,7 +81,17 @@ void PictureWindow::createMenus()
     edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
                     &PictureCanvas::deleteSelected);
 
-    QMenu *view = m_viewMenu = menuBar()->addMenu(tr("&View"));
+    auto *tools = new DrawingTools(this);
+    connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
+    QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
+    area->addActions(tools->actions());
+    QToolBar *toolBar = addToolBar(tr("Drawing tools"));
+    toolBar->setObjectName(QStringLiteral("drawingTools"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setMovable(false);
+    toolBar->addActions(tools->actions());
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, m_canvas, &PictureCanvas::zoomIn);
     view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, m_canvas, &PictureCanvas::zoomOut);
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
@@ -92,9 +107,8 @@ void PictureWindow::addAreaActions(AreaActions &actions)
     m_editMenu->addAction(actions.properties);
     m_editMenu->addSeparator();
     m_editMenu->addActions(actions.clipboardActions());
-    auto *area = new QMenu(tr("&Area"), this);
-    area->addActions(actions.orderActions());
-    menuBar()->insertMenu(m_viewMenu->menuAction(), area);
+    m_areaMenu->addSeparator();
+    m_areaMenu->addActions(actions.orderActions());
     actions.offerIn(*this);
     addAction(actions.openInBrowser);
     connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
@@ -106,14 +120,21 @@ void PictureWindow::createStatusBar()
     m_size = new QLabel;
     m_selected = new QLabel;
     auto *overlap = new QLabel;
+    auto *outside = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
     statusBar()->addWidget(overlap, 1);
+    statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
     connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::areasOutsideChanged, outside, [outside](int count) {
+        outside->setText(count == 0   ? QString()
+                         : count == 1 ? tr("1 area lies partly outside the picture")
+                                      : tr("%1 areas lie partly outside the picture").arg(count));
+    });
 }
 
 void PictureWindow::showPicture(const QString &path)

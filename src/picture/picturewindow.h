@@ -63,7 +63,7 @@ private:
     PictureCanvas *m_canvas;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
-    QMenu *m_viewMenu = nullptr;
+    QMenu *m_areaMenu = nullptr;
     QAction *m_close = nullptr;
     QLabel *m_message;
     QStackedWidget *m_stack;
