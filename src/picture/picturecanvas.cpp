@@ -354,12 +354,10 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
     case Press::Kind::Draw: emit areaDrawn(pressShape(press, pixel, event->modifiers())); break;
     case Press::Kind::Band: {
         const AreaRect band = pressRect(press, pixel);
-        QList<std::optional<AreaRect>> areas;
-        for (const AreaEntry &entry : m_document.entries())
-            areas << entry.rect;
         QList<int> rows = selectedEntries();
-        for (int row : areasWithin(areas, QRect(QPoint(band.left, band.top),
-                                                QPoint(band.right, band.bottom)))) {
+        for (int row : areasWithin(shapesUpTo(m_document.count() - 1),
+                                   QRect(QPoint(band.left, band.top),
+                                         QPoint(band.right, band.bottom)))) {
             if (!rows.contains(row))
                 rows << row;
         }
@@ -380,15 +378,22 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // A double-click closes the polygon being drawn, or puts a point on the edge of the polygon
-// selected alone; elsewhere it is a press like any other.
+// selected alone; on an area it asks for the area's properties; elsewhere it is a press like
+// any other.
 void PictureCanvas::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QGraphicsView::mouseDoubleClickEvent(event);
     if (m_draft.isActive())
         return finishPolygon();
-    if (!insertPointAt(mapToScene(event->position().toPoint())))
-        mousePressEvent(event);
+    const QPointF point = mapToScene(event->position().toPoint());
+    if (insertPointAt(point))
+        return;
+    const auto entry = event->modifiers() ? std::nullopt : entryAt(point);
+    if (!entry)
+        return mousePressEvent(event);
+    select(*entry);
+    emit areaDoubleClicked(*entry);
 }
 
 void PictureCanvas::polygonClick(const QPointF &point)
@@ -604,10 +609,7 @@ void PictureCanvas::showSelection()
     if (selected.size() == 1) {
         const int row = selected.first();
         label = areaLabel(row + 1, *m_document.at(row).rect);
-        QList<std::optional<AreaRect>> areas;
-        for (int i = 0; i <= row; ++i)
-            areas << m_document.at(i).rect;
-        if (const auto over = firstAreaOver(areas, row))
+        if (const auto over = firstAreaOver(shapesUpTo(row), row))
             overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
     } else if (selected.size() > 1) {
         label = tr("%1 areas selected").arg(selected.size());
@@ -675,6 +677,15 @@ std::optional<AreaShape> PictureCanvas::shapeOfEntry(int index) const
     if (!rect)
         return {};
     return *rect;
+}
+
+QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
+{
+    QList<std::optional<AreaShape>> shapes;
+    shapes.reserve(last + 1);
+    for (int i = 0; i <= last; ++i)
+        shapes << shapeOfEntry(i);
+    return shapes;
 }
 
 void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)

@@ -61,6 +61,8 @@ public:
 
 signals:
     void areaDrawn(const AreaShape &shape);
+    // A double-click on an area, which the first click has selected alone.
+    void areaDoubleClicked(int index);
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
@@ -119,6 +121,8 @@ private:
     bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
     std::optional<AreaShape> shapeOfEntry(int index) const;
+    // The shapes of the entries from the first to last, none for an entry without one.
+    QList<std::optional<AreaShape>> shapesUpTo(int last) const;
     void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
     AreaRect pressRect(const Press &press, const QPoint &pixel) const;
     AreaShape pressShape(const Press &press, const QPoint &pixel,

@@ -1,5 +1,7 @@
 #include "picturewindow.h"
 
+#include "areaactions.h"
+#include "dialogplacement.h"
 #include "drawingtools.h"
 #include "geometry.h"
 #include "picturecanvas.h"
@@ -13,6 +15,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -62,10 +65,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
 
 void PictureWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_close = m_fileMenu->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
 
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
     QUndoStack &undo = m_document.undoStack();
     // The keys are the undo keys' own; the menu only names them.
     QAction *undoAction = edit->addAction(tr("&Undo\tCtrl+Z"), &undo, &QUndoStack::undo);
@@ -80,7 +83,7 @@ void PictureWindow::createMenus()
 
     auto *tools = new DrawingTools(this);
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
-    QMenu *area = menuBar()->addMenu(tr("&Area"));
+    QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
     area->addActions(tools->actions());
     QToolBar *toolBar = addToolBar(tr("Drawing tools"));
     toolBar->setObjectName(QStringLiteral("drawingTools"));
@@ -94,6 +97,21 @@ void PictureWindow::createMenus()
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+}
+
+void PictureWindow::addAreaActions(AreaActions &actions)
+{
+    m_fileMenu->insertActions(m_close, {actions.loadFromFile, actions.generate,
+                                        actions.openInBrowser});
+    m_fileMenu->insertSeparator(m_close);
+    m_editMenu->addAction(actions.properties);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(actions.clipboardActions());
+    m_areaMenu->addSeparator();
+    m_areaMenu->addActions(actions.orderActions());
+    actions.offerIn(*this);
+    addAction(actions.openInBrowser);
+    connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
 }
 
 void PictureWindow::createStatusBar()
@@ -170,6 +188,19 @@ void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
         besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
     resize(frame.size() - chrome);
     move(frame.topLeft());
+}
+
+void PictureWindow::placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const
+{
+    const QRect onView = m_canvas->mapFromScene(sceneRectOf(area)).boundingRect();
+    const QRect onScreen(m_canvas->viewport()->mapToGlobal(onView.topLeft()), onView.size());
+    QList<QRect> keepClear = {onScreen.intersected(
+        QRect(m_canvas->viewport()->mapToGlobal(QPoint()), m_canvas->viewport()->size()))};
+    if (listLine.isValid())
+        keepClear << listLine;
+    box.adjustSize();
+    const QSize frame = box.frameGeometry().size().expandedTo(box.size());
+    box.move(dialogBeside(frame, frameGeometry(), keepClear, screen()->availableGeometry()));
 }
 
 } // namespace quillet
