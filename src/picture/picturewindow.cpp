@@ -1,5 +1,8 @@
 #include "picturewindow.h"
 
+#include "areaactions.h"
+#include "dialogplacement.h"
+#include "drawingtools.h"
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
@@ -13,8 +16,10 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace quillet {
 
@@ -44,7 +49,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     createMenus();
     createStatusBar();
     new UndoKeys(*this, document.undoStack());
-    connect(m_canvas, &PictureCanvas::rectangleDrawn, this, &PictureWindow::rectangleDrawn);
+    connect(m_canvas, &PictureCanvas::areaDrawn, this, [this](const AreaShape &shape) {
+        if (const auto *rect = std::get_if<AreaRect>(&shape))
+            emit rectangleDrawn(*rect);
+    });
     connect(m_loader, &PictureLoader::decoding, this, [this](const QString &path) {
         showMessage(tr("Reading %1...").arg(fileNameOfPath(path)));
     });
@@ -58,10 +66,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
 
 void PictureWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_close = m_fileMenu->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
 
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
     QUndoStack &undo = m_document.undoStack();
     // The keys are the undo keys' own; the menu only names them.
     QAction *undoAction = edit->addAction(tr("&Undo\tCtrl+Z"), &undo, &QUndoStack::undo);
@@ -73,6 +81,16 @@ void PictureWindow::createMenus()
     edit->addSeparator();
     edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
                     &PictureCanvas::deleteSelected);
+
+    auto *tools = new DrawingTools(this);
+    connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
+    QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
+    area->addActions(tools->actions());
+    QToolBar *toolBar = addToolBar(tr("Drawing tools"));
+    toolBar->setObjectName(QStringLiteral("drawingTools"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setMovable(false);
+    toolBar->addActions(tools->actions());
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, m_canvas, &PictureCanvas::zoomIn);
@@ -88,15 +106,32 @@ void PictureWindow::createMenus()
             [zoom](double value) { zoom->setText(zoomText(value)); });
 }
 
+void PictureWindow::addAreaActions(AreaActions &actions)
+{
+    m_fileMenu->insertActions(m_close, {actions.loadFromFile, actions.generate,
+                                        actions.openInBrowser});
+    m_fileMenu->insertSeparator(m_close);
+    m_editMenu->addAction(actions.properties);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(actions.clipboardActions());
+    m_areaMenu->addSeparator();
+    m_areaMenu->addActions(actions.orderActions());
+    actions.offerIn(*this);
+    addAction(actions.openInBrowser);
+    connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
+}
+
 void PictureWindow::createStatusBar()
 {
     m_pointer = new QLabel;
     m_size = new QLabel;
     m_selected = new QLabel;
     auto *overlap = new QLabel;
+    auto *outside = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
     statusBar()->addWidget(overlap, 1);
+    statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
     auto *zoom = new QLabel(zoomText(m_canvas->zoom()));
     zoom->setObjectName(QStringLiteral("zoom"));
@@ -108,6 +143,11 @@ void PictureWindow::createStatusBar()
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
     connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::areasOutsideChanged, outside, [outside](int count) {
+        outside->setText(count == 0   ? QString()
+                         : count == 1 ? tr("1 area lies partly outside the picture")
+                                      : tr("%1 areas lie partly outside the picture").arg(count));
+    });
 }
 
 void PictureWindow::showPicture(const QString &path)
@@ -160,6 +200,19 @@ void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, con
         besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
     resize(frame.size() - chrome);
     move(frame.topLeft());
+}
+
+void PictureWindow::placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const
+{
+    const QRect onView = m_canvas->mapFromScene(sceneRectOf(area)).boundingRect();
+    const QRect onScreen(m_canvas->viewport()->mapToGlobal(onView.topLeft()), onView.size());
+    QList<QRect> keepClear = {onScreen.intersected(
+        QRect(m_canvas->viewport()->mapToGlobal(QPoint()), m_canvas->viewport()->size()))};
+    if (listLine.isValid())
+        keepClear << listLine;
+    box.adjustSize();
+    const QSize frame = box.frameGeometry().size().expandedTo(box.size());
+    box.move(dialogBeside(frame, frameGeometry(), keepClear, screen()->availableGeometry()));
 }
 
 } // namespace quillet
