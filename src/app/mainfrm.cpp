@@ -259,7 +259,8 @@ PictureWindow &TMainFrm::pictureWindow()
             coords->setCoordinatesText(coordinatesText(rect));
             Win95Button1Click();
         });
-        m_picture->placeBeside(frameGeometry(), screen()->availableGeometry());
+        m_picture->placeBeside(frameGeometry(), frameSize() - size(),
+                               screen()->availableGeometry());
     }
     return *m_picture;
 }
