@@ -24,6 +24,7 @@
 #include "platformui/qtdialogs.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
+#include "saving/restoreoffer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -105,6 +106,11 @@ void TMainFrm::FormCreate()
 {
     QToolTip::hideText();
     HintPauseStyle::ofApplication().setPause(kHintPauseMs);
+}
+
+void TMainFrm::offerInterruptedSaves()
+{
+    runCommand(*m_dialogs, [this] { offerPageCopies(*m_dialogs); });
 }
 
 void TMainFrm::MasksChange()
@@ -253,7 +259,8 @@ PictureWindow &TMainFrm::pictureWindow()
             coords->setCoordinatesText(coordinatesText(rect));
             Win95Button1Click();
         });
-        m_picture->placeBeside(frameGeometry(), screen()->availableGeometry());
+        m_picture->placeBeside(frameGeometry(), frameSize() - size(),
+                               screen()->availableGeometry());
     }
     return *m_picture;
 }
