@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
@@ -29,7 +31,7 @@ QString areaName(const AreaEntry &entry)
     if (const auto description = given(entry.answers.description))
         return *description;
     const QString reference = entry.answers.reference.value_or(QString());
-    return reference.isEmpty() ? entry.coordinates : reference;
+    return reference.isEmpty() ? entry.geometry.coordinatesText() : reference;
 }
 
 QString attribute(QLatin1StringView name, const QString &value)
@@ -92,15 +94,18 @@ QString imageLine(const PageInput &input, const MapReference &map, const Html5Op
            + (options.scaleWithPicture ? u"; max-width: 100%; height: auto\">"_s : u"\">"_s);
 }
 
+// An area that links nowhere says so and has no alt text, which HTML gives only to links.
 QString areaLine(const AreaEntry &entry, const AreaRect &rect)
 {
     const QString name = areaName(entry);
-    return u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
-               .arg(rect.top)
-               .arg(rect.right)
-               .arg(rect.bottom)
-           + linkAttributes(entry) + attribute("alt"_L1, name) + attribute("title"_L1, name)
-           + u'>';
+    const QString line = u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
+                             .arg(rect.top)
+                             .arg(rect.right)
+                             .arg(rect.bottom);
+    if (entry.answers.noLink)
+        return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
+    return line + linkAttributes(entry) + attribute("alt"_L1, name)
+           + attribute("title"_L1, name) + u'>';
 }
 
 QString textLinkLine(const AreaEntry &entry)
@@ -115,7 +120,10 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
                               const Html5Options &options)
 {
     const MapReference map = mapReferenceOf(input.mapName);
-    const bool textLinks = input.showText && !input.entries.isEmpty();
+    const bool textLinks =
+        input.showText && std::ranges::any_of(input.entries, [](const AreaEntry &entry) {
+            return !entry.answers.noLink;
+        });
     QStringList page = {
         u"<!DOCTYPE html>"_s,
         u"<html lang=\""_s + escapeAttributeText(options.lang.isEmpty() ? u"en"_s : options.lang)
@@ -129,14 +137,16 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
          << imageLine(input, map, options)
          << u"<map"_s + attribute("name"_L1, map.elementName) + u'>';
     for (const AreaEntry &entry : input.entries) {
-        if (entry.rect)
-            page << areaLine(entry, *entry.rect);
+        if (const auto &rect = entry.geometry.rect())
+            page << areaLine(entry, *rect);
     }
     page << u"</map>"_s;
     if (textLinks) {
         page << u"<nav>"_s << u"<ul>"_s;
-        for (const AreaEntry &entry : input.entries)
-            page << textLinkLine(entry);
+        for (const AreaEntry &entry : input.entries) {
+            if (!entry.answers.noLink)
+                page << textLinkLine(entry);
+        }
         page << u"</ul>"_s << u"</nav>"_s;
     }
     if (options.scaleWithPicture)

@@ -196,7 +196,7 @@ std::optional<int> PictureCanvas::selectedEntry() const
     if (rows.isEmpty())
         return {};
     const int row = rows.first().row();
-    if (!m_document.holds(row) || !m_document.at(row).rect)
+    if (!m_document.holds(row) || !m_document.at(row).geometry.rect())
         return {};
     return row;
 }
@@ -212,7 +212,8 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
     press.pixel = pixelAt(point);
     const auto selected = selectedEntry();
     if (selected) {
-        press.grip = gripAt(*m_document.at(*selected).rect, point, m_zoom, kHandleReach);
+        press.grip =
+            gripAt(*m_document.at(*selected).geometry.rect(), point, m_zoom, kHandleReach);
         if (press.grip != Grip::Outside)
             press.entry = selected;
     }
@@ -257,7 +258,7 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         return;
     const AreaRect rect = pressRect(press, pixelOf(event->position().toPoint()));
     if (press.entry)
-        m_document.moveEntry(*press.entry, rect, MapDocument::Gesture::Drag);
+        m_document.moveEntry(*press.entry, AreaGeometry(rect), MapDocument::Gesture::Drag);
     else
         emit rectangleDrawn(rect);
 }
@@ -286,8 +287,8 @@ void PictureCanvas::keyPressEvent(QKeyEvent *event)
     if (nudge.isNull() || !selected || m_press)
         return QGraphicsView::keyPressEvent(event);
     const AreaRect moved =
-        movedRect(*m_document.at(*selected).rect, nudge, areaBounds(m_pictureSize));
-    m_document.moveEntry(*selected, moved, MapDocument::Gesture::Nudge);
+        movedRect(*m_document.at(*selected).geometry.rect(), nudge, areaBounds(m_pictureSize));
+    m_document.moveEntry(*selected, AreaGeometry(moved), MapDocument::Gesture::Nudge);
 }
 
 // Tab walks the areas instead of leaving the canvas.
@@ -342,7 +343,7 @@ void PictureCanvas::renumberFrom(int index)
 
 AreaItem *PictureCanvas::makeItem(int index)
 {
-    const std::optional<AreaRect> &rect = m_document.at(index).rect;
+    const std::optional<AreaRect> &rect = m_document.at(index).geometry.rect();
     if (!rect)
         return nullptr;
     auto *item = new AreaItem(*rect, index + 1);
@@ -369,8 +370,9 @@ void PictureCanvas::showSelection()
     // The layer paints the areas that are not selected, which have nothing of their own to
     // repaint when they change.
     m_layer->update();
-    const QString label = selected ? areaLabel(*selected + 1, *m_document.at(*selected).rect)
-                                   : QString();
+    const QString label = selected
+                              ? areaLabel(*selected + 1, *m_document.at(*selected).geometry.rect())
+                              : QString();
     setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
@@ -407,8 +409,8 @@ AreaRect PictureCanvas::pressRect(const Press &press, const QPoint &pixel) const
 {
     const QRect bounds = areaBounds(m_pictureSize);
     if (press.entry)
-        return draggedRect(*m_document.at(*press.entry).rect, press.grip, pixel - press.pixel,
-                           bounds);
+        return draggedRect(*m_document.at(*press.entry).geometry.rect(), press.grip,
+                           pixel - press.pixel, bounds);
     return clampedRect(rectBetween(press.pixel, pixel), bounds);
 }
 
@@ -418,7 +420,8 @@ void PictureCanvas::cancelPress()
         return;
     // The entry may have moved in the list since the press; its item knows where it went.
     if (m_press->item)
-        m_press->item->setRect(*m_document.at(int(m_items.indexOf(m_press->item))).rect);
+        m_press->item->setRect(
+            *m_document.at(int(m_items.indexOf(m_press->item))).geometry.rect());
     m_sketch->hide();
     m_press.reset();
 }

@@ -6,6 +6,7 @@
 #include "map/mapdocument.h"
 #include "picture/picturecanvas.h"
 #include "picture/picturewindow.h"
+#include "typedentry.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -53,7 +54,7 @@ struct WindowFixture {
 
     int addArea(const QString &coordinates)
     {
-        document.addEntry(quillet::makeAreaEntry(coordinates, {}, {}));
+        document.addEntry(quillet::test::typedEntry(coordinates, {}, {}));
         return document.count() - 1;
     }
     void select(int row)
