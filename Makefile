@@ -1,15 +1,15 @@
 # The commands of the README: `make run` starts Quillet, `make test` runs the suite and
-# `make install` installs the program. Each first installs the Debian packages that are
+# `make install` installs the program; `make sanitize` runs the suite under the sanitizers. Each first installs the Debian packages that are
 # missing, then configures and builds.
 
 PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation \
 	xvfb xauth xdotool libxcb1-dev desktop-file-utils libgumbo-dev pkg-config \
-	qt6-image-formats-plugins qt6-svg-dev at-spi2-core dbus-daemon
+	qt6-image-formats-plugins qt6-svg-dev at-spi2-core dbus-daemon clang
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX := /usr/local
 
-.PHONY: run install test bench docs deps build browser-deps
+.PHONY: run install test sanitize bench docs deps build browser-deps
 
 # The optimised build of the program alone, started as soon as it is linked. The file panel
 # opens in the folder the program starts in: the user's pictures, not this source tree.
@@ -32,6 +32,14 @@ install: deps
 
 test: build browser-deps
 	ctest --preset default
+
+# The whole suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-sanitize, and run there. Any fault ends its test; tests/lsan.supp lists the only
+# leaks forgiven, each inside a system library and with its reason.
+sanitize: browser-deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
 
 bench: deps
 	cmake --preset bench

@@ -32,7 +32,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? m_index.data().toString() : QString();
+        switch (t) {
+        case QAccessible::Name: return m_index.data().toString();
+        case QAccessible::Description:
+            return m_index.data(Qt::AccessibleDescriptionRole).toString();
+        default: return {};
+        }
     }
 
     QRect rect() const override

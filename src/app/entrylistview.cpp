@@ -1,6 +1,9 @@
 #include "entrylistview.h"
 
 #include "entrylistaccessible.h"
+#include "entrylinelayout.h"
+
+#include "map/arealistmodel.h"
 
 #include <QAbstractItemModel>
 #include <QContextMenuEvent>
@@ -11,12 +14,21 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 namespace quillet {
 
 namespace {
 
 constexpr int kTextIndent = 2;
+
+// The colour of the detail: the line's text colour faded most of the way into its ground.
+QColor dimmed(const QColor &text, const QColor &ground)
+{
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    return QColor(mix(text.red(), ground.red()), mix(text.green(), ground.green()),
+                  mix(text.blue(), ground.blue()));
+}
 
 } // namespace
 
@@ -28,7 +40,11 @@ EntryListView::EntryListView(QAbstractItemModel &model, QItemSelectionModel &sel
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(1);
-    connect(&model, &QAbstractItemModel::rowsInserted, this, &EntryListView::rowsChanged);
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first) {
+                rowsChanged();
+                scrollTo(first);
+            });
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &EntryListView::rowsChanged);
     connect(&model, &QAbstractItemModel::modelReset, this, &EntryListView::rowsChanged);
     connect(&model, &QAbstractItemModel::dataChanged, this, [this] { viewport()->update(); });
@@ -89,9 +105,20 @@ void EntryListView::paintEvent(QPaintEvent *event)
         const bool selected = m_selection->isSelected(index);
         if (selected)
             painter.fillRect(line, colors.brush(QPalette::Highlight));
-        painter.setPen(colors.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(line.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         index.data().toString());
+        const QColor text = colors.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QRect room = line.adjusted(kTextIndent, 0, 0, 0);
+        const EntryLineLayout parts =
+            layOutEntryLine(index.data().toString(),
+                            index.data(AreaListModel::DetailRole).toString(), fontMetrics(),
+                            room.width());
+        painter.setPen(text);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, parts.head);
+        if (!parts.detail.isEmpty()) {
+            painter.setPen(dimmed(text, colors.color(selected ? QPalette::Highlight
+                                                              : QPalette::Base)));
+            painter.drawText(room.adjusted(parts.detailX, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter, parts.detail);
+        }
         if (hasFocus() && index == current) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -164,6 +191,21 @@ void EntryListView::scrollTo(int row)
         verticalScrollBar()->setValue(row);
     else if (row >= firstVisibleRow() + inSight)
         verticalScrollBar()->setValue(row - inSight + 1);
+}
+
+bool EntryListView::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int row = rowAt(help->pos().y());
+    const QString tip = row >= 0 ? m_model->index(row, 0).data(Qt::ToolTipRole).toString()
+                                 : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(m_model->index(row, 0)));
+    return true;
 }
 
 void EntryListView::resizeEvent(QResizeEvent *event)

@@ -8,8 +8,9 @@ class QItemSelectionModel;
 
 namespace quillet {
 
-// The entry list: one line per row of a list model, all of one height, one row selected at
-// most. It draws only the rows in sight and keeps no per-row state, so a change of the
+// The entry list: one line per row of a list model, all of one height: the row's display
+// line and, dimmed after it, its detail (AreaListModel::DetailRole); the tooltip is the
+// row's. It draws only the rows in sight and keeps no per-row state, so a change of the
 // model costs the same for ten rows or a hundred thousand. The selection model is shared
 // with whatever else shows the entries.
 class EntryListView : public QAbstractScrollArea {
@@ -34,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -11,6 +11,10 @@ class MapDocument;
 class AreaListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // What the area does (its status-bar or link text and its link), shown after the
+    // display line; the tooltip and the accessible description are the whole line.
+    static constexpr int DetailRole = Qt::UserRole + 1;
+
     explicit AreaListModel(const MapDocument &document, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -4,6 +4,7 @@
 #include "pagevalues.h"
 #include "scalemapscript.h"
 #include "platform/htmlescape.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QUrl>
@@ -24,14 +25,52 @@ std::optional<QString> given(const std::optional<QString> &answer)
     return answer;
 }
 
+// A text that a screen reader would read as nothing: empty, or blanks, no-break spaces,
+// tabs and line or paragraph separators alone.
+bool isBlank(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c.isSpace(); });
+}
+
+// An answer that can name something: given, and not blank.
+std::optional<QString> naming(const std::optional<QString> &answer)
+{
+    const auto text = given(answer);
+    return text && !isBlank(*text) ? text : std::nullopt;
+}
+
 // The area's name: its description, as the classic page's status bar shows it; where there
 // is none, its reference, or failing that its coordinates, so that no area goes unnamed.
 QString areaName(const AreaEntry &entry)
 {
-    if (const auto description = given(entry.answers.description))
+    if (const auto description = naming(entry.answers.description))
         return *description;
     const QString reference = entry.answers.reference.value_or(QString());
-    return reference.isEmpty() ? entry.geometry.coordinatesText() : reference;
+    return isBlank(reference) ? entry.geometry.coordinatesText() : reference;
+}
+
+// The map's name as HTML takes it: not empty and without ASCII white space, each of which
+// becomes "-"; an empty name is "map". The picture's usemap refers to the same name.
+QString validMapName(const QString &elementName)
+{
+    if (elementName.isEmpty())
+        return u"map"_s;
+    QString name = elementName;
+    for (QChar &c : name) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r')
+            c = u'-';
+    }
+    return name;
+}
+
+// A rectangle as HTML takes it, left of right and top above bottom: corners typed in
+// reverse are put in order, and one of no width or height is widened by a pixel to hold
+// the row or column that it names.
+AreaRect orderedRect(const AreaRect &rect)
+{
+    const auto [left, right] = std::minmax(rect.left, rect.right);
+    const auto [top, bottom] = std::minmax(rect.top, rect.bottom);
+    return {left, top, left == right ? right + 1 : right, top == bottom ? bottom + 1 : bottom};
 }
 
 QString attribute(QLatin1StringView name, const QString &value)
@@ -80,11 +119,11 @@ QString pictureUrl(const PageInput &input)
     return QString::fromLatin1(url);
 }
 
-QString imageLine(const PageInput &input, const MapReference &map, const Html5Options &options)
+QString imageLine(const PageInput &input, const QString &mapName, const QString &alt,
+                  const Html5Options &options)
 {
-    QString line = u"<img"_s
-                   + attribute("src"_L1, pictureUrl(input))
-                   + attribute("usemap"_L1, map.reference) + attribute("alt"_L1, map.elementName);
+    QString line = u"<img"_s + attribute("src"_L1, pictureUrl(input))
+                   + attribute("usemap"_L1, u'#' + mapName) + attribute("alt"_L1, alt);
     if (options.pictureSize) {
         line += u" width=\"%1\" height=\"%2\""_s.arg(options.pictureSize->width())
                     .arg(options.pictureSize->height());
@@ -95,9 +134,10 @@ QString imageLine(const PageInput &input, const MapReference &map, const Html5Op
 }
 
 // An area that links nowhere says so and has no alt text, which HTML gives only to links.
-QString areaLine(const AreaEntry &entry, const AreaRect &rect)
+QString areaLine(const AreaEntry &entry, const AreaRect &typed)
 {
     const QString name = areaName(entry);
+    const AreaRect rect = orderedRect(typed);
     const QString line = u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
                              .arg(rect.top)
                              .arg(rect.right)
@@ -110,7 +150,7 @@ QString areaLine(const AreaEntry &entry, const AreaRect &rect)
 
 QString textLinkLine(const AreaEntry &entry)
 {
-    const QString text = given(entry.answers.linkText).value_or(areaName(entry));
+    const QString text = naming(entry.answers.linkText).value_or(areaName(entry));
     return u"<li><a"_s + linkAttributes(entry) + u'>' + escapeText(text) + u"</a></li>"_s;
 }
 
@@ -119,7 +159,13 @@ QString textLinkLine(const AreaEntry &entry)
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options)
 {
-    const MapReference map = mapReferenceOf(input.mapName);
+    const QString typedMapName = mapReferenceOf(input.mapName).elementName;
+    const QString mapName = validMapName(typedMapName);
+    // The page and the picture are named by what was typed, or by the picture's file name
+    // where that names nothing.
+    const QString pictureName = fileNameOfPath(input.picturePath);
+    const QString title = isBlank(answers.title) ? pictureName : answers.title;
+    const QString alt = naming(typedMapName).value_or(pictureName);
     const bool textLinks =
         input.showText && std::ranges::any_of(input.entries, [](const AreaEntry &entry) {
             return !entry.answers.noLink;
@@ -131,11 +177,11 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
         u"<head>"_s,
         u"<meta charset=\"utf-8\">"_s,
         u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"_s,
-        u"<title>"_s + escapeText(answers.title) + u"</title>"_s,
+        u"<title>"_s + escapeText(title) + u"</title>"_s,
     };
     page << styleLines(input.colors, answers.centred, textLinks) << u"</head>"_s << u"<body>"_s
-         << imageLine(input, map, options)
-         << u"<map"_s + attribute("name"_L1, map.elementName) + u'>';
+         << imageLine(input, mapName, alt, options)
+         << u"<map"_s + attribute("name"_L1, mapName) + u'>';
     for (const AreaEntry &entry : input.entries) {
         if (const auto &rect = entry.geometry.rect())
             page << areaLine(entry, *rect);

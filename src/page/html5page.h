@@ -7,14 +7,19 @@
 
 namespace quillet {
 
-// The lines of a valid HTML5 page showing the picture with its map. Everything typed
-// reaches the reader as typed: titles and link texts are escaped as text, attribute values
-// for their attributes, references as URLs. The picture is named by its file name, or by a
-// file URL of its full path while RetainPath is down; its alt text is the map's name. Each
-// area is named (alt and title) by its description, or its reference when it has none.
-// An entry whose coordinates are incomplete has no area, since no rectangle can be read
-// from it; its text link stays. Colours, centring and the border are CSS; the only script
-// is the one that scales the map with the picture, and only when options ask for that.
+// The lines of a valid HTML5 page showing the picture with its map, whatever the answers.
+// Everything typed reaches the reader as typed: titles and link texts are escaped as text,
+// attribute values for their attributes, references as URLs. The picture is named by its
+// file name, or by a file URL of its full path while RetainPath is down. Whatever names
+// something names it with text a screen reader reads; a text of white space alone counts
+// as none: the page's title, or the picture's file name; the picture's alt text, the map's
+// name as typed or the picture's file name; each area (alt and title), its description,
+// its reference or its coordinates; each text link, its link text or the area's name. The
+// map's name in usemap and name has each ASCII white space made "-", and an empty one is
+// "map". Rectangles are written with their corners in order, left of right and top above
+// bottom, one of no width or height a pixel wider or higher. An entry whose coordinates are incomplete has no area, since no rectangle can be
+// read from it; its text link stays. Colours, centring and the border are CSS; the only
+// script is the one that scales the map with the picture, and only when options ask for it.
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
 

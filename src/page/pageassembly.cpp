@@ -55,7 +55,7 @@ bool isAscii(const QStringList &lines)
 QString imageLine(const PageInput &input, const MapReference &map)
 {
     return u"<IMG USEMAP=\""_s + escapeAttribute(map.reference) + u"\" SRC=\""_s
-           + escapeAttribute(pictureSourceOf(input.picturePath, input.retainPath))
+           + escapeAttribute(classicPictureUrl(input.picturePath, input.retainPath))
            + u"\" Border="_s + (input.border ? u'1' : u'0') + u'>';
 }
 
@@ -65,7 +65,7 @@ QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
 {
     const MapReference map = mapReferenceOf(input.mapName);
     const QStringList &script = statusBarScript();
-    const QString title = blankLineBreaks(answers.title);
+    const QString title = elementText(answers.title);
     constexpr qsizetype kHeadLine = 1;
     QStringList page;
     page.reserve(script.size() + 2 * input.entries.size() + 12);

@@ -1,6 +1,9 @@
 #include "pagevalues.h"
 
+#include "platform/htmlescape.h"
 #include "platform/paths.h"
+
+#include <QDir>
 
 namespace quillet {
 
@@ -13,6 +16,14 @@ MapReference mapReferenceOf(const QString &mapName)
 QString pictureSourceOf(const QString &picturePath, bool retainPath)
 {
     return retainPath ? picturePath : fileNameOfPath(picturePath);
+}
+
+QString classicPictureUrl(const QString &picturePath, bool retainPath)
+{
+    QString path = QDir::fromNativeSeparators(pictureSourceOf(picturePath, retainPath));
+    if (retainPath && !path.startsWith(u'/'))
+        path.prepend(u'/');
+    return encodeFilePath(path);
 }
 
 } // namespace quillet

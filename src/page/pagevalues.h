@@ -22,4 +22,10 @@ MapReference mapReferenceOf(const QString &mapName);
 // alone.
 QString pictureSourceOf(const QString &picturePath, bool retainPath);
 
+// The picture source as the classic page writes it: a URL reference that reaches the file
+// whatever its name (see encodeFilePath), "/" between folders. A full path that does not
+// begin at the root, as one from a drive letter, gets "/" put in front, so that it is
+// not read as relative to the page, nor its drive as a scheme.
+QString classicPictureUrl(const QString &picturePath, bool retainPath);
+
 } // namespace quillet

@@ -115,16 +115,18 @@ void AreaItem::setNumber(int number)
     m_number.setText(QString::number(number));
 }
 
-void AreaItem::setHighlighted(bool highlighted)
+void AreaItem::setHighlighted(bool highlighted, bool handles)
 {
-    if (highlighted == isHighlighted())
+    handles = handles && highlighted;
+    if (highlighted == m_highlighted && handles == !m_handles.isEmpty())
         return;
+    m_highlighted = highlighted;
     setFlag(ItemHasNoContents, !highlighted);
-    if (highlighted) {
+    if (handles && m_handles.isEmpty()) {
         for (int i = 0; i < 8; ++i)
             m_handles << makeHandle(this);
         placeHandles();
-    } else {
+    } else if (!handles) {
         qDeleteAll(m_handles);
         m_handles.clear();
     }

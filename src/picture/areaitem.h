@@ -9,8 +9,8 @@
 namespace quillet {
 
 // One area of the map on the picture, found by hit tests on the scene. The map layer
-// paints the areas in one pass; the selected area paints itself, highlighted, with eight
-// handles.
+// paints the areas in one pass; a selected area paints itself, highlighted, and the one
+// selected alone shows eight handles.
 class AreaItem : public QGraphicsItem {
 public:
     enum { Type = UserType + 1 };
@@ -23,8 +23,8 @@ public:
     void setRect(const AreaRect &rect);
     const QStaticText &number() const { return m_number; }
     void setNumber(int number);
-    bool isHighlighted() const { return !m_handles.isEmpty(); }
-    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool highlighted, bool handles);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -36,6 +36,7 @@ private:
     AreaRect m_rect;
     QStaticText m_number;
     QList<QGraphicsItem *> m_handles;
+    bool m_highlighted = false;
 };
 
 enum class AreaLook { Plain, Highlighted };

@@ -9,8 +9,8 @@
 
 namespace quillet {
 
-// The largest coordinate a page can hold: three digits.
-inline constexpr int kMaxCoordinate = 999;
+// The largest coordinate the coordinates field can hold: three digits.
+inline constexpr int kThreeDigitLimit = 999;
 
 inline constexpr double kMinZoom = 1.0 / 16;
 inline constexpr double kMaxZoom = 16.0;

@@ -1,6 +1,7 @@
 #include "picturecanvas.h"
 
 #include "areaitem.h"
+#include "areaselection.h"
 #include "maplayer.h"
 
 #include "map/mapdocument.h"
@@ -119,13 +120,8 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
 {
     cancelPress();
     m_pictureSize = size;
-    // The scene counts in the file's pixels; a picture decoded smaller is stretched back.
-    m_picture->setTransform(image.isNull()
-                                ? QTransform()
-                                : QTransform::fromScale(double(size.width()) / image.width(),
-                                                        double(size.height()) / image.height()));
-    m_picture->setPixmap(QPixmap::fromImage(std::move(image)));
-    const int edge = kMaxCoordinate + 1;
+    replaceImage(std::move(image));
+    const int edge = kThreeDigitLimit + 1;
     m_shadeRight->setRect(size.width() > edge ? QRectF(edge, 0, size.width() - edge, size.height())
                                               : QRectF());
     m_shadeBelow->setRect(size.height() > edge
@@ -136,6 +132,16 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     m_placed = false;
     if (isVisible())
         showWholeOrActualSize();
+}
+
+void PictureCanvas::replaceImage(QImage image)
+{
+    // The scene counts in the file's pixels; a picture decoded smaller is stretched back.
+    m_picture->setTransform(
+        image.isNull() ? QTransform()
+                       : QTransform::fromScale(double(m_pictureSize.width()) / image.width(),
+                                               double(m_pictureSize.height()) / image.height()));
+    m_picture->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
 // A new picture shows whole, but never magnified. Until the canvas is on screen its
@@ -186,19 +192,33 @@ void PictureCanvas::fitToWindow()
 
 void PictureCanvas::deleteSelected()
 {
-    if (const auto entry = selectedEntry())
-        m_document.deleteEntry(*entry);
+    const QList<int> rows = selectedEntries();
+    if (rows.size() == 1)
+        return m_document.deleteEntry(rows.first());
+    if (rows.isEmpty())
+        return;
+    m_document.undoStack().beginMacro(tr("Delete %1 areas").arg(rows.size()));
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_document.deleteEntry(*row);
+    m_document.undoStack().endMacro();
 }
 
 std::optional<int> PictureCanvas::selectedEntry() const
 {
-    const QModelIndexList rows = m_selection.selectedRows();
-    if (rows.isEmpty())
-        return {};
-    const int row = rows.first().row();
-    if (!m_document.holds(row) || !m_document.at(row).geometry.rect())
-        return {};
-    return row;
+    const QList<int> rows = selectedEntries();
+    return rows.size() == 1 ? std::optional(rows.first()) : std::nullopt;
+}
+
+QList<int> PictureCanvas::selectedEntries() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_selection.selectedRows()) {
+        const int row = index.row();
+        if (m_document.holds(row) && m_document.at(row).geometry.rect())
+            rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent *event)
@@ -210,22 +230,33 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
     Press press;
     press.view = view;
     press.pixel = pixelAt(point);
-    const auto selected = selectedEntry();
-    if (selected) {
-        press.grip =
-            gripAt(*m_document.at(*selected).geometry.rect(), point, m_zoom, kHandleReach);
-        if (press.grip != Grip::Outside)
-            press.entry = selected;
-    }
-    if (!press.entry) {
-        press.entry = entryAt(point);
-        if (press.entry) {
-            press.grip = Grip::Inside;
-            select(*press.entry);
+    press.modifiers = event->modifiers();
+    if (const auto alone = selectedEntry()) {
+        const Grip grip =
+            gripAt(*m_document.at(*alone).geometry.rect(), point, m_zoom, kHandleReach);
+        if (grip != Grip::Outside && grip != Grip::Inside) {
+            press.kind = Press::Kind::Resize;
+            press.entry = alone;
+            press.grip = grip;
+            press.items = {m_items.at(*alone)};
+            m_press = press;
+            return;
         }
     }
-    if (press.entry)
-        press.item = m_items.at(*press.entry);
+    press.entry = entryAt(point);
+    if (!press.entry) {
+        press.kind = press.modifiers & Qt::ShiftModifier ? Press::Kind::Band : Press::Kind::Draw;
+        m_press = press;
+        return;
+    }
+    const QList<int> rows =
+        selectionAfterClick(selectedEntries(), press.entry, press.modifiers);
+    selectRows(rows, *press.entry);
+    if (!rows.contains(*press.entry))
+        return; // Ctrl took it out of the selection: nothing to drag
+    press.kind = Press::Kind::Move;
+    for (int row : rows)
+        press.items << m_items.at(row);
     m_press = press;
 }
 
@@ -239,12 +270,24 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
         && (view - m_press->view).manhattanLength() < QApplication::startDragDistance())
         return;
     m_press->dragging = true;
-    const AreaRect rect = pressRect(*m_press, pixelOf(view));
-    if (m_press->item) {
-        m_press->item->setRect(rect);
-    } else {
-        m_sketch->setRect(sceneRectOf(rect));
+    const QPoint pixel = pixelOf(view);
+    switch (m_press->kind) {
+    case Press::Kind::Draw:
+    case Press::Kind::Band:
+        m_sketch->setRect(sceneRectOf(pressRect(*m_press, pixel)));
         m_sketch->show();
+        break;
+    case Press::Kind::Resize:
+        m_press->items.first()->setRect(pressRect(*m_press, pixel));
+        break;
+    case Press::Kind::Move: {
+        const QList<int> rows = rowsOf(m_press->items);
+        const QPoint delta = moveDelta(rows, pixel - m_press->pixel);
+        for (int i = 0; i < rows.size(); ++i)
+            m_press->items.at(i)->setRect(movedRect(*m_document.at(rows.at(i)).geometry.rect(),
+                                                    delta, areaBounds(m_pictureSize)));
+        break;
+    }
     }
 }
 
@@ -254,13 +297,41 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         return QGraphicsView::mouseReleaseEvent(event);
     const Press press = *std::exchange(m_press, std::nullopt);
     m_sketch->hide();
-    if (!press.dragging)
+    const QPoint pixel = pixelOf(event->position().toPoint());
+    if (!press.dragging) {
+        // A plain click on one of several selected areas selects it alone.
+        if (press.kind == Press::Kind::Move && press.items.size() > 1
+            && !(press.modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+            selectRows({*press.entry}, *press.entry);
         return;
-    const AreaRect rect = pressRect(press, pixelOf(event->position().toPoint()));
-    if (press.entry)
-        m_document.moveEntry(*press.entry, AreaGeometry(rect), MapDocument::Gesture::Drag);
-    else
-        emit rectangleDrawn(rect);
+    }
+    switch (press.kind) {
+    case Press::Kind::Draw: emit rectangleDrawn(pressRect(press, pixel)); break;
+    case Press::Kind::Band: {
+        const AreaRect band = pressRect(press, pixel);
+        QList<std::optional<AreaRect>> areas;
+        for (const AreaEntry &entry : m_document.entries())
+            areas << entry.geometry.rect();
+        QList<int> rows = selectedEntries();
+        for (int row : areasWithin(areas, QRect(QPoint(band.left, band.top),
+                                                QPoint(band.right, band.bottom)))) {
+            if (!rows.contains(row))
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end());
+        selectRows(rows, rows.isEmpty() ? -1 : rows.first());
+        break;
+    }
+    case Press::Kind::Resize:
+        m_document.moveEntry(*press.entry, AreaGeometry(pressRect(press, pixel)),
+                             MapDocument::Gesture::Drag);
+        break;
+    case Press::Kind::Move: {
+        const QList<int> rows = rowsOf(press.items);
+        moveEntries(rows, moveDelta(rows, pixel - press.pixel));
+        break;
+    }
+    }
 }
 
 void PictureCanvas::leaveEvent(QEvent *event)
@@ -283,12 +354,61 @@ void PictureCanvas::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && m_press)
         return cancelPress();
     const QPoint nudge = nudgeOf(*event);
-    const auto selected = selectedEntry();
-    if (nudge.isNull() || !selected || m_press)
+    const QList<int> selected = selectedEntries();
+    if (nudge.isNull() || selected.isEmpty() || m_press)
         return QGraphicsView::keyPressEvent(event);
-    const AreaRect moved =
-        movedRect(*m_document.at(*selected).geometry.rect(), nudge, areaBounds(m_pictureSize));
-    m_document.moveEntry(*selected, AreaGeometry(moved), MapDocument::Gesture::Nudge);
+    if (selected.size() == 1) {
+        const AreaRect moved =
+            movedRect(*m_document.at(selected.first()).geometry.rect(), nudge,
+                      areaBounds(m_pictureSize));
+        return m_document.moveEntry(selected.first(), AreaGeometry(moved),
+                                    MapDocument::Gesture::Nudge);
+    }
+    moveEntries(selected, moveDelta(selected, nudge));
+}
+
+// The selected areas move together, as one step, stopping where the first of them meets
+// the bounds.
+void PictureCanvas::moveEntries(const QList<int> &rows, const QPoint &delta)
+{
+    if (delta.isNull() || rows.isEmpty())
+        return;
+    const QRect bounds = areaBounds(m_pictureSize);
+    if (rows.size() == 1) {
+        const AreaRect moved =
+            movedRect(*m_document.at(rows.first()).geometry.rect(), delta, bounds);
+        return m_document.moveEntry(rows.first(), AreaGeometry(moved),
+                                    MapDocument::Gesture::Drag);
+    }
+    m_document.undoStack().beginMacro(tr("Move %1 areas").arg(rows.size()));
+    for (int row : rows)
+        m_document.moveEntry(
+            row, AreaGeometry(movedRect(*m_document.at(row).geometry.rect(), delta, bounds)),
+            MapDocument::Gesture::Drag);
+    m_document.undoStack().endMacro();
+}
+
+// The shift of the wanted one that keeps every one of the areas within the bounds.
+QPoint PictureCanvas::moveDelta(const QList<int> &rows, const QPoint &wanted) const
+{
+    if (rows.isEmpty())
+        return {};
+    AreaRect all = *m_document.at(rows.first()).geometry.rect();
+    for (int row : rows) {
+        const AreaRect &rect = *m_document.at(row).geometry.rect();
+        all = {std::min(all.left, rect.left), std::min(all.top, rect.top),
+               std::max(all.right, rect.right), std::max(all.bottom, rect.bottom)};
+    }
+    const AreaRect moved = movedRect(all, wanted, areaBounds(m_pictureSize));
+    return {moved.left - all.left, moved.top - all.top};
+}
+
+QList<int> PictureCanvas::rowsOf(const QList<AreaItem *> &items) const
+{
+    QList<int> rows;
+    for (AreaItem *item : items)
+        rows << int(m_items.indexOf(item));
+    return rows;
 }
 
 // Tab walks the areas instead of leaving the canvas.
@@ -296,7 +416,8 @@ bool PictureCanvas::focusNextPrevChild(bool next)
 {
     const int count = int(m_items.size());
     const int step = next ? 1 : -1;
-    int index = selectedEntry().value_or(next ? -1 : count);
+    const QModelIndex current = m_selection.currentIndex();
+    int index = current.isValid() ? current.row() : (next ? -1 : count);
     for (int tried = 0; tried < count; ++tried) {
         index = (index + step + count) % count;
         if (m_items.at(index)) {
@@ -311,7 +432,7 @@ void PictureCanvas::rebuildItems()
 {
     m_press.reset();
     m_sketch->hide();
-    m_highlighted = nullptr;
+    m_highlighted.clear();
     qDeleteAll(m_items);
     m_items.clear();
     for (int i = 0; i < m_document.count(); ++i)
@@ -326,10 +447,9 @@ void PictureCanvas::insertItem(int index)
 void PictureCanvas::removeItem(int index)
 {
     AreaItem *item = m_items.takeAt(index);
-    if (item == m_highlighted)
-        m_highlighted = nullptr;
-    if (m_press && m_press->item == item)
-        m_press->item = nullptr;
+    m_highlighted.removeAll(item);
+    if (m_press)
+        m_press->items.removeAll(item);
     delete item;
 }
 
@@ -354,25 +474,38 @@ AreaItem *PictureCanvas::makeItem(int index)
 
 void PictureCanvas::showSelection()
 {
-    const auto selected = selectedEntry();
-    AreaItem *item = selected ? m_items.value(*selected) : nullptr;
-    if (item != m_highlighted) {
-        if (m_highlighted) {
-            m_highlighted->setHighlighted(false);
-            m_highlighted->setZValue(kAreaLayer);
-        }
-        m_highlighted = item;
-        if (item) {
-            item->setHighlighted(true);
-            item->setZValue(kSelectedLayer);
+    const QList<int> selected = selectedEntries();
+    QList<AreaItem *> items;
+    for (int row : selected)
+        items << m_items.at(row);
+    for (AreaItem *item : std::as_const(m_highlighted)) {
+        if (!items.contains(item)) {
+            item->setHighlighted(false, false);
+            item->setZValue(kAreaLayer);
         }
     }
+    for (AreaItem *item : items) {
+        item->setHighlighted(true, items.size() == 1);
+        item->setZValue(kSelectedLayer);
+    }
+    m_highlighted = items;
     // The layer paints the areas that are not selected, which have nothing of their own to
     // repaint when they change.
     m_layer->update();
-    const QString label = selected
-                              ? areaLabel(*selected + 1, *m_document.at(*selected).geometry.rect())
-                              : QString();
+    QString label;
+    QString overlap;
+    if (selected.size() == 1) {
+        const int row = selected.first();
+        label = areaLabel(row + 1, *m_document.at(row).geometry.rect());
+        QList<std::optional<AreaRect>> areas;
+        for (int i = 0; i <= row; ++i)
+            areas << m_document.at(i).geometry.rect();
+        if (const auto over = firstAreaOver(areas, row))
+            overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
+    } else if (selected.size() > 1) {
+        label = tr("%1 areas selected").arg(selected.size());
+    }
+    emit overlapChanged(overlap);
     setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
@@ -389,6 +522,16 @@ void PictureCanvas::showMapChange()
 void PictureCanvas::select(int index)
 {
     m_selection.setCurrentIndex(m_model.index(index, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void PictureCanvas::selectRows(const QList<int> &rows, int current)
+{
+    QItemSelection selection;
+    for (int row : rows)
+        selection.select(m_model.index(row, 0), m_model.index(row, 0));
+    m_selection.select(selection, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0)
+        m_selection.setCurrentIndex(m_model.index(current, 0), QItemSelectionModel::NoUpdate);
 }
 
 std::optional<int> PictureCanvas::entryAt(const QPointF &point) const
@@ -408,7 +551,7 @@ QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
 AreaRect PictureCanvas::pressRect(const Press &press, const QPoint &pixel) const
 {
     const QRect bounds = areaBounds(m_pictureSize);
-    if (press.entry)
+    if (press.kind == Press::Kind::Resize)
         return draggedRect(*m_document.at(*press.entry).geometry.rect(), press.grip,
                            pixel - press.pixel, bounds);
     return clampedRect(rectBetween(press.pixel, pixel), bounds);
@@ -418,10 +561,9 @@ void PictureCanvas::cancelPress()
 {
     if (!m_press)
         return;
-    // The entry may have moved in the list since the press; its item knows where it went.
-    if (m_press->item)
-        m_press->item->setRect(
-            *m_document.at(int(m_items.indexOf(m_press->item))).geometry.rect());
+    // The entries may have moved in the list since the press; their items know where.
+    for (AreaItem *item : std::as_const(m_press->items))
+        item->setRect(*m_document.at(int(m_items.indexOf(item))).rect);
     m_sketch->hide();
     m_press.reset();
 }

@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
+#include "pictureloader.h"
 
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
@@ -31,6 +32,7 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     , m_canvas(new PictureCanvas(document, model, selection))
     , m_message(new QLabel)
     , m_stack(new QStackedWidget(this))
+    , m_loader(new PictureLoader(this))
 {
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
@@ -42,6 +44,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     createStatusBar();
     new UndoKeys(*this, document.undoStack());
     connect(m_canvas, &PictureCanvas::rectangleDrawn, this, &PictureWindow::rectangleDrawn);
+    connect(m_loader, &PictureLoader::decoding, this, [this](const QString &path) {
+        showMessage(tr("Reading %1...").arg(fileNameOfPath(path)));
+    });
+    connect(m_loader, &PictureLoader::loaded, this, &PictureWindow::showLoaded);
     connect(&document.undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     setWindowModified(!document.undoStack().isClean());
@@ -80,25 +86,38 @@ void PictureWindow::createStatusBar()
     m_pointer = new QLabel;
     m_size = new QLabel;
     m_selected = new QLabel;
+    auto *overlap = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
+    statusBar()->addWidget(overlap, 1);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
 }
 
 void PictureWindow::showPicture(const QString &path)
 {
     setWindowTitle(QStringLiteral("Picture - %1[*]").arg(fileNameOfPath(path)));
-    if (path.isEmpty()) {
+    if (!path.isEmpty())
+        return m_loader->load(path);
+    m_loader->clear();
+    m_canvas->setPicture({}, {});
+    showMessage(tr("No picture"));
+}
+
+void PictureWindow::showLoaded(const PictureFile &picture, bool whole)
+{
+    const bool sharper = m_reducedShown && whole && picture.size == m_canvas->pictureSize();
+    m_reducedShown = !whole;
+    if (!picture.error.isEmpty()) {
         m_canvas->setPicture({}, {});
-        return showMessage(tr("No picture"));
-    }
-    PictureFile picture = readPictureFile(path);
-    m_canvas->setPicture(std::move(picture.image), picture.size);
-    if (!picture.error.isEmpty())
         return showMessage(picture.error);
+    }
+    if (sharper)
+        return m_canvas->replaceImage(picture.image);
+    m_canvas->setPicture(picture.image, picture.size);
     m_size->setText(tr("%1 x %2 pixels").arg(picture.size.width()).arg(picture.size.height()));
     m_stack->setCurrentWidget(m_canvas);
     m_canvas->setFocus();
@@ -119,7 +138,7 @@ void PictureWindow::showPointer(const QPoint &pixel)
     const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
     m_pointer->setText(areaBounds(picture.size()).contains(pixel)
                            ? at
-                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kMaxCoordinate));
+                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
 }
 
 void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)

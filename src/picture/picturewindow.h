@@ -13,6 +13,8 @@ namespace quillet {
 class AreaListModel;
 class MapDocument;
 class PictureCanvas;
+class PictureLoader;
+struct PictureFile;
 
 // The picture window: one picture with the map drawn on it, where areas are drawn, moved,
 // resized and deleted. It shares the main window's selection of entries, so selecting an
@@ -24,7 +26,9 @@ public:
                   QWidget *parent = nullptr);
 
     // Reads and shows the picture of that file; an empty path shows none. A file that cannot
-    // be shown leaves a message saying why in the picture's place.
+    // be shown leaves a message saying why in the picture's place. A large picture is read
+    // while the window goes on, with a message until it is shown; the picture being shown,
+    // its file unchanged, is kept as it is.
     void showPicture(const QString &path);
 
     PictureCanvas &canvas() { return *m_canvas; }
@@ -40,6 +44,7 @@ signals:
 private:
     void createMenus();
     void createStatusBar();
+    void showLoaded(const PictureFile &picture, bool whole);
     void showMessage(const QString &text);
     void showPointer(const QPoint &pixel);
 
@@ -50,6 +55,8 @@ private:
     QLabel *m_pointer;
     QLabel *m_size;
     QLabel *m_selected;
+    PictureLoader *m_loader;
+    bool m_reducedShown = false; // whether the picture shown is a reduced first look
 };
 
 } // namespace quillet

@@ -1,5 +1,6 @@
 #include "htmlescape.h"
 
+#include <algorithm>
 #include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
@@ -8,10 +9,14 @@ namespace quillet {
 
 namespace {
 
+// A NUL is no character a page can hold: a browser reads it as U+FFFD, so the page says so.
+constexpr QStringView kReplacement = u"\ufffd";
+
 // The replacement for c, or an empty view when c stays as it is.
 QStringView attributeEscape(QChar c)
 {
     switch (c.unicode()) {
+    case u'\0': return kReplacement;
     case u'&': return u"&amp;";
     case u'"': return u"&quot;";
     case u'\r': return u"&#13;";
@@ -27,6 +32,11 @@ QStringView attributeTextEscape(QChar c)
     case u'>': return u"&gt;";
     default: return attributeEscape(c);
     }
+}
+
+QStringView nulEscape(QChar c)
+{
+    return c == u'\0' ? kReplacement : QStringView();
 }
 
 QStringView textEscape(QChar c)
@@ -74,6 +84,67 @@ QString escaped(const QString &text, QStringView (*escape)(QChar))
     return result;
 }
 
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void appendPercentEncoded(QString &url, QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        url += u'%';
+        url += QLatin1Char(kHex[byte >> 4]);
+        url += QLatin1Char(kHex[byte & 0xF]);
+    }
+}
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// text with each character for which encode holds written as the %XX escapes of its UTF-8
+// bytes, a NUL as those of U+FFFD. A text with nothing to encode comes back shared.
+QString percentEncoded(const QString &text, bool (*encode)(QChar))
+{
+    if (std::ranges::none_of(text, encode))
+        return text;
+    QString url;
+    url.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (!encode(c))
+            url += c;
+        else
+            appendPercentEncoded(url, (c == u'\0' ? kReplacement : QStringView(&c, 1)).toUtf8());
+    }
+    return url;
+}
+
+bool encodedInFilePath(QChar c)
+{
+    return c == u'%' || c == u'#' || c == u'?' || c == u'\\' || isControl(c);
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Where the colon stands that makes the start of text read as a URL's scheme, as in "a:b"
+// or "C:x"; -1 when there is none.
+qsizetype schemeColon(QStringView text)
+{
+    if (text.isEmpty() || !isAsciiLetter(text[0]))
+        return -1;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u':')
+            return i;
+        if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-'
+            && c != u'.')
+            return -1;
+    }
+    return -1;
+}
+
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -100,6 +171,11 @@ QString blankLineBreaks(QStringView text)
     return result;
 }
 
+QString elementText(QStringView text)
+{
+    return escaped(blankLineBreaks(text), nulEscape);
+}
+
 QString escapeAttribute(const QString &value)
 {
     return escaped(value, attributeEscape);
@@ -112,7 +188,7 @@ QString escapeScriptStringInAttribute(const QString &text)
 
 QString escapeText(QStringView text)
 {
-    return escaped(blankLineBreaks(text), textEscape);
+    return escaped(elementText(text), textEscape);
 }
 
 QString escapeAttributeText(const QString &value)
@@ -122,8 +198,7 @@ QString escapeAttributeText(const QString &value)
 
 QString encodeUrl(const QString &reference)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const QByteArray bytes = reference.toUtf8();
+    const QByteArray bytes = QString(reference).replace(QChar(u'\0'), QChar(0xfffd)).toUtf8();
     QByteArray url;
     url.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -141,6 +216,19 @@ QString encodeUrl(const QString &reference)
         }
     }
     return QString::fromLatin1(url);
+}
+
+QString encodeControls(const QString &reference)
+{
+    return percentEncoded(reference, isControl);
+}
+
+QString encodeFilePath(const QString &path)
+{
+    QString url = percentEncoded(path, encodedInFilePath);
+    if (const qsizetype colon = schemeColon(url); colon >= 0)
+        url.replace(colon, 1, u"%3A"_s);
+    return url;
 }
 
 } // namespace quillet

@@ -6,7 +6,8 @@
 namespace quillet {
 
 // Text for one line of a page. A page line never holds a line break of its own: each text
-// below comes out without CR or LF, whatever it was given.
+// below comes out without CR or LF, whatever it was given. Nor does it hold a NUL, which a
+// browser reads as U+FFFD: each text below writes U+FFFD for it (a URL, its UTF-8 bytes).
 
 // Element content, such as the title or a link text: each CR LF, CR or LF becomes one
 // blank. Everything else stays as typed, markup included, since markup there may be meant.
@@ -22,8 +23,12 @@ QString escapeAttribute(const QString &value);
 // result is escaped for the attribute.
 QString escapeScriptStringInAttribute(const QString &text);
 
-// Text that a page shows exactly as typed, such as an HTML5 title or link text: line
-// breaks become blanks as for blankLineBreaks, then &, < and > become &amp;, &lt; and &gt;
+// Element content as a page holds it, such as the classic page's title or a link text:
+// as blankLineBreaks, and each NUL becomes U+FFFD.
+QString elementText(QStringView text);
+
+// Text that a page shows exactly as typed, such as an HTML5 title or link text: as
+// elementText, then &, < and > become &amp;, &lt; and &gt;
 // so that nothing typed can open a tag.
 QString escapeText(QStringView text);
 
@@ -37,5 +42,17 @@ QString escapeAttributeText(const QString &value);
 // and %XX escapes already there stay, so a reference that already is a URL comes back
 // unchanged.
 QString encodeUrl(const QString &reference);
+
+// A reference as typed, but for its control characters (tab, CR, LF and the other C0 and C1
+// controls, DEL), which become the %XX escapes of their UTF-8 bytes as encodeUrl writes
+// them. A browser drops a tab or line break from a URL, and controls off its ends, which
+// leads to another file; everything else it reads as encodeUrl would have written it.
+QString encodeControls(const QString &reference);
+
+// A file's name, or its path with "/" between folders, as a relative URL that reaches the
+// file: %, #, ?, backslash and control characters become %XX escapes of their UTF-8 bytes,
+// and the colon of a leading "name:" that would read as a scheme becomes %3A. Anything else
+// stays, so a name without these characters comes back unchanged.
+QString encodeFilePath(const QString &path);
 
 } // namespace quillet

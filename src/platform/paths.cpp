@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include <QDir>
+
 namespace quillet {
 
 namespace {
@@ -31,6 +33,12 @@ QString asciiLower(const QString &text)
             c = QChar(c.unicode() + (u'a' - u'A'));
     }
     return result;
+}
+
+QString linkFrom(const QString &folder, const QString &file)
+{
+    return QDir(QDir::fromNativeSeparators(folder))
+        .relativeFilePath(QDir::fromNativeSeparators(file));
 }
 
 } // namespace quillet

@@ -36,7 +36,7 @@ xcb_atom_t atom(const char *name)
     return result;
 }
 
-// A window property as the server holds it, in units of its format.
+// A window property as the server holds it: its bytes, whatever the format.
 QByteArray windowProperty(WId window, xcb_atom_t name, xcb_atom_t type)
 {
     const auto cookie =
@@ -45,7 +45,7 @@ QByteArray windowProperty(WId window, xcb_atom_t name, xcb_atom_t type)
     QByteArray value;
     if (reply)
         value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply) * (reply->format / 8));
+                           xcb_get_property_value_length(reply)); // a length in bytes
     free(reply);
     return value;
 }

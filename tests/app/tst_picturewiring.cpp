@@ -8,6 +8,7 @@
 #include "filepanel/filepanel.h"
 #include "page/classicarea.h"
 #include "picture/picturecanvas.h"
+#include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
 #include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,13 +73,13 @@ class TestPictureWiring : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void f3ShowsAndHidesThePictureBesideTheWindow();
+    void f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce();
     void aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection();
     void aRectangleDrawnOnThePictureIsAdded();
     void thePageMenuChoosesTheKindOfPage();
 };
 
-void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindow()
+void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce()
 {
     Window w;
     ui(w.frm).FileBox->selectFile("first.png");
@@ -89,6 +91,13 @@ void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindow()
     QVERIFY(QTest::qWaitForWindowActive(&w.frm));
     w.pressF3();
     QVERIFY(!w.picture()->isVisible());
+
+    // Shown again, the picture is the one already decoded.
+    QSignalSpy decoding(w.picture()->findChild<PictureLoader *>(), &PictureLoader::decoding);
+    w.pressF3();
+    QVERIFY(w.picture()->isVisible());
+    QCOMPARE(w.picture()->canvas().pictureSize(), QSize(200, 100));
+    QCOMPARE(decoding.count(), 0);
 }
 
 void TestPictureWiring::aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +114,8 @@ private slots:
     void centringWrapsTheBody();
     void pictureAndMapLines_data();
     void pictureAndMapLines();
+    void pictureNamesBecomeUrlsThatReachTheFile_data();
+    void pictureNamesBecomeUrlsThatReachTheFile();
     void areaLinesFollowTheMapLine_data();
     void areaLinesFollowTheMapLine();
     void textLinksUnderThePicture_data();
@@ -347,11 +350,61 @@ void TestGeneratePage::pictureAndMapLines_data()
         << R"(<IMG USEMAP="#a&amp;b<c>" SRC="x&amp;amp;y.gif" Border=0>)"
         << R"(<MAP NAME="a&amp;b<c>">)";
 #ifndef Q_OS_WIN
-    QTest::newRow("a line break in the map name or the picture becomes a character reference")
+    QTest::newRow("a line break in the map name becomes a character reference, in the "
+                  "picture's name an escape")
         << "Plan\r\nB" << "my\nmap.gif" << false << false
-        << R"(<IMG USEMAP="#Plan&#13;&#10;B" SRC="my&#10;map.gif" Border=0>)"
+        << R"(<IMG USEMAP="#Plan&#13;&#10;B" SRC="my%0Amap.gif" Border=0>)"
         << R"(<MAP NAME="Plan&#13;&#10;B">)";
 #endif
+}
+
+void TestGeneratePage::pictureNamesBecomeUrlsThatReachTheFile_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("retainPath");
+    QTest::addColumn<QString>("source"); // %1 stands for the picture's directory
+
+    QTest::newRow("a plain name stays") << "map.gif" << false << "map.gif";
+    QTest::newRow("blanks and non-ASCII letters stay")
+        << QString::fromUtf8("Luftbild Stra\u00dfe.gif") << false
+        << QString::fromUtf8("Luftbild Stra\u00dfe.gif");
+    QTest::newRow("a hash would begin a fragment") << "Plan #2.gif" << false << "Plan %232.gif";
+    QTest::newRow("a question mark would begin a query") << "what?.gif" << false
+                                                         << "what%3F.gif";
+    QTest::newRow("a percent sign is a percent sign, also before hex digits")
+        << "100%25.gif" << false << "100%2525.gif";
+    QTest::newRow("an escaped slash stays part of the name") << "a%2Fb.gif" << false
+                                                             << "a%252Fb.gif";
+    QTest::newRow("a name that reads as a scheme") << "a:b.gif" << false << "a%3Ab.gif";
+    QTest::newRow("a drive letter's colon") << "C:x.gif" << false << "C%3Ax.gif";
+    QTest::newRow("a colon after a character no scheme holds stays")
+        << "1 a:b.gif" << false << "1 a:b.gif";
+    QTest::newRow("only the scheme's colon is escaped") << "mailto:a:b.gif" << false
+                                                        << "mailto%3Aa:b.gif";
+    QTest::newRow("a backslash would be a slash") << "a\\b.gif" << false << "a%5Cb.gif";
+    QTest::newRow("a tab and other controls") << "a\tb\x7f\u0085.gif" << false
+                                              << "a%09b%7F%C2%85.gif";
+    QTest::newRow("the full path, plain") << "map.gif" << true << "%1/map.gif";
+    QTest::newRow("the full path through a folder with a hash")
+        << "Plan #2/a:b?.gif" << true << "%1/Plan %232/a:b%3F.gif";
+}
+
+void TestGeneratePage::pictureNamesBecomeUrlsThatReachTheFile()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, retainPath);
+    QFETCH(QString, source);
+
+    Fixture f;
+    f.input.picturePath = f.dir.filePath(picture);
+    QVERIFY(QDir().mkpath(QFileInfo(f.input.picturePath).path()));
+    writeFile(f.input.picturePath, "GIF89a");
+    f.input.retainPath = retainPath;
+    const QStringList page = f.page();
+
+    const qsizetype image = page.indexOf(statusBarScript().last()) + 1;
+    QCOMPARE(page.value(image), R"(<IMG USEMAP="#Navigate" SRC=")"
+                                    + source.replace("%1", f.dir.path()) + R"(" Border=0>)");
 }
 
 void TestGeneratePage::pictureAndMapLines()

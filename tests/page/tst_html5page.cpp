@@ -1,6 +1,7 @@
 #include "map/areaentry.h"
 #include "page/generatepage.h"
 #include "page/html5page.h"
+#include "page/pageassembly.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "typedentry.h"
@@ -104,6 +105,12 @@ private slots:
     void typedTextsReachTheReaderAsTyped();
     void everyAreaIsNamed_data();
     void everyAreaIsNamed();
+    void whiteSpaceAloneNamesNothing_data();
+    void whiteSpaceAloneNamesNothing();
+    void mapNameIsValid_data();
+    void mapNameIsValid();
+    void rectanglesHaveTheirCornersInOrder_data();
+    void rectanglesHaveTheirCornersInOrder();
     void pageLanguageIsTheLocalesBcp47Name_data();
     void pageLanguageIsTheLocalesBcp47Name();
 };
@@ -188,21 +195,29 @@ void TestHtml5Page::typedTextsReachTheReaderAsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("attribute"); // as alt and title hold it
     QTest::addColumn<QString>("text");      // as the title and a link text hold it
+    QTest::addColumn<QString>("map");       // as usemap and the map's name hold it
 
-    QTest::newRow("an apostrophe stays") << "Ann's" << "Ann's" << "Ann's";
-    QTest::newRow("quotes close no attribute") << "\"x\"" << "&quot;x&quot;" << "\"x\"";
+    QTest::newRow("an apostrophe stays") << "Ann's" << "Ann's" << "Ann's" << "Ann's";
+    QTest::newRow("quotes close no attribute") << "\"x\"" << "&quot;x&quot;" << "\"x\""
+                                               << "&quot;x&quot;";
     QTest::newRow("an ampersand is escaped once") << "Fish & Chips" << "Fish &amp; Chips"
-                                                  << "Fish &amp; Chips";
-    QTest::newRow("a typed entity is shown as typed") << "&#39;" << "&amp;#39;" << "&amp;#39;";
+                                                  << "Fish &amp; Chips" << "Fish-&amp;-Chips";
+    QTest::newRow("a typed entity is shown as typed") << "&#39;" << "&amp;#39;" << "&amp;#39;"
+                                                      << "&amp;#39;";
     QTest::newRow("a script tag opens nothing")
         << "<script>x()</script>" << "&lt;script&gt;x()&lt;/script&gt;"
-        << "&lt;script&gt;x()&lt;/script&gt;";
+        << "&lt;script&gt;x()&lt;/script&gt;" << "&lt;script&gt;x()&lt;/script&gt;";
     QTest::newRow("line breaks stay out of the line")
-        << "one\r\ntwo\nthree" << "one&#13;&#10;two&#10;three" << "one two three";
+        << "one\r\ntwo\nthree" << "one&#13;&#10;two&#10;three" << "one two three"
+        << "one--two-three";
     QTest::newRow("non-ASCII letters and emoji go in as they are")
         << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA")
         << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA")
-        << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA");
+        << QString::fromUtf8("\u00c6r\u00f8 \U0001F5FA")
+        << QString::fromUtf8("\u00c6r\u00f8-\U0001F5FA");
+    QTest::newRow("a NUL reads as U+FFFD everywhere")
+        << QString::fromUtf16(u"a\0b", 3) << QString::fromUtf8("a\ufffdb")
+        << QString::fromUtf8("a\ufffdb") << QString::fromUtf8("a\ufffdb");
 }
 
 void TestHtml5Page::typedTextsReachTheReaderAsTyped()
@@ -210,6 +225,7 @@ void TestHtml5Page::typedTextsReachTheReaderAsTyped()
     QFETCH(QString, typed);
     QFETCH(QString, attribute);
     QFETCH(QString, text);
+    QFETCH(QString, map);
 
     PageInput input = html5Input({entry("010,010,100,050", typed, "a.html", typed, typed)});
     input.mapName = typed;
@@ -217,11 +233,14 @@ void TestHtml5Page::typedTextsReachTheReaderAsTyped()
     const QStringList page = assembleHtml5Page(input, {.title = typed}, input.html5);
 
     QCOMPARE(linesStartingWith(page, "<title>"), QStringList("<title>" + text + "</title>"));
+    QCOMPARE(linesStartingWith(page, "<img "),
+             QStringList("<img src=\"plan.png\" usemap=\"#" + map + "\" alt=\"" + attribute
+                         + "\" style=\"border: none\">"));
     QCOMPARE(linesStartingWith(page, "<area "),
              QStringList("<area shape=\"rect\" coords=\"10,10,100,50\" href=\"a.html\" target=\""
                          + attribute + "\" alt=\"" + attribute + "\" title=\"" + attribute
                          + "\">"));
-    QCOMPARE(linesStartingWith(page, "<map "), QStringList("<map name=\"" + attribute + "\">"));
+    QCOMPARE(linesStartingWith(page, "<map "), QStringList("<map name=\"" + map + "\">"));
     QCOMPARE(linesStartingWith(page, "<li>"),
              QStringList("<li><a href=\"a.html\" target=\"" + attribute + "\">" + text
                          + "</a></li>"));
@@ -260,6 +279,112 @@ void TestHtml5Page::everyAreaIsNamed()
     QVERIFY2(area.endsWith(" alt=\"" + name + "\" title=\"" + name + "\">"), qPrintable(area));
     const QString link = linesStartingWith(page, "<li>").value(0);
     QVERIFY2(link.endsWith(">" + linkText + "</a></li>"), qPrintable(link));
+}
+
+void TestHtml5Page::whiteSpaceAloneNamesNothing_data()
+{
+    QTest::addColumn<QString>("blank");
+
+    QTest::newRow("a blank") << " ";
+    QTest::newRow("no-break spaces") << QString::fromUtf8("\u00a0\u00a0");
+    QTest::newRow("a tab") << "\t";
+    QTest::newRow("a line separator") << QString::fromUtf8("\u2028");
+    QTest::newRow("a paragraph separator") << QString::fromUtf8("\u2029");
+    QTest::newRow("all of them") << QString::fromUtf8(" \u00a0\t\u2028\u2029 ");
+}
+
+// Text of white space alone falls back as an empty text does: the page to the picture's
+// file name, an area to its reference or its coordinates, a link to the area's name.
+void TestHtml5Page::whiteSpaceAloneNamesNothing()
+{
+    QFETCH(QString, blank);
+
+    PageInput input = html5Input({entry("010,010,100,050", blank, "a.html", "#", blank),
+                                  entry("120,010,200,050", blank, blank, "#", blank)});
+    input.mapName = blank;
+    input.showText = true;
+    const QStringList page = assembleHtml5Page(input, {.title = blank}, input.html5);
+
+    QCOMPARE(linesStartingWith(page, "<title>"), QStringList("<title>plan.png</title>"));
+    QVERIFY2(linesStartingWith(page, "<img ").value(0).contains(" alt=\"plan.png\" "),
+             qPrintable(page.join('\n')));
+    const QStringList areas = linesStartingWith(page, "<area ");
+    QCOMPARE(areas.size(), 2);
+    QVERIFY2(areas[0].endsWith(" alt=\"a.html\" title=\"a.html\">"), qPrintable(areas[0]));
+    QVERIFY2(areas[1].endsWith(" alt=\"120,010,200,050\" title=\"120,010,200,050\">"),
+             qPrintable(areas[1]));
+    const QStringList links = linesStartingWith(page, "<li>");
+    QCOMPARE(links.size(), 2);
+    QVERIFY2(links[0].endsWith(">a.html</a></li>"), qPrintable(links[0]));
+    QVERIFY2(links[1].endsWith(">120,010,200,050</a></li>"), qPrintable(links[1]));
+}
+
+void TestHtml5Page::mapNameIsValid_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name"); // as usemap, after its "#", and the map hold it
+    QTest::addColumn<QString>("alt");
+
+    QTest::newRow("a plain name stays") << "Plan" << "Plan" << "Plan";
+    QTest::newRow("blanks become dashes, the picture keeps the name as typed")
+        << QString::fromUtf8("Plan S\u00fcd") << QString::fromUtf8("Plan-S\u00fcd")
+        << QString::fromUtf8("Plan S\u00fcd");
+    QTest::newRow("every ASCII white space becomes a dash")
+        << "#a\tb\fc d" << "a-b-c-d" << "a\tb\fc d";
+    QTest::newRow("a no-break space is no ASCII white space")
+        << QString::fromUtf8("a\u00a0b") << QString::fromUtf8("a\u00a0b")
+        << QString::fromUtf8("a\u00a0b");
+    QTest::newRow("an empty name is map") << "" << "map" << "plan.png";
+    QTest::newRow("a hash alone is map") << "#" << "map" << "plan.png";
+    QTest::newRow("blanks alone") << "#  " << "--" << "plan.png";
+}
+
+void TestHtml5Page::mapNameIsValid()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, alt);
+
+    PageInput input = html5Input({entry("010,010,100,050", "Area", "a.html")});
+    input.mapName = typed;
+    const QStringList page = assembleHtml5Page(input, {.title = "Plan"}, input.html5);
+
+    QCOMPARE(linesStartingWith(page, "<img "),
+             QStringList("<img src=\"plan.png\" usemap=\"#" + name + "\" alt=\"" + alt
+                         + "\" style=\"border: none\">"));
+    QCOMPARE(linesStartingWith(page, "<map "), QStringList("<map name=\"" + name + "\">"));
+}
+
+void TestHtml5Page::rectanglesHaveTheirCornersInOrder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("coords");
+
+    QTest::newRow("in order, as typed") << "010,020,100,050" << "10,20,100,50";
+    QTest::newRow("both corners reversed") << "100,050,010,010" << "10,10,100,50";
+    QTest::newRow("left and right reversed") << "100,010,010,050" << "10,10,100,50";
+    QTest::newRow("top and bottom reversed") << "010,050,100,010" << "10,10,100,50";
+    QTest::newRow("no width: one column") << "010,010,010,050" << "10,10,11,50";
+    QTest::newRow("no height: one row") << "010,050,100,050" << "10,50,100,51";
+    QTest::newRow("one pixel at the field's limit") << "999,999,999,999" << "999,999,1000,1000";
+}
+
+// HTML takes a rectangle only with left < right and top < bottom; the classic page keeps
+// the corners as typed.
+void TestHtml5Page::rectanglesHaveTheirCornersInOrder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, coords);
+
+    PageInput input = html5Input({entry(typed, "Area", "a.html")});
+    const QStringList page = assembleHtml5Page(input, {.title = "Plan"}, input.html5);
+    QCOMPARE(linesStartingWith(page, "<area ").value(0).section('"', 3, 3), coords);
+
+    input.kind = PageKind::Classic;
+    QCOMPARE(linesStartingWith(assemblePage(input, {.title = "Plan"}), "<AREA ")
+                 .value(0)
+                 .section('"', 3, 3),
+             typed);
 }
 
 void TestHtml5Page::pageLanguageIsTheLocalesBcp47Name_data()

@@ -44,7 +44,7 @@ void PageFiles::refusedWithMessage_data()
         << std::optional<QByteArray>("Just a few words.\n") << qint64(0)
         << u"No image map with areas found in %1."_s;
     QTest::newRow("a picture's bytes are not a page")
-        << std::optional(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe<", 21)) << qint64(0)
+        << std::optional(QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe<")) << qint64(0)
         << u"No image map with areas found in %1."_s;
     QTest::newRow("an empty file")
         << std::optional(QByteArray()) << qint64(0) << u"No image map with areas found in %1."_s;

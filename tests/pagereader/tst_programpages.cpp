@@ -100,8 +100,8 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
 ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 {
     ReadArea area;
-    area.coordinates = u"%1,10,%1,50"_s.arg(i * 100);
-    area.rect = {i * 100, 10, i * 100, 50};
+    area.coordinates = u"%1,10,%2,50"_s.arg(i * 100).arg(i * 100 + 50);
+    area.rect = {i * 100, 10, i * 100 + 50, 50};
     area.href = encodeUrl(*answers.reference);
     area.target = answers.frameName;
     area.statusText = answers.description;
@@ -112,8 +112,9 @@ ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 
 AreaEntry entryAt(int i, const AreaAnswers &answers, const AreaToggles &toggles = kAllToggles)
 {
-    const QString n = QString::number(i * 100).rightJustified(3, u'0');
-    return typedEntry(n + u",010,"_s + n + u",050"_s, answers, toggles);
+    const auto digits = [](int v) { return QString::number(v).rightJustified(3, u'0'); };
+    return typedEntry(digits(i * 100) + u",010,"_s + digits(i * 100 + 50) + u",050"_s, answers,
+                      toggles);
 }
 
 } // namespace
@@ -271,7 +272,7 @@ void ProgramPages::html5GoldenPagesReadAsWritten_data()
     hostile.centred = true;
     hostile.imageSource = u"plan.png"_s;
     hostile.border = 1;
-    hostile.mapName = u"\"Plan\" & <Süd>"_s;
+    hostile.mapName = u"\"Plan\"-&-<Süd>"_s; // blanks made "-" for a valid name
     hostile.hasTextLinkRow = true;
     hostile.background = 0x00800000; // navy
     hostile.text = 0x00008000;       // green
@@ -406,7 +407,7 @@ void ProgramPages::html5NamesGiveTheAnswersBack_data()
         << AreaAnswers{std::nullopt, u"100% sure.html"_s, std::nullopt, u"100% sure.html"_s};
     QTest::newRow("no reference either: the name is the coordinates")
         << AreaToggles{false, false, true} << AreaAnswers{std::nullopt, u""_s, std::nullopt, u""_s}
-        << AreaAnswers{std::nullopt, u""_s, std::nullopt, u"000,010,000,050"_s};
+        << AreaAnswers{std::nullopt, u""_s, std::nullopt, u"000,010,050,050"_s};
 }
 
 // The answers come back as far as the page holds them, and the page written again from

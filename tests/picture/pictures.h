@@ -20,5 +20,11 @@ QByteArray pngClaiming(const QSize &size);
 // A JPEG file whose frame header claims that size, its data being that of a small picture.
 QByteArray jpegClaiming(const QSize &size);
 
+// A PNG file of that size that is truly that large once inflated, however small the file.
+QByteArray pngBomb(const QSize &size);
+
+// A GIF file of that screen size whose only frame is one pixel at its top left.
+QByteArray gifWithOnePixelFrame(const QSize &screen);
+
 // Writes bytes to a file; returns its path.
 QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes);

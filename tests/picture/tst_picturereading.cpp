@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 using namespace quillet;
@@ -10,9 +11,9 @@ using namespace quillet;
 class TestPictureReading : public QObject {
     Q_OBJECT
 private slots:
-    void fileThatCannotBeShownGivesAMessage_data();
-    void fileThatCannotBeShownGivesAMessage();
     void hugeJpegIsDecodedSmallerAndCountsInItsOwnPixels();
+    void aPictureShownAgainIsNotDecodedAgainUntilItsFileChanges();
+    void aLargeJpegShowsAReducedLookFirstAndTheWholeInItsPlace();
     void noPictureSaysSo();
 
     void partBeyond999IsShadedAndSaysSo();
@@ -21,49 +22,61 @@ private slots:
     void ctrlWheelKeepsThePointersPicturePoint();
 };
 
-void TestPictureReading::fileThatCannotBeShownGivesAMessage_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("a text file named as a PNG")
-        << u"notes.png"_qs << QByteArray("not a picture at all\n") << QString();
-    const QByteArray png = pictureBytes({64, 64}, Qt::red, "PNG");
-    QTest::newRow("a PNG cut off in its pixel data")
-        << u"cut.png"_qs << png.left(png.size() / 2) << QString();
-    QTest::newRow("a PNG claiming 20000 x 20000 pixels")
-        << u"huge.png"_qs << pngClaiming({20000, 20000}) << u"20000 x 20000 pixels"_qs;
-    QTest::newRow("an empty file") << u"empty.jpg"_qs << QByteArray() << QString();
-}
-
-void TestPictureReading::fileThatCannotBeShownGivesAMessage()
-{
-    QFETCH(QString, fileName);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, reason);
-    WindowFixture f;
-    f.window.showPicture(writeFile(f.dir.path(), fileName, bytes));
-    const auto *message = f.window.findChild<QLabel *>(u"pictureMessage"_qs);
-    QVERIFY(message->isVisible());
-    QVERIFY(!f.canvas().isVisible());
-    QVERIFY2(message->text().startsWith(u"Cannot show the picture %1: "_qs.arg(fileName)),
-             qPrintable(message->text()));
-    QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
-    QCOMPARE(f.window.windowTitle(), u"Picture - %1[*]"_qs.arg(fileName));
-}
-
 void TestPictureReading::hugeJpegIsDecodedSmallerAndCountsInItsOwnPixels()
 {
     // The data is that of a small picture; the decoder fills the rest.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"premature end"_qs,
                                                           QRegularExpression::CaseInsensitiveOption));
     WindowFixture f;
-    f.window.showPicture(writeFile(f.dir.path(), u"huge.jpg"_qs, jpegClaiming({20000, 20000})));
+    QVERIFY(f.showPictureAndWait(
+        writeFile(f.dir.path(), u"huge.jpg"_qs, jpegClaiming({20000, 20000}))));
     QVERIFY(f.canvas().isVisible());
     QCOMPARE(f.canvas().pictureSize(), QSize(20000, 20000));
     QCOMPARE(f.canvas().sceneRect(), QRectF(0, 0, 20000, 20000));
     QVERIFY2(f.statusText().contains(u"20000 x 20000 pixels"_qs), qPrintable(f.statusText()));
+}
+
+void TestPictureReading::aPictureShownAgainIsNotDecodedAgainUntilItsFileChanges()
+{
+    WindowFixture f;
+    const QString first = f.dir.filePath(u"map.png"_qs);
+    const QString second = writePicture(f.dir.path(), u"second.png"_qs, {300, 200}, Qt::blue);
+    QSignalSpy decoding(f.window.findChild<PictureLoader *>(), &PictureLoader::decoding);
+    f.canvas().zoomAt(2.0, {});
+    QVERIFY(f.showPictureAndWait(first));
+    QCOMPARE(f.canvas().zoom(), 2.0); // the picture shown stays as it is
+    QVERIFY(f.showPictureAndWait(second));
+    QVERIFY(f.showPictureAndWait(first));
+    QVERIFY(f.showPictureAndWait(second));
+    QCOMPARE(decoding.count(), 1);
+    QCOMPARE(f.canvas().pictureSize(), QSize(300, 200));
+
+    // Saved again by another program, the picture is read anew.
+    writePicture(f.dir.path(), u"map.png"_qs, {120, 80}, Qt::green);
+    QVERIFY(f.showPictureAndWait(first));
+    QCOMPARE(decoding.count(), 2);
+    QCOMPARE(f.canvas().pictureSize(), QSize(120, 80));
+}
+
+void TestPictureReading::aLargeJpegShowsAReducedLookFirstAndTheWholeInItsPlace()
+{
+    WindowFixture f;
+    const QString path =
+        writePicture(f.dir.path(), u"large.jpg"_qs, {3000, 2000}, Qt::darkCyan, "JPEG");
+    PictureLoader *loader = f.window.findChild<PictureLoader *>();
+    QList<QSize> decoded;
+    // Zoomed while the reduced look is shown, as a user may; the whole picture keeps it.
+    connect(loader, &PictureLoader::loaded, &f.window,
+            [&](const PictureFile &picture, bool whole) {
+                decoded << picture.image.size();
+                if (!whole)
+                    f.canvas().zoomAt(0.5, {});
+            });
+    QVERIFY(f.showPictureAndWait(path));
+    QCOMPARE(decoded, (QList<QSize>{{375, 250}, {3000, 2000}}));
+    QCOMPARE(f.canvas().pictureSize(), QSize(3000, 2000));
+    QCOMPARE(f.canvas().zoom(), 0.5);
+    QVERIFY(f.canvas().isVisible());
 }
 
 void TestPictureReading::noPictureSaysSo()

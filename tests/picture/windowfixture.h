@@ -5,6 +5,7 @@
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
 #include "picture/picturecanvas.h"
+#include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
 #include "typedentry.h"
 
@@ -12,19 +13,40 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 // A picture window over its own map, showing a picture of one colour from its own
 // directory, shown and exposed.
 struct WindowFixture {
     explicit WindowFixture(const QSize &pictureSize = {400, 300}, const QColor &color = Qt::gray)
     {
-        window.showPicture(writePicture(dir.path(), QStringLiteral("map.png"), pictureSize, color));
+        if (!showPictureAndWait(writePicture(dir.path(), QStringLiteral("map.png"), pictureSize,
+                                             color)))
+            qFatal("the picture was not read");
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the picture window was not exposed");
+    }
+
+    // Shows the picture of that file and waits until it has been read whole or has given its
+    // message; false if neither came.
+    bool showPictureAndWait(const QString &path)
+    {
+        const auto *loader = window.findChild<quillet::PictureLoader *>();
+        QSignalSpy loaded(loader, &quillet::PictureLoader::loaded);
+        window.showPicture(path);
+        // The picture already shown gives nothing new; a reduced first look, where there is
+        // one, comes before the whole picture.
+        return QTest::qWaitFor(
+            [&] {
+                return loaded.isEmpty() ? !loader->isReading() : loaded.last().at(1).toBool();
+            },
+            20000);
     }
 
     quillet::PictureCanvas &canvas() { return window.canvas(); }
@@ -37,19 +59,41 @@ struct WindowFixture {
     QPoint viewOfPixel(int x, int y) { return viewOf(QPointF(x + 0.25, y + 0.25)); }
 
     void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
     {
-        QMouseEvent event(type, at, viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QMouseEvent event(type, at, viewport()->mapToGlobal(at), button, buttons, modifiers);
         QApplication::sendEvent(viewport(), &event);
     }
-    void press(const QPoint &at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
-    void moveTo(const QPoint &at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
-    void release(const QPoint &at) { mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {}); }
-    void drag(const QPoint &from, const QPoint &to)
+    void press(const QPoint &at, Qt::KeyboardModifiers modifiers = {})
     {
-        press(from);
-        moveTo(to);
-        release(to);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    }
+    void moveTo(const QPoint &at, Qt::KeyboardModifiers modifiers = {})
+    {
+        mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
+    }
+    void release(const QPoint &at, Qt::KeyboardModifiers modifiers = {})
+    {
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {}, modifiers);
+    }
+    void click(const QPoint &at, Qt::KeyboardModifiers modifiers = {})
+    {
+        press(at, modifiers);
+        release(at, modifiers);
+    }
+    void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {})
+    {
+        press(from, modifiers);
+        moveTo(to, modifiers);
+        release(to, modifiers);
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : selection.selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
     }
 
     int addArea(const QString &coordinates)

@@ -11,6 +11,8 @@ private slots:
     void fileNameOfPath();
     void asciiLower_data();
     void asciiLower();
+    void linkFrom_data();
+    void linkFrom();
 };
 
 void TestPaths::fileNameOfPath_data()
@@ -57,6 +59,34 @@ void TestPaths::asciiLower()
     QFETCH(QString, text);
     QFETCH(QString, lowered);
     QCOMPARE(quillet::asciiLower(text), lowered);
+}
+
+
+void TestPaths::linkFrom_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("a file beside the page is its name") << "/site" << "/site/a.html" << "a.html";
+    QTest::newRow("a file further in goes down its folders")
+        << "/site" << "/site/pages/b.html" << "pages/b.html";
+    QTest::newRow("a file elsewhere goes up first") << "/site/maps" << "/site/c.html" << "../c.html";
+    QTest::newRow("a folder ending in a separator is the same folder")
+        << "/site/" << "/site/a.html" << "a.html";
+#ifdef Q_OS_WIN
+    QTest::newRow("native separators become a URL's")
+        << "C:\\site" << "C:\\site\\pages\\b.html" << "pages/b.html";
+    QTest::newRow("another drive keeps the whole path") << "C:\\site" << "D:\\x.html" << "D:/x.html";
+#endif
+}
+
+void TestPaths::linkFrom()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, link);
+    QCOMPARE(quillet::linkFrom(folder, file), link);
 }
 
 QTEST_APPLESS_MAIN(TestPaths)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "areaproperties.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QFormLayout;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+
+namespace quillet {
+
+class Dialogs;
+
+// The "Area properties" box: every value of one area in a field of its own, each with a
+// label, a tooltip and an accessible name. The alternative text and the title show the
+// status-bar text until the user types into them; emptied, they follow it again. The box
+// changes nothing itself: whoever opened it reads properties() once it is accepted.
+class AreaPropertiesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The "..." button picks the linked file through dialogs.
+    explicit AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent = nullptr);
+
+    void setProperties(const AreaProperties &properties, const PropertiesFields &fields);
+    AreaProperties properties() const;
+
+private:
+    QSpinBox *addCoordinate(const QString &label, const QString &name, const QString &tip);
+    QLineEdit *addText(const QString &label, const QString &name, const QString &tip,
+                       QList<QWidget *> beside = {});
+    void pickLink();
+    void showFollowers();
+    void showEnabled();
+
+    Dialogs &m_dialogs;
+    PropertiesFields m_fields;
+    QFormLayout *m_form;
+    QSpinBox *m_left;
+    QSpinBox *m_top;
+    QSpinBox *m_right;
+    QSpinBox *m_bottom;
+    QCheckBox *m_statusLeftOut;
+    QLineEdit *m_status;
+    QToolButton *m_pick;
+    QCheckBox *m_noLink;
+    QLineEdit *m_link;
+    QLineEdit *m_frame;
+    QLineEdit *m_linkText;
+    QLineEdit *m_alt;
+    QLineEdit *m_title;
+    bool m_ownAlt = false;
+    bool m_ownTitle = false;
+};
+
+} // namespace quillet
