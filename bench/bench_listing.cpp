@@ -168,8 +168,8 @@ int main(int argc, char **argv)
     QtDialogs dialogs(nullptr);
     DirectoryListBox directories(dialogs);
     FileListBox files;
-    QObject::connect(&directories, &DirectoryListBox::directoryChanged, &files,
-                     &FileListBox::showDirectory);
+    QObject::connect(&directories, &DirectoryListBox::filesListed, &files,
+                     &FileListBox::showFiles);
     files.resize(145, 97);
     files.setMask(kMask);
     QList<double> panelMs;

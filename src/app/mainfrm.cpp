@@ -128,6 +128,11 @@ void TMainFrm::connectHandlers()
     connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this,
             &TMainFrm::togglePictureWindow);
     connect(FileBox, &FileListBox::shownNameChanged, this, &TMainFrm::followPicture);
+    // The picture window says that the picture it showed is gone, rather than show none.
+    connect(FileBox, &FileListBox::selectedFileGone, this, [this](const QString &fileName) {
+        if (m_picture && m_picture->isVisible())
+            m_picture->showPicture(fileName);
+    });
 }
 
 void TMainFrm::FormCreate()

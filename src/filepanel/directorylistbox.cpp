@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace quillet {
 
@@ -56,6 +57,7 @@ DirectoryListBox::DirectoryListBox(Dialogs &dialogs, QWidget *parent)
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         openDirectory(item->data(kPathRole).toString());
     });
+    connect(&m_watch, &FolderWatch::changed, this, &DirectoryListBox::readAgain);
 }
 
 bool DirectoryListBox::openDirectory(const QString &path)
@@ -83,20 +85,45 @@ void DirectoryListBox::keyPressEvent(QKeyEvent *event)
 void DirectoryListBox::enter(const QString &path)
 {
     const QString directory = absoluteDirectory(path);
-    const auto contents = readDirectory(directory, FileMask(QString())); // its folders alone
-    if (!contents || !enterDirectory(directory))
+    // Watched before it is read, so that no change after the reading goes unseen.
+    m_watch.watch(directory);
+    const auto contents = readDirectory(directory, FileMask(QStringLiteral("*")));
+    if (!contents || !enterDirectory(directory)) {
+        m_watch.watch(m_directory);
         throw Error(QStringLiteral("Cannot enter directory ")
                     + QDir::toNativeSeparators(directory));
+    }
 
     m_directory = directory;
     showEntries(contents->subdirectories);
     emit directoryChanged(directory);
+    emit filesListed(directory, contents->files);
+}
+
+// Another program changed the directory: both lists follow, each keeping its place. A
+// directory gone altogether lists nothing under it.
+void DirectoryListBox::readAgain()
+{
+    const auto contents = readDirectory(m_directory, FileMask(QStringLiteral("*")));
+    const QStringList subdirectories = contents ? contents->subdirectories : QStringList();
+    if (subdirectories != m_subdirectories) {
+        const QString current = currentItem() ? currentItem()->data(kPathRole).toString() : QString();
+        const int scrolled = verticalScrollBar()->value();
+        showEntries(subdirectories);
+        for (int row = 0; row < count(); ++row) {
+            if (item(row)->data(kPathRole).toString() == current)
+                setCurrentRow(row);
+        }
+        verticalScrollBar()->setValue(scrolled);
+    }
+    emit filesChanged(contents ? contents->files : QStringList());
 }
 
 void DirectoryListBox::showEntries(const QStringList &subdirectories)
 {
     if (m_folders.open.isNull())
         m_folders = folderIcons(*this);
+    m_subdirectories = subdirectories;
     clear();
     int current = 0;
     for (const DirectoryEntry &entry : directoryEntries(m_directory, subdirectories)) {

@@ -5,6 +5,7 @@
 #include "panelpaths.h"
 
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QStringListModel>
 
 namespace quillet {
@@ -34,9 +35,12 @@ QString FileListBox::fileName() const
     return name.isEmpty() ? QString() : fullFileName(m_directory, name);
 }
 
-void FileListBox::showDirectory(const QString &directory)
+void FileListBox::showFiles(const QString &directory, const QStringList &files)
 {
-    read(directory);
+    m_directory = directory;
+    m_readAt = QFileInfo(directory).lastModified();
+    m_names = files;
+    m_gone.clear();
     showMatching();
 }
 
@@ -53,17 +57,32 @@ void FileListBox::refresh()
 {
     if (m_directory.isEmpty() || QFileInfo(m_directory).lastModified() == m_readAt)
         return;
-    const QString selected = selectedName();
-    showDirectory(m_directory);
-    selectFile(selected);
+    const auto contents = readDirectory(m_directory, FileMask(QStringLiteral("*")));
+    updateFiles(contents ? contents->files : QStringList());
 }
 
-void FileListBox::read(const QString &directory)
+void FileListBox::updateFiles(const QStringList &files)
 {
-    m_directory = directory;
-    m_readAt = QFileInfo(directory).lastModified();
-    const auto contents = readDirectory(directory, FileMask(QStringLiteral("*")));
-    m_names = contents ? contents->files : QStringList();
+    m_readAt = QFileInfo(m_directory).lastModified();
+    if (files == m_names)
+        return;
+    m_names = files;
+    const QString selected = selectedName();
+    const int scrolled = verticalScrollBar()->value();
+    // The listing is replaced whole; the selection it loses for a moment is no change.
+    m_updating = true;
+    m_model->setStringList(FileMask(m_mask).filter(m_names));
+    if (selected.isEmpty() ? selectFile(m_gone) : selectFile(selected))
+        m_gone.clear();
+    else if (!selected.isEmpty())
+        m_gone = selected;
+    m_updating = false;
+    verticalScrollBar()->setValue(scrolled);
+    if (selectedName() == selected)
+        return;
+    showSelection();
+    if (!m_gone.isEmpty())
+        emit selectedFileGone(fullFileName(m_directory, m_gone));
 }
 
 void FileListBox::showMatching()
@@ -86,7 +105,11 @@ QString FileListBox::selectedName() const
 
 void FileListBox::showSelection()
 {
+    if (m_updating)
+        return;
     const QString name = selectedName();
+    if (!name.isEmpty())
+        m_gone.clear();
     emit shownNameChanged(name.isEmpty() ? m_mask : name);
 }
 

@@ -8,10 +8,12 @@ class QStringListModel;
 namespace quillet {
 
 // `FileBox`: the files of the panel's directory that match its mask, one selectable at a
-// time. The selected file is the picture. A directory is read once, when it is shown or
-// found changed by refresh(); a new mask only filters the names already read. After each
-// listing no file is selected and the list names its mask; selecting a file names the file
-// instead.
+// time. The selected file is the picture. The directory's files are read once, when it is
+// entered, and again when it changes; a new mask only filters the names already read.
+// After each new listing no file is selected and the list names its mask; selecting a file
+// names the file instead. A listing read again keeps the selected file selected and the
+// list where it was scrolled; a selected file that disappears is selected again when it
+// comes back, unless another was chosen meanwhile.
 class FileListBox : public QListView {
     Q_OBJECT
 public:
@@ -27,9 +29,10 @@ public:
     // no file is selected.
     QString fileName() const;
 
-    // Reads the directory's files and lists those that match. A directory that cannot be
-    // read lists nothing.
-    void showDirectory(const QString &directory);
+    // Lists those of the directory's files that match, all of them sorted.
+    void showFiles(const QString &directory, const QStringList &files);
+    // The files of the directory listed, read again.
+    void updateFiles(const QStringList &files);
 
     // Selects the file of that name when it is listed; false when it is not.
     bool selectFile(const QString &name);
@@ -43,12 +46,13 @@ signals:
     void shownNameChanged(const QString &name);
     // A double-click anywhere in the list, on a file or not.
     void listDoubleClicked();
+    // The selected file disappeared from its directory; its full name.
+    void selectedFileGone(const QString &fileName);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void read(const QString &directory);
     void showMatching();
     QString selectedName() const;
     void showSelection();
@@ -57,6 +61,8 @@ private:
     QString m_directory;
     QStringList m_names; // every file of the directory, sorted
     QDateTime m_readAt;  // the directory's modification time when it was read
+    QString m_gone;      // the selected file that disappeared, while nothing else is chosen
+    bool m_updating = false;
     QString m_mask = QStringLiteral("*.*");
 };
 

@@ -16,8 +16,10 @@ void linkFilePanel(DriveComboBox &drives, DirectoryListBox &directories, FileLis
                    DirectoryLabel &label, QLineEdit &fileEdit)
 {
     QObject::connect(&files, &FileListBox::shownNameChanged, &fileEdit, &QLineEdit::setText);
-    QObject::connect(&directories, &DirectoryListBox::directoryChanged, &files,
-                     &FileListBox::showDirectory);
+    QObject::connect(&directories, &DirectoryListBox::filesListed, &files,
+                     &FileListBox::showFiles);
+    QObject::connect(&directories, &DirectoryListBox::filesChanged, &files,
+                     &FileListBox::updateFiles);
     QObject::connect(&directories, &DirectoryListBox::directoryChanged, &label,
                      &DirectoryLabel::setDirectory);
     QObject::connect(&directories, &DirectoryListBox::directoryChanged, &drives,

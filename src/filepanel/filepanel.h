@@ -16,7 +16,8 @@ namespace quillet {
 QString fileCaption(const QString &picturePath);
 
 // Links the panel by its signals: the drive box steers the directory list and follows it;
-// the file list, the label and the drive box follow the directory list's directory; the
+// the file list, the label and the drive box follow the directory list's directory, the
+// file list taking its files as the directory list read them; the
 // file edit shows what the file list names. Then enters the current directory. A current
 // directory that cannot be read shows the error box.
 void linkFilePanel(DriveComboBox &drives, DirectoryListBox &directories, FileListBox &files,

@@ -14,7 +14,9 @@
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -76,6 +78,7 @@ private slots:
     void f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce();
     void aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection();
     void aRectangleDrawnOnThePictureIsAdded();
+    void aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack();
     void thePageMenuChoosesTheKindOfPage();
 };
 
@@ -109,6 +112,21 @@ void TestPictureWiring::aDoubleClickedPictureOpensAndTheWindowFollowsTheSelectio
     QVERIFY(w.picture()->windowTitle().startsWith("Picture - second.png"));
     ui(w.frm).FileBox->selectFile("first.png");
     QVERIFY(w.picture()->windowTitle().startsWith("Picture - first.png"));
+}
+
+void TestPictureWiring::aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack()
+{
+    Window w;
+    w.frm.FileBox->selectFile("first.png");
+    w.pressF3();
+    auto *message = w.picture()->findChild<QLabel *>("pictureMessage");
+    QVERIFY(QFile::remove(w.dir.filePath("first.png")));
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->text(), QStringLiteral("first.png does not exist."));
+    QImage(300, 150, QImage::Format_RGB32).save(w.dir.filePath("first.png"));
+    QTRY_VERIFY(w.picture()->canvas().isVisible());
+    QCOMPARE(w.picture()->canvas().pictureSize(), QSize(300, 150));
+    QCOMPARE(w.frm.FileBox->fileName(), QDir::toNativeSeparators(w.dir.filePath("first.png")));
 }
 
 void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()

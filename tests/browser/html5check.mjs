@@ -1,8 +1,10 @@
 // Opens the HTML5 pages that browser_writehtml5pages makes with Quillet's own code in
 // headless Chromium and checks the map as a user meets it: the title of the area under the
 // pointer, where a click on each area leads, that a click beside every area leads nowhere,
-// and, on a page that scales, that all of this holds with the picture at half its natural
-// width and again after the window has grown to the full width.
+// what a screen reader reads for the picture, the areas and the links, and, on a page that
+// scales, that all of this holds with the picture at half its natural width, again after
+// the window has grown to the full width (also in a browser without ResizeObserver), and
+// with the picture restyled to half and to 1.37 times its width without a resize.
 // Usage: node html5check.mjs <browser_writehtml5pages>
 // Exits 0 when every check passes, 1 when one fails, 77 when there is no Chromium.
 
@@ -28,9 +30,14 @@ function expectEqual(actual, expected, what) {
             + `\n    actual   ${JSON.stringify(actual)}`);
 }
 
+// The rectangle the user drew, whichever corner came first; one of no width or height is
+// the column or row of pixels it names.
 function rectOf(coordinates) {
-    const [left, top, right, bottom] = coordinates.split(',').map(Number);
-    return { left, top, right, bottom };
+    const [x1, y1, x2, y2] = coordinates.split(',').map(Number);
+    const [left, right] = [Math.min(x1, x2), Math.max(x1, x2)];
+    const [top, bottom] = [Math.min(y1, y2), Math.max(y1, y2)];
+    return { left, top, right: right > left ? right : right + 1,
+        bottom: bottom > top ? bottom : bottom + 1 };
 }
 
 // A point of the picture, in its own pixels, that lies in no rectangle of the map.
@@ -141,9 +148,70 @@ async function checkAreas(page, c, url, dir, factor, picture) {
         label('navigations after a click outside every area'));
 }
 
+// What a screen reader reads for the picture, each area and each text link: the names in
+// Chromium's accessibility tree, the areas and links each in page order.
+async function checkNames(page, c, url) {
+    await page.goto(url);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const named = [];
+    for (const node of nodes) {
+        if (node.ignored || !['link', 'image'].includes(node.role?.value))
+            continue;
+        const { node: element } = await cdp.send('DOM.describeNode',
+            { backendNodeId: node.backendDOMNodeId });
+        named.push({ tag: element.nodeName.toLowerCase(), id: node.backendDOMNodeId,
+            name: node.name?.value ?? '' });
+    }
+    await cdp.detach();
+    named.sort((a, b) => a.id - b.id);
+    const names = (tag) => named.filter((n) => n.tag === tag).map((n) => n.name);
+    expectEqual(names('img'), [c.pictureName], `${c.name}: accessible name of the picture`);
+    expectEqual(names('area'), c.areas.filter((area) => area.inMap).map((area) => area.name),
+        `${c.name}: accessible names of the areas`);
+    expectEqual(names('a'), c.textLinks ? c.areas.map((area) => area.linkName) : [],
+        `${c.name}: accessible names of the text links`);
+}
+
+// The area under the centre of each area of the map, as the picture is shown now.
+async function checkCentres(page, c, what) {
+    const picture = await page.evaluate(readPicture);
+    for (const [i, area] of c.areas.filter((a) => a.inMap).entries()) {
+        const r = rectOf(area.coordinates);
+        const centre = { x: picture.left + (r.left + r.right) / 2 * picture.factor,
+            y: picture.top + (r.top + r.bottom) / 2 * picture.factor };
+        const hit = await page.evaluate(({ x, y }) => {
+            const element = document.elementFromPoint(x, y);
+            return { tag: element.tagName.toLowerCase(), title: element.title };
+        }, centre);
+        expectEqual(hit, { tag: 'area', title: area.name }, `${what}: centre of area ${i + 1}`);
+    }
+}
+
+// A scaling page follows its picture restyled after load, as a site's style sheet or a
+// layout switching at a breakpoint would, with no resize of the window.
+async function checkRestyle(page, c, url, picture) {
+    for (const factor of [0.5, 1.37]) {
+        await page.setViewportSize({ width: Math.ceil(picture.width * 1.37) + BODY_MARGINS,
+            height: VIEWPORT_HEIGHT });
+        await page.goto(url);
+        await page.evaluate((width) => {
+            const img = document.querySelector('img');
+            img.style.maxWidth = 'none';
+            img.style.width = `${width}px`;
+        }, picture.width * factor);
+        await page.evaluate(nextFrame);
+        // The shown width is a whole number of pixels.
+        const { factor: shown } = await page.evaluate(readPicture);
+        expectEqual(Math.abs(shown - factor) < 1 / picture.width, true,
+            `${c.name}, restyled to ${factor}: shown width over natural width ${shown}`);
+        await checkCentres(page, c, `${c.name}, picture restyled to ${factor} of its width`);
+    }
+}
+
 // A scaling page follows the window: grown to the picture's full width, its map is the
 // natural one again.
-async function checkResize(page, c, url, picture) {
+async function checkResize(page, c, url, picture, withoutObserver) {
     await page.setViewportSize(
         { width: picture.width / 2 + BODY_MARGINS, height: VIEWPORT_HEIGHT });
     await page.goto(url);
@@ -154,7 +222,8 @@ async function checkResize(page, c, url, picture) {
     expectEqual(shown, c.areas.filter((area) => area.inMap).map((area) => {
         const r = rectOf(area.coordinates);
         return [r.left, r.top, r.right, r.bottom].join(',');
-    }), `${c.name}: coordinates after the window grew to the picture's width`);
+    }), `${c.name}: coordinates after the window grew to the picture's width`
+        + (withoutObserver ? ', in a browser without ResizeObserver' : ''));
 }
 
 async function main() {
@@ -192,10 +261,20 @@ async function main() {
             });
             page.on('pageerror', (error) => errors.push(`script error: ${error.message}`));
             await checkAreas(page, c, url, dir, factor, picture);
-            if (c.scaled)
-                await checkResize(page, c, url, picture);
+            await checkNames(page, c, url);
+            if (c.scaled) {
+                await checkResize(page, c, url, picture, false);
+                await checkRestyle(page, c, url, picture);
+            }
             expectEqual(errors, [], `${c.name}: console errors`);
             await page.close();
+            if (c.scaled) {
+                // Where the browser has no ResizeObserver, the window's resizes still scale.
+                const old = await browser.newPage();
+                await old.addInitScript(() => delete window.ResizeObserver);
+                await checkResize(old, c, url, picture, true);
+                await old.close();
+            }
         }
     } finally {
         await browser?.close();

@@ -1,5 +1,5 @@
 // Validates the HTML5 pages that browser_writehtml5pages makes with Quillet's own code:
-// html-validate, with the rules of .htmlvalidate.json beside this file, must report no
+// html-validate, with the rules of .htmlvalidate.mjs beside this file, must report no
 // error in any of them.
 // Usage: node html5validate.mjs <browser_writehtml5pages>
 // Exits 0 when every page is valid, 1 otherwise.
@@ -30,7 +30,7 @@ try {
     const pages = manifest.cases.map((c) => path.join(dir, c.page));
     // --no: never fetch a package; the one pinned in package-lock.json is used.
     execFileSync('npx', ['--no', '--', 'html-validate', '--config',
-        path.join(here, '.htmlvalidate.json'), ...pages], { cwd: here, stdio: 'inherit' });
+        path.join(here, '.htmlvalidate.mjs'), ...pages], { cwd: here, stdio: 'inherit' });
     console.log(`${pages.length} HTML5 pages, no validation error`);
 } catch {
     // the writer or html-validate has said what went wrong

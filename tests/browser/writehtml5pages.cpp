@@ -102,7 +102,47 @@ QList<Case> cases()
                     QString::fromUtf8("\u00dcber uns.html"), "#", QString::fromUtf8("\u00dcber")},
                    {"280,020,460,140", "Second", "second.html", "Main", "Second"},
                    {"100,   ,300,300", "Unfinished", "unfinished.html", "#", "Unfinished"}}},
+        // Answers that once made the page invalid or left things unnamed.
+        {.name = "a map name with a blank, an empty title, corners reversed, no width",
+         .pageFile = "invalid.html",
+         .mapName = QString::fromUtf8("Plan S\u00fcd"),
+         .title = "",
+         .toggles = kDescriptionsAndLinks,
+         .areas = {{"200,140,020,020", "Reversed", "reversed.html", {}, "Reversed"},
+                   {"300,140,240,020", "Left and right", "leftright.html", {}, "Left right"},
+                   {"300,160,460,300", "Top and bottom", "topbottom.html", {}, "Top bottom"},
+                   {"400,020,400,100", "A column", "column.html", {}, "Column"},
+                   {"040,200,200,200", "A row", "row.html", {}, "Row"}}},
+        {.name = "white space alone in every text, an empty map name",
+         .pageFile = "blank.html",
+         .mapName = "",
+         .title = QString::fromUtf8(" \u00a0\t"),
+         .toggles = kDescriptionsAndLinks,
+         .areas = {{"020,020,140,140", " ", "space.html", {}, " "},
+                   {"180,020,300,140", QString::fromUtf8("\u00a0"), "nbsp.html", {},
+                    QString::fromUtf8("\u00a0\u00a0")},
+                   {"340,020,460,140", "\t", "tab.html", {}, "\t"},
+                   {"020,180,140,300", QString::fromUtf8("\u2028"), "line.html", {},
+                    QString::fromUtf8("\u2028")},
+                   {"180,180,300,300", QString::fromUtf8("\u2029"), "paragraph.html", {},
+                    QString::fromUtf8("\u2029")},
+                   {"340,180,460,300", QString::fromUtf8(" \u00a0\t\u2028\u2029"),
+                    "all.html", {}, "Typed"}}},
+        {.name = "a hash alone for the map name, scaled",
+         .pageFile = "hashscaled.html",
+         .mapName = "#",
+         .title = "Hash",
+         .toggles = kDescriptionsAndLinks,
+         .scaled = true,
+         .areas = {{"460,300,280,160", "Reversed", "hashreversed.html", {}, "Reversed"},
+                   {"020,020,200,140", "", "hashempty.html", {}, ""}}},
     };
+}
+
+// A text a screen reader reads as nothing.
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
 }
 
 // The file a reference leads to: the reference up to its query or fragment.
@@ -162,19 +202,27 @@ QJsonObject expectations(const Case &c)
     QJsonArray areas;
     for (const Area &area : c.areas) {
         const QString file = fileOf(area.reference);
+        // Named by what was typed, falling back past every text that names nothing.
+        const QString name = c.toggles.hint1 && !isBlank(area.description) ? area.description
+                             : isBlank(area.reference)                     ? area.coordinates
+                                                                           : area.reference;
         areas.append(QJsonObject{
             {"coordinates", area.coordinates},
             {"inMap", rectOf(area.coordinates).has_value()},
-            {"name", c.toggles.hint1 ? area.description : area.reference},
+            {"name", name},
+            {"linkName", isBlank(area.linkText) ? name : area.linkText},
             {"file", file},
             {"rest", area.reference.mid(file.size())},
             {"target", c.toggles.frames && area.frameName != "#" ? QJsonValue(area.frameName)
                                                                  : QJsonValue()},
         });
     }
+    const QString mapName = c.mapName.startsWith('#') ? c.mapName.mid(1) : c.mapName;
     return {{"name", c.name},
             {"page", c.pageFile},
-            {"title", c.title},
+            {"title", isBlank(c.title) ? kPictureFile : c.title},
+            {"pictureName", isBlank(mapName) ? kPictureFile : mapName},
+            {"textLinks", c.toggles.showText},
             {"scaled", c.scaled},
             {"areas", areas}};
 }

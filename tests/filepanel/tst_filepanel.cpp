@@ -1,3 +1,4 @@
+#include "filepanel/directoryaccess.h"
 #include "filepanel/drives.h"
 #include "filepanel/filepanel.h"
 #include "saving/savepage.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +135,9 @@ private slots:
     void aDirectoryWithoutPermissionKeepsThePanel();
     void aMaskFiltersWhatWasReadAndRefreshReadsAChangedDirectory();
     void refreshKeepsTheSelectedFileWhileItIsThere();
+    void theListsFollowWhatOtherProgramsDoInTheFolder();
+    void aBurstOfTenThousandFilesEndsInOneCorrectList();
+    void enteringAFolderReadsItOnce();
     void theLabelShortensInItsOwnFont();
     void aDriveReturnsToItsLastDirectory();
     void aDriveThatCannotBeEnteredKeepsThePanel();
@@ -407,6 +413,78 @@ void TestFilePanel::refreshKeepsTheSelectedFileWhileItIsThere()
     QVERIFY(panel.listed().contains("zz-new.gif"));
     QCOMPARE(panel.files->fileName(), path);
     QCOMPARE(panel.fileEdit->text(), picture);
+}
+
+// With no action of the user, files and folders that other programs make, rename and
+// remove come and go, the selection and the scroll position staying; the selected picture
+// that disappears is deselected and, when it comes back, selected again.
+void TestFilePanel::theListsFollowWhatOtherProgramsDoInTheFolder()
+{
+    const QString folder = m_root + "/pictures";
+    for (int i = 0; i < 40; ++i)
+        writeFile(folder + QStringLiteral("/view%1.gif").arg(i, 2, 10, QLatin1Char('0')), "x");
+    Panel panel;
+    QSignalSpy gone(panel.files, &FileListBox::selectedFileGone);
+    panel.doubleClickDirectory("pictures");
+    panel.files->scrollToBottom();
+    panel.clickFile("view38.gif");
+    const QString selected = panel.files->fileName();
+    const int scrolled = panel.files->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    writeFile(folder + "/made.gif", "x");
+    QTRY_VERIFY(panel.listed().contains("made.gif"));
+    QVERIFY(QFile::rename(folder + "/made.gif", folder + "/renamed.gif"));
+    QTRY_VERIFY(panel.listed().contains("renamed.gif"));
+    QVERIFY(!panel.listed().contains("made.gif"));
+    QVERIFY(QDir(folder).mkdir("new folder"));
+    QTRY_VERIFY(panel.directoryLines().contains("new folder"));
+    QVERIFY(QFile::remove(folder + "/renamed.gif"));
+    QTRY_VERIFY(!panel.listed().contains("renamed.gif"));
+    QCOMPARE(panel.files->fileName(), selected);
+    QCOMPARE(panel.fileEdit->text(), "view38.gif");
+    QCOMPARE(panel.files->verticalScrollBar()->value(), scrolled);
+    QVERIFY(gone.isEmpty());
+
+    QVERIFY(QFile::remove(folder + "/view38.gif"));
+    QTRY_VERIFY(!panel.listed().contains("view38.gif"));
+    QCOMPARE(panel.files->fileName(), QString());
+    QCOMPARE(panel.fileEdit->text(), "*.*");
+    QCOMPARE(gone.count(), 1);
+    QCOMPARE(gone.first().first().toString(), selected);
+    writeFile(folder + "/view38.gif", "x"); // saved again by the paint program
+    QTRY_VERIFY(panel.listed().contains("view38.gif"));
+    QCOMPARE(panel.files->fileName(), selected);
+    QCOMPARE(panel.fileEdit->text(), "view38.gif");
+    QVERIFY(panel.dialogs.asked().isEmpty());
+}
+
+void TestFilePanel::aBurstOfTenThousandFilesEndsInOneCorrectList()
+{
+    Panel panel;
+    panel.doubleClickDirectory("pictures");
+    QSignalSpy readings(panel.directories, &DirectoryListBox::filesChanged);
+    QStringList expected = panel.listed();
+    for (int i = 0; i < 10000; ++i) {
+        const QString name = QStringLiteral("copy%1.gif").arg(i, 5, 10, QLatin1Char('0'));
+        writeFile(m_root + "/pictures/" + name, "x");
+        expected << name;
+    }
+    sortByName(expected);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.listed().size(), expected.size(), 20000);
+    QCOMPARE(panel.listed(), expected);
+    // Gathered into a few readings a second, not one a file.
+    QVERIFY2(readings.count() < 100, qPrintable(QString::number(readings.count())));
+}
+
+void TestFilePanel::enteringAFolderReadsItOnce()
+{
+    Panel panel;
+    QSignalSpy listed(panel.directories, &DirectoryListBox::filesListed);
+    panel.doubleClickDirectory("pictures");
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(listed.first().at(1).toStringList(), QStringList{"harbour.gif"});
+    QCOMPARE(panel.listed(), QStringList{"harbour.gif"});
 }
 
 void TestFilePanel::theLabelShortensInItsOwnFont()
