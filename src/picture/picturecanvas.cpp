@@ -563,7 +563,7 @@ void PictureCanvas::cancelPress()
         return;
     // The entries may have moved in the list since the press; their items know where.
     for (AreaItem *item : std::as_const(m_press->items))
-        item->setRect(*m_document.at(int(m_items.indexOf(item))).rect);
+        item->setRect(*m_document.at(int(m_items.indexOf(item))).geometry.rect());
     m_sketch->hide();
     m_press.reset();
 }
