@@ -117,7 +117,7 @@ void TestPictureWiring::aDoubleClickedPictureOpensAndTheWindowFollowsTheSelectio
 void TestPictureWiring::aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack()
 {
     Window w;
-    w.frm.FileBox->selectFile("first.png");
+    ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
     auto *message = w.picture()->findChild<QLabel *>("pictureMessage");
     QVERIFY(QFile::remove(w.dir.filePath("first.png")));
@@ -126,7 +126,7 @@ void TestPictureWiring::aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItCo
     QImage(300, 150, QImage::Format_RGB32).save(w.dir.filePath("first.png"));
     QTRY_VERIFY(w.picture()->canvas().isVisible());
     QCOMPARE(w.picture()->canvas().pictureSize(), QSize(300, 150));
-    QCOMPARE(w.frm.FileBox->fileName(), QDir::toNativeSeparators(w.dir.filePath("first.png")));
+    QCOMPARE(ui(w.frm).FileBox->fileName(), QDir::toNativeSeparators(w.dir.filePath("first.png")));
 }
 
 void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
