@@ -22,6 +22,7 @@
 #include "platform/error.h"
 #include "coordinatesedit.h"
 #include "platform/gridcolors.h"
+#include "platform/messagetext.h"
 #include "platformui/qtdialogs.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
@@ -264,8 +265,8 @@ void TMainFrm::Loadfromfile2Click()
         m_map.load(page.entries, page.colors, settingsOf(page, *path), *path);
         if (page.picturePath)
             showPicture(*page.picturePath);
-        if (page.leftOut)
-            m_dialogs->information(*page.leftOut);
+        if (page.information)
+            m_dialogs->information(*page.information);
     });
 }
 
@@ -277,8 +278,8 @@ void TMainFrm::showPicture(const QString &path)
         && FileBox->selectFile(picture.fileName()))
         return;
     m_dialogs->information(QStringLiteral("The picture %1 was not found.\r"
-                                          "Please choose it in the file panel")
-                               .arg(QDir::toNativeSeparators(path)));
+                                          "Please choose it in the file panel.")
+                               .arg(messagePath(QDir::toNativeSeparators(path))));
 }
 
 PictureWindow &TMainFrm::pictureWindow()

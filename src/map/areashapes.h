@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QString>
 
 #include <variant>
 
@@ -33,5 +34,20 @@ inline constexpr int kLeastPolygonPoints = 3;
 
 // Where an area lies on the picture: one of the shapes a page's map can hold.
 using AreaShape = std::variant<AreaRect, AreaCircle, AreaPolygon>;
+
+// One visitor of a shape made of a lambda per kind: std::visit(Overloaded{...}, shape).
+template <class... Ts> struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments (clang 14).
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The shape's numbers as a page's coordinates: each in three digits or more, as the
+// coordinates field writes them ("010,020,1500,040"; "120,080,040" for a circle).
+QString shapeCoordinatesText(const AreaShape &shape);
+
+// The shape as the entry list shows it: a rectangle by its coordinates alone, a circle or a
+// polygon named first ("circle 120,080,040", "polygon 010,010,100,010,055,090").
+QString shapeDisplayLine(const AreaShape &shape);
 
 } // namespace quillet

@@ -1,30 +1,86 @@
 #include "attributevalues.h"
 
-#include "platform/gridcolors.h"
+#include <cmath>
 
-#include <QStringList>
-
-#include <algorithm>
+using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
 
-std::optional<ColorValue> parseHtmlColor(const QString &value)
+namespace {
+
+bool isSeparator(QChar c)
 {
-    const QString trimmed = value.trimmed();
-    for (std::size_t i = 0; i < kGridColorNames.size(); ++i) {
-        if (trimmed.compare(QString::fromUtf16(kGridColorNames[i]), Qt::CaseInsensitive) == 0)
-            return kGridColors[i];
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u','
+           || c == u';';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The rules for floating-point number values: an optional sign, digits, a fraction and an
+// exponent, taken as far as they go; nothing when no digit comes first.
+std::optional<double> leadingNumber(QStringView text)
+{
+    qsizetype at = 0;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        ++at;
+    const qsizetype digits = at;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    qsizetype end = at;
+    if (at + 1 < text.size() && text[at] == u'.' && isDigit(text[at + 1])) {
+        at += 2;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        end = at;
     }
-    const QStringView hex = QStringView(trimmed).mid(trimmed.startsWith(u'#') ? 1 : 0);
-    const auto isHexDigit = [](QChar c) {
-        const char16_t lower = c.toLower().unicode();
-        return (lower >= u'0' && lower <= u'9') || (lower >= u'a' && lower <= u'f');
-    };
-    if (hex.size() != 6 || !std::all_of(hex.begin(), hex.end(), isHexDigit))
+    if (end == digits)
         return std::nullopt;
-    const uint rgb = hex.toUInt(nullptr, 16);
-    // The page writes red first; the program keeps red in the low byte.
-    return ColorValue(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        qsizetype exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == u'-' || text[exponent] == u'+'))
+            ++exponent;
+        if (exponent < text.size() && isDigit(text[exponent])) {
+            while (exponent < text.size() && isDigit(text[exponent]))
+                ++exponent;
+            end = exponent;
+        }
+    }
+    const double value = text.first(end).toString().toDouble();
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+QList<double> parseNumberList(QStringView value)
+{
+    QList<double> numbers;
+    qsizetype at = 0;
+    while (at < value.size() && isSeparator(value[at]))
+        ++at;
+    while (at < value.size()) {
+        const qsizetype start = at;
+        while (at < value.size() && !isSeparator(value[at]))
+            ++at;
+        numbers.append(leadingNumber(value.sliced(start, at - start)).value_or(0.0));
+        while (at < value.size() && isSeparator(value[at]))
+            ++at;
+    }
+    return numbers;
+}
+
+AreaShape parseShape(const std::optional<QString> &value)
+{
+    const QString shape = value.value_or(QString()).toLower();
+    if (shape == u"circle"_s || shape == u"circ"_s)
+        return AreaShape::Circle;
+    if (shape == u"poly"_s || shape == u"polygon"_s)
+        return AreaShape::Polygon;
+    if (shape == u"default"_s)
+        return AreaShape::Default;
+    return AreaShape::Rectangle;
 }
 
 std::optional<int> parseInteger(const QString &value)
@@ -32,21 +88,6 @@ std::optional<int> parseInteger(const QString &value)
     bool ok = false;
     const int number = value.trimmed().toInt(&ok);
     return ok ? std::optional(number) : std::nullopt;
-}
-
-std::optional<std::array<int, 4>> parseFourIntegers(const QString &value)
-{
-    const QStringList parts = value.split(u',');
-    if (parts.size() != 4)
-        return std::nullopt;
-    std::array<int, 4> numbers{};
-    for (int i = 0; i < 4; ++i) {
-        const auto number = parseInteger(parts[i]);
-        if (!number)
-            return std::nullopt;
-        numbers[i] = *number;
-    }
-    return numbers;
 }
 
 } // namespace quillet

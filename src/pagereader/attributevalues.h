@@ -1,20 +1,23 @@
 #pragma once
 
-#include "platform/colorvalue.h"
+#include "pagereader.h"
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace quillet {
 
-// A colour attribute: one of the sixteen HTML colour names in any case, or six hex digits
-// with or without "#", as 0x00BBGGRR.
-std::optional<ColorValue> parseHtmlColor(const QString &value);
+// A list of numbers such as COORDS, read as browsers read it: any run of blanks, commas
+// and semicolons separates; each number is read from its start as far as it goes ("10px"
+// is 10, "1e1" 10), and one that does not begin as a number is 0.
+QList<double> parseNumberList(QStringView value);
 
-// A COORDS value of four integers separated by commas, blanks around each allowed.
-std::optional<std::array<int, 4>> parseFourIntegers(const QString &value);
+// A SHAPE value: circle (or circ), poly (or polygon), default or, for every other value
+// and none, a rectangle, as browsers take it.
+AreaShape parseShape(const std::optional<QString> &value);
 
 // A whole integer, blanks around it allowed.
 std::optional<int> parseInteger(const QString &value);

@@ -12,6 +12,53 @@ namespace quillet {
 
 namespace {
 
+// The characters the parser would replace, in the order of their stand-ins from
+// kFirstStandIn on.
+const QList<char32_t> &replacedCharacters()
+{
+    static const QList<char32_t> characters = [] {
+        QList<char32_t> list;
+        for (char32_t c = 0x01; c <= 0x9F; ++c) {
+            if ((c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || c >= 0x7F)
+                list << c;
+        }
+        for (char32_t c = 0xFDD0; c <= 0xFDEF; ++c)
+            list << c;
+        for (char32_t plane = 0; plane <= 0x10; ++plane)
+            list << (plane << 16 | 0xFFFE) << (plane << 16 | 0xFFFF);
+        return list;
+    }();
+    return characters;
+}
+
+constexpr char32_t kFirstStandIn = 0x10FE00;
+
+bool isReplaced(char32_t c)
+{
+    return (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F)
+           || (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+bool isStandIn(char32_t c)
+{
+    return c >= kFirstStandIn && c < kFirstStandIn + char32_t(replacedCharacters().size());
+}
+
+QString takeBackStandIns(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
+        if (isStandIn(c))
+            c = replacedCharacters()[c - kFirstStandIn];
+        result += QStringView(QChar::fromUcs4(c));
+    }
+    return result;
+}
+
 QString tagName(const GumboElement &element)
 {
     if (element.tag != GUMBO_TAG_UNKNOWN)
@@ -43,7 +90,8 @@ bool isHtml5Doctype(const GumboDocument &document)
 
 // textBuffer is scratch space, kept from element to element: the text is gathered as
 // UTF-8 and converted once, which counts on a map of many thousand areas.
-HtmlElement elementOf(const GumboNode &node, qsizetype parent, QByteArray &textBuffer)
+HtmlElement elementOf(const HtmlTree &tree, const GumboNode &node, qsizetype parent,
+                      QByteArray &textBuffer)
 {
     const GumboElement &element = node.v.element;
     HtmlElement result;
@@ -53,12 +101,16 @@ HtmlElement elementOf(const GumboNode &node, qsizetype parent, QByteArray &textB
     if (result.fromSource) {
         result.contentBegin = qsizetype(element.start_pos.offset + element.original_tag.length);
         result.contentEnd = std::max(result.contentBegin, qsizetype(element.end_pos.offset));
+        result.sourceBegin = qsizetype(element.start_pos.offset);
+        result.sourceEnd = element.original_end_tag.length > 0
+                               ? qsizetype(element.end_pos.offset + element.original_end_tag.length)
+                               : result.contentEnd;
     }
     result.attributes.reserve(element.attributes.length);
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto *attribute = static_cast<const GumboAttribute *>(element.attributes.data[i]);
         result.attributes.append({QString::fromUtf8(attribute->name),
-                                  QString::fromUtf8(attribute->value)});
+                                  tree.textOf(attribute->value, qsizetype(qstrlen(attribute->value)))});
     }
     textBuffer.resize(0); // keeps its capacity
     for (unsigned i = 0; i < element.children.length; ++i) {
@@ -66,7 +118,7 @@ HtmlElement elementOf(const GumboNode &node, qsizetype parent, QByteArray &textB
         if (isText(*child))
             textBuffer += child->v.text.text;
     }
-    result.text = QString::fromUtf8(textBuffer);
+    result.text = tree.textOf(textBuffer.constData(), textBuffer.size());
     return result;
 }
 
@@ -86,13 +138,55 @@ QString HtmlTree::rawContent(const HtmlElement &element) const
     const qsizetype end = std::min(element.contentEnd, source.size());
     if (element.contentBegin >= end)
         return {};
-    return QString::fromUtf8(source.constData() + element.contentBegin, end - element.contentBegin);
+    return textOf(source.constData() + element.contentBegin, end - element.contentBegin);
 }
 
-HtmlTree parseHtml(const QString &html)
+QByteArrayView HtmlTree::sourceBetween(qsizetype begin, qsizetype end) const
+{
+    end = std::min(end, source.size());
+    return begin < end ? QByteArrayView(source).sliced(begin, end - begin) : QByteArrayView();
+}
+
+QString HtmlTree::textOf(const char *utf8, qsizetype size) const
+{
+    QString text = QString::fromUtf8(utf8, size);
+    // Qt's conversion takes a leading U+FEFF for a byte order mark and drops it.
+    if (QByteArrayView(utf8, size).startsWith("\xef\xbb\xbf"))
+        text.prepend(QChar(0xFEFF));
+    return standIns ? takeBackStandIns(text) : text;
+}
+
+ParserText parserText(const QString &html)
+{
+    bool replaced = false;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        char32_t c = html[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < html.size() && html[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(html[i], html[i + 1]), ++i;
+        if (isStandIn(c))
+            return {html.toUtf8(), false};
+        replaced = replaced || isReplaced(c);
+    }
+    if (!replaced)
+        return {html.toUtf8(), false};
+    QString text;
+    text.reserve(html.size() + 64);
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        char32_t c = html[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < html.size() && html[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(html[i], html[i + 1]), ++i;
+        if (isReplaced(c))
+            c = kFirstStandIn + char32_t(replacedCharacters().indexOf(c));
+        text += QStringView(QChar::fromUcs4(c));
+    }
+    return {text.toUtf8(), true};
+}
+
+HtmlTree parseHtml(ParserText text)
 {
     HtmlTree tree;
-    tree.source = html.toUtf8();
+    tree.source = std::move(text.utf8);
+    tree.standIns = text.standIns;
     // Never handed back to the parser to free: its tree goes with the memory.
     ParserMemory memory;
     GumboOptions options = kGumboDefaultOptions;
@@ -111,7 +205,7 @@ HtmlTree parseHtml(const QString &html)
         const auto [node, parent] = pending.back();
         pending.pop_back();
         const qsizetype index = tree.elements.size();
-        tree.elements.append(elementOf(*node, parent, textBuffer));
+        tree.elements.append(elementOf(tree, *node, parent, textBuffer));
         const GumboVector &children = node->v.element.children;
         for (unsigned i = children.length; i-- > 0;) {
             const auto *child = static_cast<const GumboNode *>(children.data[i]);

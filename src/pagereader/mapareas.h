@@ -5,11 +5,9 @@
 
 namespace quillet {
 
-// The rectangles of the map element at index map, with their text links, and what is left
-// out of them.
+// The areas of the map element at index map, with their text links.
 struct MapAreas {
     QList<ReadArea> areas;
-    LeftOut leftOut;
     bool hasTextLinkRow = false;
 };
 

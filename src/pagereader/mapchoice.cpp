@@ -17,7 +17,8 @@ bool hasAreas(const HtmlTree &tree, qsizetype map)
     return false;
 }
 
-// The maps by NAME and by ID, the first of each name.
+// The maps by the names a USEMAP refers to, each name to the first MAP in document order
+// whose NAME or ID it is.
 class MapNames {
 public:
     explicit MapNames(const HtmlTree &tree)
@@ -26,28 +27,25 @@ public:
             const HtmlElement &element = tree.elements[i];
             if (element.tag != u"map"_s)
                 continue;
-            if (const auto name = element.attribute(u"name"); name && !m_byName.contains(*name))
-                m_byName.insert(*name, i);
-            if (const auto id = element.attribute(u"id"); id && !m_byId.contains(*id))
-                m_byId.insert(*id, i);
+            for (const auto &name : {element.attribute(u"name"), element.attribute(u"id")}) {
+                if (name && !m_maps.contains(*name))
+                    m_maps.insert(*name, i);
+            }
         }
     }
 
-    // The map a USEMAP value refers to: "#name" against NAME first, then against ID.
-    std::optional<qsizetype> find(QString reference) const
+    // The map a USEMAP value refers to: by the part after its first "#"; none without one.
+    std::optional<qsizetype> find(const QString &reference) const
     {
-        if (reference.startsWith(u'#'))
-            reference.remove(0, 1);
-        for (const auto *names : {&m_byName, &m_byId}) {
-            if (const auto found = names->constFind(reference); found != names->cend())
-                return *found;
-        }
-        return std::nullopt;
+        const qsizetype hash = reference.indexOf(u'#');
+        if (hash < 0)
+            return std::nullopt;
+        const auto found = m_maps.constFind(reference.sliced(hash + 1));
+        return found != m_maps.cend() ? std::optional(*found) : std::nullopt;
     }
 
 private:
-    QHash<QString, qsizetype> m_byName;
-    QHash<QString, qsizetype> m_byId;
+    QHash<QString, qsizetype> m_maps;
 };
 
 std::optional<qsizetype> firstImageWithMap(const HtmlTree &tree)

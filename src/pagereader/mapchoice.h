@@ -12,8 +12,8 @@ struct MapChoice {
     std::optional<qsizetype> image;
 };
 
-// The MAP that the first IMG with a USEMAP names, when it has areas; else the first MAP
-// with areas. The picture is the IMG that names the chosen map, else the first IMG.
+// The MAP that the first IMG with a USEMAP names (by the part after the first "#", the
+// first MAP with that NAME or ID), when it has areas; else the first MAP with areas. The picture is the IMG that names the chosen map, else the first IMG.
 std::optional<MapChoice> chooseMap(const HtmlTree &tree);
 
 } // namespace quillet

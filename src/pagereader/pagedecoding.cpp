@@ -1,10 +1,10 @@
 #include "pagedecoding.h"
 
-#include "htmltree.h"
+#include "tagscanner.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
-#include <array>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,82 +13,114 @@ namespace quillet {
 
 namespace {
 
-enum class Charset { Utf8, Windows1252, Latin1 };
-
-// windows-1252 differs from Latin-1 only in 0x80 to 0x9F; the five bytes it leaves
-// undefined stay as their C1 controls, as browsers read them.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString fromWindows1252(const QByteArray &bytes)
+// The labels of the encodings whose name the converter does not know by every label, or
+// takes for another encoding than browsers do, each to the name of what browsers read.
+const QHash<QByteArray, QByteArray> &encodingsByLabel()
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = byte >= 0x80 && byte < 0xA0 ? QChar(kWindows1252High[byte - 0x80]) : QChar(byte);
-    }
-    return text;
+    static const QHash<QByteArray, QByteArray> encodings = [] {
+        QHash<QByteArray, QByteArray> table;
+        const auto add = [&table](const QByteArray &name, std::initializer_list<const char *> labels) {
+            for (const char *label : labels)
+                table.insert(label, name);
+        };
+        add("UTF-8", {"unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8", "utf-8", "utf8",
+                      "x-unicode20utf8",
+                      // A page that declares UTF-16 while its bytes could be read to find the
+                      // declaration is not UTF-16.
+                      "csunicode", "iso-10646-ucs-2", "ucs-2", "unicode", "unicodefeff", "utf-16",
+                      "utf-16le", "unicodefffe", "utf-16be"});
+        add("windows-1252", {"ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819",
+                             "iso-8859-1", "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1",
+                             "iso_8859-1:1987", "l1", "latin1", "us-ascii", "windows-1252",
+                             "x-cp1252", "x-user-defined"});
+        add("windows-1254", {"cp1254", "csisolatin5", "iso-8859-9", "iso-ir-148", "iso8859-9",
+                             "iso88599", "iso_8859-9", "iso_8859-9:1989", "l5", "latin5",
+                             "windows-1254", "x-cp1254"});
+        add("windows-874", {"dos-874", "iso-8859-11", "iso8859-11", "iso885911", "tis-620",
+                            "windows-874"});
+        add("GB18030", {"chinese", "csgb2312", "csiso58gb231280", "gb2312", "gb_2312",
+                        "gb_2312-80", "gbk", "iso-ir-58", "x-gbk", "gb18030"});
+        add("Big5-HKSCS", {"big5", "big5-hkscs", "cn-big5", "csbig5", "x-x-big5"});
+        add("windows-31j", {"csshiftjis", "ms932", "ms_kanji", "shift-jis", "shift_jis", "sjis",
+                            "windows-31j", "x-sjis"});
+        add("windows-949", {"cseuckr", "csksc56011987", "euc-kr", "iso-ir-149", "korean",
+                            "ks_c_5601-1987", "ks_c_5601-1989", "ksc5601", "ksc_5601",
+                            "windows-949"});
+        add("ISO-8859-8", {"csiso88598e", "csisolatin8", "iso-8859-8", "iso-8859-8-e", "iso-ir-138",
+                           "iso8859-8", "iso88598", "iso_8859-8", "iso_8859-8:1988", "visual",
+                           "csiso88598i", "iso-8859-8-i", "logical"});
+        return table;
+    }();
+    return encodings;
 }
 
-std::optional<QString> validUtf8(const QByteArray &bytes)
+// The decoder of the encoding a label names; none for a label no browser knows.
+std::optional<QStringDecoder> decoderOf(QByteArrayView label)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
+    const QByteArray key = label.trimmed().toByteArray().toLower();
+    if (key.isEmpty())
         return std::nullopt;
-    return text;
+    const QByteArray name = encodingsByLabel().value(key, key);
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return std::nullopt;
+    return decoder;
 }
 
-Charset charsetNamed(QString name)
+// The label after "charset=" in a META content such as "text/html; charset=utf-8".
+QByteArray charsetOfContent(QByteArrayView content)
 {
-    name = name.trimmed().toLower();
-    if (name == u"utf-8"_s || name == u"utf8"_s || name == u"unicode-1-1-utf-8"_s)
-        return Charset::Utf8;
-    static const QStringList windows1252 = {
-        u"windows-1252"_s, u"cp1252"_s, u"x-cp1252"_s, u"iso-8859-1"_s, u"iso8859-1"_s,
-        u"iso_8859-1"_s, u"latin1"_s, u"l1"_s, u"us-ascii"_s, u"ascii"_s, u"ansi_x3.4-1968"_s,
-    };
-    return windows1252.contains(name) ? Charset::Windows1252 : Charset::Latin1;
-}
-
-// The name after "charset=" in a META content such as "text/html; charset=utf-8".
-QString charsetOfContent(const QString &content)
-{
-    const qsizetype at = content.indexOf(u"charset"_s, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    QStringView rest = QStringView(content).mid(at + 7).trimmed();
-    if (!rest.startsWith(u'='))
-        return {};
-    rest = rest.mid(1).trimmed();
-    if (rest.startsWith(u'"') || rest.startsWith(u'\''))
-        rest = rest.mid(1);
-    qsizetype end = 0;
-    while (end < rest.size() && !QStringView(u"\"'; \t\r\n").contains(rest[end]))
-        ++end;
-    return rest.left(end).toString();
-}
-
-Charset declaredCharset(const QString &latin1Text)
-{
-    const HtmlTree tree = parseHtml(latin1Text);
-    for (const HtmlElement &element : tree.elements) {
-        if (element.tag != u"meta"_s)
+    const QByteArray lower = content.toByteArray().toLower();
+    for (qsizetype at = lower.indexOf("charset"); at >= 0; at = lower.indexOf("charset", at + 7)) {
+        QByteArrayView rest = QByteArrayView(lower).sliced(at + 7).trimmed();
+        if (!rest.startsWith('='))
             continue;
-        if (const auto charset = element.attribute(u"charset"))
-            return charsetNamed(*charset);
-        const auto equiv = element.attribute(u"http-equiv");
-        const auto content = element.attribute(u"content");
-        if (equiv && content && equiv->compare(u"content-type"_s, Qt::CaseInsensitive) == 0) {
-            if (const QString name = charsetOfContent(*content); !name.isEmpty())
-                return charsetNamed(name);
+        rest = rest.sliced(1).trimmed();
+        if (rest.startsWith('"') || rest.startsWith('\'')) {
+            const qsizetype close = rest.indexOf(rest[0], 1);
+            return close < 0 ? QByteArray() : rest.sliced(1, close - 1).toByteArray();
         }
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != ';' && rest[end] != ' ' && rest[end] != '\t'
+               && rest[end] != '\n' && rest[end] != '\r' && rest[end] != '\f')
+            ++end;
+        return rest.first(end).toByteArray();
     }
-    return Charset::Latin1;
+    return {};
+}
+
+// The decoder of the first encoding the page's head declares that a browser knows.
+std::optional<QStringDecoder> declaredDecoder(const QByteArray &bytes)
+{
+    TagScanner scanner(bytes);
+    ScannedPiece piece;
+    while (scanner.next(piece)) {
+        if ((piece.kind == ScannedPiece::StartTag && piece.name == "body")
+            || (piece.kind == ScannedPiece::EndTag && piece.name == "head"))
+            break;
+        if (piece.kind != ScannedPiece::StartTag || piece.name != "meta")
+            continue;
+        // The first of each name counts, as in the parser.
+        QHash<QByteArray, QByteArrayView> attributes;
+        forEachAttribute(piece.attributes, [&attributes](const ScannedAttribute &attribute) {
+            const QByteArray name = attribute.name.toByteArray().toLower();
+            if (!attributes.contains(name))
+                attributes.insert(name, attribute.value);
+            return true;
+        });
+        const auto charset = attributes.constFind("charset");
+        const auto equiv = attributes.constFind("http-equiv");
+        const auto content = attributes.constFind("content");
+        std::optional<QStringDecoder> decoder;
+        if (charset != attributes.cend())
+            decoder = decoderOf(*charset);
+        else if (equiv != attributes.cend() && content != attributes.cend()
+                 && equiv->toByteArray().toLower() == "content-type")
+            decoder = decoderOf(charsetOfContent(*content));
+        if (decoder)
+            return decoder;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -96,18 +128,15 @@ Charset declaredCharset(const QString &latin1Text)
 QString decodePage(const QByteArray &bytes)
 {
     // A byte order mark names its own encoding; Windows editors save "Unicode" as UTF-16.
-    const auto marked = QStringConverter::encodingForData(bytes);
-    if (marked && *marked != QStringConverter::Utf8)
+    if (const auto marked = QStringConverter::encodingForData(bytes))
         return QStringDecoder(*marked).decode(bytes);
-    if (auto text = validUtf8(bytes))
-        return *std::move(text);
-    const QString latin1 = QString::fromLatin1(bytes);
-    switch (declaredCharset(latin1)) {
-    case Charset::Utf8: return QString::fromUtf8(bytes);
-    case Charset::Windows1252: return fromWindows1252(bytes);
-    case Charset::Latin1: break;
-    }
-    return latin1;
+    if (auto declared = declaredDecoder(bytes))
+        return declared->decode(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QStringDecoder("windows-1252").decode(bytes);
 }
 
 } // namespace quillet

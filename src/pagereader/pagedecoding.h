@@ -5,12 +5,12 @@
 
 namespace quillet {
 
-// The text of a page's bytes: in the encoding its byte order mark names, if it has one;
-// valid UTF-8 as UTF-8; otherwise in the character set that a
-// META element of the page names (charset="..." or http-equiv with content="...charset=...");
-// otherwise Latin-1. Of the names, the UTF-8 ones and those that browsers read as
-// windows-1252 (latin1, iso-8859-1, us-ascii and the like) are known; any other is read
-// as Latin-1.
+// The text of a page's bytes, decoded as a browser decodes a page that comes without a
+// declared encoding from the server: in the encoding its byte order mark names, if it has
+// one; else in the encoding a META element of its head declares (charset="..." or
+// http-equiv Content-Type with content="...charset=..."), known by any of its labels;
+// else as UTF-8 when the bytes are valid UTF-8; else as windows-1252. Bytes the encoding
+// does not take become U+FFFD.
 QString decodePage(const QByteArray &bytes);
 
 } // namespace quillet

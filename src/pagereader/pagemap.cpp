@@ -2,11 +2,14 @@
 
 #include "platform/gridcolors.h"
 #include "platform/htmlescape.h"
+#include "platform/messagetext.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,13 +17,32 @@ namespace quillet {
 
 namespace {
 
-// The field's own form, "ddd,ddd,ddd,ddd", stands as written; any other reading of the
-// four numbers is written in that form.
-QString coordinatesOf(const ReadArea &area)
+constexpr int kLargestCoordinate = 999;
+
+// The coordinates field's form, "ddd,ddd,ddd,ddd" with blanks for digits not typed.
+bool inFieldForm(const QString &coordinates)
 {
-    const auto [left, top, right, bottom] = area.rect;
-    const AreaRect rect{left, top, right, bottom};
-    return rectOf(area.coordinates) == rect ? area.coordinates : coordinatesText(rect);
+    if (coordinates.size() != 15)
+        return false;
+    for (qsizetype i = 0; i < coordinates.size(); ++i) {
+        const QChar c = coordinates[i];
+        if (i % 4 == 3 ? c != u',' : !(c == u' ' || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+// The rectangle of the first four numbers in whole pixels, rounded to the nearest; none
+// when one is outside 0 to 999.
+std::optional<AreaRect> rectOfNumbers(const QList<double> &numbers)
+{
+    std::array<int, 4> rect{};
+    for (int i = 0; i < 4; ++i) {
+        if (!(numbers[i] > -0.5 && numbers[i] < kLargestCoordinate + 0.5))
+            return std::nullopt;
+        rect[i] = int(std::lround(numbers[i]));
+    }
+    return AreaRect{rect[0], rect[1], rect[2], rect[3]};
 }
 
 // The HTML5 page names an area that has no description by its reference as typed, or by
@@ -38,9 +60,9 @@ void takeHtml5Name(const ReadArea &area, const QString &coordinates, AreaAnswers
     answers.reference = url;
 }
 
-AreaEntry entryOf(const ReadArea &area, PageKind kind)
+AreaEntry entryOf(const ReadArea &area, const AreaRect &rect, PageKind kind)
 {
-    const QString coordinates = coordinatesOf(area);
+    const QString coordinates = inFieldForm(area.coordinates) ? area.coordinates : coordinatesText(rect);
     AreaAnswers answers;
     if (kind == PageKind::Html5) {
         takeHtml5Name(area, coordinates, answers);
@@ -90,7 +112,25 @@ QString counted(int count, const QString &one, const QString &many)
 
 bool namesFolder(const QString &source)
 {
-    return source.contains(u'/') || source.contains(u'\\');
+    return QDir::fromNativeSeparators(source).contains(u'/');
+}
+
+// The file a picture's URL names: the path of a file URL, else the URL's escapes undone.
+QString fileOfUrl(const QString &source)
+{
+    const QUrl url(source);
+    return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
+}
+
+QString shapeName(AreaShape shape)
+{
+    switch (shape) {
+    case AreaShape::Circle: return u"circle"_s;
+    case AreaShape::Polygon: return u"poly"_s;
+    case AreaShape::Default: return u"default"_s;
+    case AreaShape::Rectangle: break;
+    }
+    return u"rect"_s;
 }
 
 } // namespace
@@ -100,8 +140,15 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     PageMap result;
     result.kind = page.kind;
     result.scaleWithPicture = page.scaleWithPicture;
-    for (const ReadArea &area : page.areas)
-        result.entries << entryOf(area, page.kind);
+    QList<const ReadArea *> taken;
+    for (const ReadArea &area : page.areas) {
+        if (area.shape != AreaShape::Rectangle || area.numbers.size() < 4)
+            continue;
+        if (const auto rect = rectOfNumbers(area.numbers)) {
+            result.entries << entryOf(area, *rect, page.kind);
+            taken << &area;
+        }
+    }
     result.colors = colors;
     const int outside = takeColors(page, result.colors);
 
@@ -110,24 +157,48 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
         page.kind == PageKind::Html5
             ? std::any_of(result.entries.begin(), result.entries.end(),
                           [](const AreaEntry &e) { return e.answers.description.has_value(); })
-            : std::any_of(page.areas.begin(), page.areas.end(),
-                          [](const ReadArea &a) { return a.statusFromScript; });
+            : std::any_of(taken.begin(), taken.end(),
+                          [](const ReadArea *a) { return a->statusFromScript; });
     result.toggles.border = page.border.value_or(0) > 0;
-    result.toggles.frames = std::any_of(page.areas.begin(), page.areas.end(),
-                                        [](const ReadArea &a) { return a.target || a.linkTarget; });
+    result.toggles.frames = std::any_of(taken.begin(), taken.end(),
+                                        [](const ReadArea *a) { return a->target || a->linkTarget; });
     result.toggles.retainPath = page.imageSource && namesFolder(*page.imageSource);
     result.toggles.showText = page.hasTextLinkRow;
 
     // A name that itself begins with "#" keeps it behind the "#" of the reference.
     result.mapName = page.mapName.startsWith(u'#') ? u'#' + page.mapName : page.mapName;
     if (page.imageSource && !page.imageSource->isEmpty()) {
-        const QString source = QDir::fromNativeSeparators(*page.imageSource);
+        const QString source = QDir::fromNativeSeparators(fileOfUrl(*page.imageSource));
         result.picturePath =
             QDir::toNativeSeparators(QFileInfo(QDir(pageFolder), source).absoluteFilePath());
     }
     result.title = page.title;
-    result.leftOut = leftOutSentence(page.leftOut, outside);
+    QStringList information;
+    if (const auto leftOut = leftOutSentence(leftOutOf(page), outside))
+        information << *leftOut;
+    if (page.readTagByTag)
+        information << u"The page nests its elements too deeply to be read whole, so its map, "
+                       "picture, title, colours and links were read tag by tag."_s;
+    if (!information.isEmpty())
+        result.information = information.join(u' ');
     return result;
+}
+
+LeftOut leftOutOf(const ReadPage &page)
+{
+    LeftOut leftOut;
+    for (const ReadArea &area : page.areas) {
+        if (area.shape != AreaShape::Rectangle) {
+            ++leftOut.otherShapes;
+            if (const QString name = shapeName(area.shape); !leftOut.shapeNames.contains(name))
+                leftOut.shapeNames << name;
+        } else if (area.numbers.size() < 4) {
+            ++leftOut.withoutCoordinates;
+        } else if (!rectOfNumbers(area.numbers)) {
+            ++leftOut.outOfRange;
+        }
+    }
+    return leftOut;
 }
 
 std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColours)
@@ -136,7 +207,7 @@ std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColour
     if (leftOut.otherShapes > 0) {
         parts << counted(leftOut.otherShapes, u"area of another shape"_s,
                          u"areas of other shapes"_s)
-                     + u" ("_s + leftOut.shapeNames.join(u", "_s) + u')';
+                     + u" ("_s + messageList(leftOut.shapeNames) + u')';
     }
     if (leftOut.withoutCoordinates > 0) {
         parts << counted(leftOut.withoutCoordinates, u"area without coordinates"_s,

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,14 +35,31 @@ struct PageMap {
     QString mapName;                    // as the map name field takes it
     std::optional<QString> picturePath; // the picture's source against the page's folder
     QString title;                      // the next Generate proposes it
-    std::optional<QString> leftOut;     // what the map could not take, in one sentence
+    // What the information box says after the load: what the map could not take, and
+    // that a deep page was read tag by tag.
+    std::optional<QString> information;
 };
 
-// Turns the page into map entries: each area is composed again from the answers its page
-// gives, so that a page Quillet wrote, of either kind, is written again as it was. colors
-// supplies the roles the page leaves out and the chosen role; pageFolder resolves a
-// relative picture.
+// The areas of a page that the map cannot take.
+struct LeftOut {
+    int otherShapes = 0;        // circle, poly and default
+    QStringList shapeNames;     // their names, in order of first use
+    int withoutCoordinates = 0; // rectangles of fewer than four numbers
+    int outOfRange = 0;         // rectangles with a coordinate below 0 or above 999
+
+    bool operator==(const LeftOut &) const = default;
+};
+
+// Turns the page into map entries: each rectangle is composed again from the answers its
+// page gives, so that a page Quillet wrote, of either kind, is written again as it was; its
+// coordinates are rounded to whole pixels as a browser rounds them, and kept as written
+// when they are in the coordinates field's form. colors supplies the roles the page
+// leaves out and the chosen role; pageFolder resolves a relative picture, whose source is
+// a URL, its escapes undone.
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder);
+
+// The areas of the page the map cannot take.
+LeftOut leftOutOf(const ReadPage &page);
 
 // "3 areas of other shapes (circle, poly) and 1 area without coordinates were left out.",
 // or nothing when every area was read.

@@ -1,6 +1,8 @@
 #include "pagereader.h"
 
 #include "attributevalues.h"
+#include "colorvalues.h"
+#include "deeppage.h"
 #include "htmltree.h"
 #include "mapareas.h"
 #include "mapchoice.h"
@@ -11,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 #include <algorithm>
 #include <tuple>
@@ -52,6 +53,36 @@ QList<StyleRule> styleRulesOf(const HtmlTree &tree)
     return rules;
 }
 
+// The colour a property of the rules for selector gives, as the cascade of a browser
+// gives it: the last declaration that holds a colour, one marked !important before any
+// other; background takes the colour of the shorthand too.
+std::optional<ColorValue> styleColor(const QList<StyleRule> &rules, QStringView selector,
+                                     QStringView property)
+{
+    std::optional<ColorValue> color;
+    bool important = false;
+    for (const StyleRule &rule : rules) {
+        if (!rule.selectors.contains(selector))
+            continue;
+        for (const StyleDeclaration &declaration : rule.declarations) {
+            const bool shorthand = property == u"background-color" && declaration.property == u"background"_s;
+            if (declaration.property != property && !shorthand)
+                continue;
+            QStringView value(declaration.value);
+            const qsizetype bang = value.lastIndexOf(u'!');
+            const bool marked = bang >= 0 && value.sliced(bang + 1).trimmed().compare(u"important", Qt::CaseInsensitive) == 0;
+            if (marked)
+                value = value.first(bang);
+            const auto read = shorthand ? colorOfBackground(value) : parseCssColor(value);
+            if (read && (marked || !important)) {
+                color = read;
+                important = marked;
+            }
+        }
+    }
+    return color;
+}
+
 void readColors(const HtmlElement *body, const QList<StyleRule> &rules, ReadPage &page)
 {
     const std::tuple<std::optional<ColorValue> &, QStringView, QStringView, QStringView> given[] = {
@@ -62,11 +93,40 @@ void readColors(const HtmlElement *body, const QList<StyleRule> &rules, ReadPage
         {page.activeLink, u"alink", u"a:active", u"color"},
     };
     for (const auto &[color, attribute, selector, property] : given) {
-        std::optional<QString> value = styleValue(rules, selector, property);
-        if (!value && body)
-            value = body->attribute(attribute);
-        color = value ? parseHtmlColor(*value) : std::nullopt;
+        color = styleColor(rules, selector, property);
+        if (!color && body) {
+            if (const auto value = body->attribute(attribute))
+                color = parseLegacyColor(*value);
+        }
     }
+}
+
+// The title on one line, as a browser shows it: a run of blanks that holds a line break
+// becomes one blank, or nothing at either end.
+QString oneLine(const QString &title)
+{
+    QString line;
+    line.reserve(title.size());
+    qsizetype i = 0;
+    while (i < title.size()) {
+        qsizetype end = i;
+        bool lineBreak = false;
+        while (end < title.size() && (title[end] == u' ' || title[end] == u'\t'
+                                      || title[end] == u'\r' || title[end] == u'\n' || title[end] == u'\f')) {
+            lineBreak = lineBreak || title[end] == u'\r' || title[end] == u'\n';
+            ++end;
+        }
+        if (end == i) {
+            line += title[i++];
+            continue;
+        }
+        if (!lineBreak)
+            line += QStringView(title).sliced(i, end - i);
+        else if (i > 0 && end < title.size())
+            line += u' ';
+        i = end;
+    }
+    return line;
 }
 
 // The width of a border shorthand such as "1px solid" or "none".
@@ -83,20 +143,10 @@ std::optional<int> borderWidth(const QString &value)
     return std::nullopt;
 }
 
-// The file an HTML5 page's picture URL names: the path of a file URL, else the URL's
-// escapes undone.
-QString fileOfUrl(const QString &source)
-{
-    const QUrl url(source);
-    return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
-}
-
 void readPicture(const HtmlTree &tree, qsizetype image, ReadPage &page)
 {
     const HtmlElement &element = tree.elements[image];
     page.imageSource = element.attribute(u"src");
-    if (page.imageSource && page.kind == PageKind::Html5)
-        page.imageSource = fileOfUrl(*page.imageSource);
     const auto style = element.attribute(u"style");
     const auto border = style ? styleValue(parseDeclarations(*style), u"border") : std::nullopt;
     if (border)
@@ -120,18 +170,23 @@ bool isScaleScript(const HtmlElement &element)
 
 ReadPage readPage(const QString &html, const QString &fileName)
 {
-    const HtmlTree tree = parseHtml(html);
+    ParserText text = parserText(html);
+    const bool tagByTag = needsTagByTag(text.utf8);
+    if (tagByTag)
+        text.utf8 = shallowPage(text.utf8);
+    const HtmlTree tree = parseHtml(std::move(text));
     const auto choice = chooseMap(tree);
     if (!choice)
-        throw Error(u"No image map with areas found in "_s + fileName + u'.');
+        throw Error(u"No image map with areas found in "_s + fileName);
 
     ReadPage page;
+    page.readTagByTag = tagByTag;
     page.kind = tree.html5Doctype ? PageKind::Html5 : PageKind::Classic;
     page.scaleWithPicture = std::any_of(tree.elements.begin(), tree.elements.end(), isScaleScript);
     // The classic page takes the title as typed, so it is taken from the source as it stands;
     // the HTML5 page escapes it.
     if (const HtmlElement *title = firstElement(tree, u"title"))
-        page.title = page.kind == PageKind::Html5 ? title->text : tree.rawContent(*title);
+        page.title = oneLine(page.kind == PageKind::Html5 ? title->text : tree.rawContent(*title));
     const QList<StyleRule> rules = styleRulesOf(tree);
     readColors(firstElement(tree, u"body"), rules, page);
     const auto align = styleValue(rules, u"body", u"text-align");
@@ -139,10 +194,12 @@ ReadPage readPage(const QString &html, const QString &fileName)
                    || (choice->image && insideCenter(tree, *choice->image));
     if (choice->image)
         readPicture(tree, *choice->image, page);
-    page.mapName = tree.elements[choice->map].attribute(u"name").value_or(QString());
+    const HtmlElement &mapElement = tree.elements[choice->map];
+    page.mapName = mapElement.attribute(u"name").value_or(QString());
+    if (page.mapName.isEmpty())
+        page.mapName = mapElement.attribute(u"id").value_or(QString());
     MapAreas map = readMapAreas(tree, choice->map);
     page.areas = std::move(map.areas);
-    page.leftOut = std::move(map.leftOut);
     page.hasTextLinkRow = map.hasTextLinkRow;
     return page;
 }

@@ -12,14 +12,19 @@
 
 namespace quillet {
 
-// One rectangle of the map, as the page has it.
+// The shape of an area, as a browser takes its SHAPE.
+enum class AreaShape { Rectangle, Circle, Polygon, Default };
+
+// One area of the map, as the page has it.
 struct ReadArea {
-    QString coordinates;          // COORDS as written, its entities decoded
-    std::array<int, 4> rect{};    // left, top, right, bottom, each 0 to 999
-    std::optional<QString> href;
+    AreaShape shape = AreaShape::Rectangle;
+    QString coordinates;   // COORDS as written, its entities decoded
+    QList<double> numbers; // COORDS read as a browser reads a list of numbers
+    std::optional<QString> href; // none: the area links nowhere, with NOHREF or without
     std::optional<QString> target;
-    // The status-bar text: from the program's writeit('...') script, else, as HTML5 pages
-    // and other tools write it, from TITLE, else ALT.
+    // The status-bar text: from the status-bar script of the mouse-over, the program's own
+    // or one that sets window.status, else from TITLE, else ALT, as HTML5 pages and other
+    // tools write it. An empty TITLE gives way to ALT.
     std::optional<QString> statusText;
     bool statusFromScript = false;
     // The link of this area in the row of text links: its text as written between "[" and
@@ -31,44 +36,41 @@ struct ReadArea {
     bool operator==(const ReadArea &) const = default;
 };
 
-// The areas of the map that are not read as rectangles.
-struct LeftOut {
-    int otherShapes = 0;        // circle, poly, default and any other shape
-    QStringList shapeNames;     // their distinct names in lower case, in order of first use
-    int withoutCoordinates = 0; // rectangles whose COORDS are not four integers
-    int outOfRange = 0;         // rectangles with a coordinate below 0 or above 999
-
-    bool operator==(const LeftOut &) const = default;
-};
-
 struct ReadPage {
     PageKind kind = PageKind::Classic; // HTML5 when the page begins with <!DOCTYPE html>
     bool scaleWithPicture = false;     // it has the script that scales the map
-    QString title; // classic: as written between <TITLE> and </TITLE>; HTML5: as shown
+    // Classic: as written between <TITLE> and </TITLE>; HTML5: as shown. Either way on one
+    // line, as a browser shows it: blanks and line breaks around a line break become one
+    // blank, and at its ends they go.
+    QString title;
     bool centred = false; // inside CENTER, or the body's text centred by the page's style
-    std::optional<QString> imageSource; // classic: SRC as written; HTML5: the file its URL names
+    std::optional<QString> imageSource; // SRC as written
     std::optional<int> border; // the width of its BORDER, or of the border its style gives
-    QString mapName;
-    QList<ReadArea> areas; // in document order
-    LeftOut leftOut;
+    QString mapName; // NAME, else ID
+    QList<ReadArea> areas; // every AREA of the map, in document order
     bool hasTextLinkRow = false;
+    // Each a colour as a browser reads it (see colorvalues.h), which may be none of the grid.
     std::optional<ColorValue> background, text, link, visitedLink, activeLink;
+    // The page nests deeper than a whole parse can take in good time, so its tags were read
+    // one after another, each element that holds no part of the map passed over.
+    bool readTagByTag = false;
 
     bool operator==(const ReadPage &) const = default;
 };
 
-// Reads the picture's image map from the text of a page. The map is the one the first IMG
-// with a USEMAP names (by NAME, else ID) when it has areas, else the first MAP with areas.
-// The i-th anchor of the row of text links the program writes after the map belongs to the
-// map's i-th AREA; in a NAV after the map, the links belong to the areas in order, a link
-// whose HREF or TARGET is not the next area's passed over. Colours, centring and the border
-// come from BODY and IMG attributes, the page's style overriding them as in a browser.
-// Throws Error "No image map with areas found in <fileName>." when there is no such map.
+// Reads the picture's image map from the text of a page, as a browser reads it. The map is
+// the one the first IMG with a USEMAP names, by the part after its first "#", against the
+// NAME or ID of the first MAP that has it, when it has areas; else the first MAP with
+// areas. In the row of text links the program writes after the map (or a list of links in
+// a NAV after it), each area takes the first link not yet taken that has its HREF.
+// Colours, centring and the border come from BODY and IMG attributes, the page's style
+// overriding them as in a browser.
+// Throws Error "No image map with areas found in <fileName>" when there is no such map.
 ReadPage readPage(const QString &html, const QString &fileName);
 
-// Reads the page in the file at path. Its bytes are text in the encoding of their byte
-// order mark, else in UTF-8 when they are valid UTF-8, else in the character set a META
-// element names, else in Latin-1.
+// Reads the page in the file at path, its bytes decoded as a browser decodes them: by their
+// byte order mark, else by the character set the page declares in a META, else as UTF-8
+// when they are valid UTF-8, else as windows-1252.
 // Throws Error "Cannot open file <file>" when it cannot be read, "<file> is too large to be
 // a page" beyond 16 MiB, or as readPage; <file> is the path in native separators.
 ReadPage readPageFile(const QString &path);

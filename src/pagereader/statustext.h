@@ -6,8 +6,11 @@
 
 namespace quillet {
 
-// The status-bar text of an onMouseOver that the program wrote, writeit('...');return true,
-// its script escapes undone; nothing when the script has any other form. The attribute's
+// The status-bar text an onMouseOver script sets: the string of the program's own
+// writeit('...') or of an assignment window.status='...', as other editors write it, with
+// blanks anywhere between the parts, names in any case and either quote; the string's
+// escapes undone as JavaScript reads them. What follows the string is not looked at.
+// Nothing when the script begins otherwise or its string does not end. The attribute's
 // own entities are already decoded.
 std::optional<QString> statusTextOfMouseOver(const QString &script);
 

@@ -1,10 +1,13 @@
 #include "areaitem.h"
 
 #include "geometry.h"
+#include "shapegeometry.h"
+#include "shapeoutline.h"
 
 #include <QBrush>
 #include <QGraphicsRectItem>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
@@ -17,13 +20,11 @@ const QColor kDarkLine(0, 0, 0, 220);
 const QColor kLightLine(255, 255, 255);
 const QColor kFill(255, 255, 255, 56);
 const QColor kHighlightFill(80, 160, 255, 96);
+const QColor kChosenHandle(80, 160, 255);
 constexpr double kHandleSide = 7;
 // Room around a number in view pixels: its box's margin and the box's distance from the
 // area's corner.
 constexpr int kNumberMargin = 2;
-
-constexpr Grip kHandles[] = {Grip::TopLeft, Grip::Top, Grip::TopRight, Grip::Right,
-                             Grip::BottomRight, Grip::Bottom, Grip::BottomLeft, Grip::Left};
 
 QPen cosmeticPen(const QColor &color, int width)
 {
@@ -33,7 +34,7 @@ QPen cosmeticPen(const QColor &color, int width)
     return pen;
 }
 
-QGraphicsItem *makeHandle(QGraphicsItem *parent)
+QGraphicsRectItem *makeHandle(QGraphicsItem *parent)
 {
     auto *handle = new QGraphicsRectItem(-kHandleSide / 2, -kHandleSide / 2, kHandleSide,
                                          kHandleSide, parent);
@@ -63,29 +64,61 @@ void addFrame(QList<QRect> &rects, const QRect &rect, int width)
     addInBands(rects, QRect(rect.right() + 1 - width, rect.top() + width, width, inside));
 }
 
-// What the areas are drawn of, in view pixels, gathered so that each colour is one call.
+// What the areas are drawn of, in view pixels, gathered so that each colour is one call:
+// rectangles as runs of pixels, circles and polygons as one path.
 struct AreaShapes {
     QList<QRect> fills;
     QList<QRect> dark;
     QList<QRect> light;
+    QPainterPath outlines;
     QList<std::pair<QPointF, const QStaticText *>> numbers;
 };
+
+// The number in its dark box with its top left at corner, when room holds the box.
+void addNumber(AreaShapes &shapes, const QSizeF &room, const QPoint &corner,
+               const QStaticText &number)
+{
+    const QSize box = number.size().toSize() + QSize(2 * kNumberMargin, 0);
+    if (room.width() < box.width() + 2 * kNumberMargin
+        || room.height() < box.height() + 2 * kNumberMargin)
+        return;
+    shapes.dark << QRect(corner, box);
+    shapes.numbers.emplace_back(corner + QPoint(kNumberMargin, 0), &number);
+}
 
 // An area: the light fill, a dark line three pixels wide on the outline with a light one
 // in its middle, and the number, light on a dark box inside the top left corner when the
 // area is large enough on screen to hold it.
-void addArea(AreaShapes &shapes, const QRect &onView, const QStaticText &number)
+void addRect(AreaShapes &shapes, const QRect &onView, const QStaticText &number)
 {
     addInBands(shapes.fills, onView);
     addFrame(shapes.dark, onView.adjusted(-1, -1, 1, 1), 3);
     addFrame(shapes.light, onView, 1);
-    const QSize box = number.size().toSize() + QSize(2 * kNumberMargin, 0);
-    if (onView.width() < box.width() + 2 * kNumberMargin
-        || onView.height() < box.height() + 2 * kNumberMargin)
-        return;
-    const QPoint corner = onView.topLeft() + QPoint(kNumberMargin, kNumberMargin);
-    shapes.dark << QRect(corner, box);
-    shapes.numbers.emplace_back(corner + QPoint(kNumberMargin, 0), &number);
+    addNumber(shapes, onView.size(), onView.topLeft() + QPoint(kNumberMargin, kNumberMargin),
+              number);
+}
+
+// A circle or a polygon: the same outline and fill along its path; a circle's number sits
+// in its middle, a polygon's beside its first point.
+void addOutlined(AreaShapes &shapes, const AreaShape &shape, const QTransform &toView,
+                 const QStaticText &number)
+{
+    const QPainterPath outline = shapeOutline(shape, toView);
+    shapes.outlines.addPath(outline);
+    const QRectF onView = outline.boundingRect();
+    const QSizeF text = number.size() + QSizeF(2 * kNumberMargin, 0);
+    const QPointF corner = std::holds_alternative<AreaCircle>(shape)
+                               ? onView.center() - QPointF(text.width(), text.height()) / 2
+                               : outline.elementAt(0) + QPointF(kNumberMargin, kNumberMargin);
+    addNumber(shapes, onView.size(), corner.toPoint(), number);
+}
+
+void addArea(AreaShapes &shapes, const AreaShape &shape, const QTransform &toView,
+             const QStaticText &number)
+{
+    if (const auto *rect = std::get_if<AreaRect>(&shape))
+        return addRect(shapes, toView.mapRect(sceneRectOf(*rect)).toRect(), number);
+    addOutlined(shapes, shape, toView, number);
 }
 
 void fillRects(QPainter &painter, const QList<QRect> &rects, const QColor &color)
@@ -96,52 +129,63 @@ void fillRects(QPainter &painter, const QList<QRect> &rects, const QColor &color
 
 } // namespace
 
-AreaItem::AreaItem(const AreaRect &rect, int number) : m_rect(rect)
+AreaItem::AreaItem(const AreaShape &shape, int number) : m_shape(shape)
 {
     setFlag(ItemHasNoContents);
     m_number.setPerformanceHint(QStaticText::AggressiveCaching);
     setNumber(number);
 }
 
-void AreaItem::setRect(const AreaRect &rect)
+void AreaItem::setAreaShape(const AreaShape &shape)
 {
     prepareGeometryChange();
-    m_rect = rect;
+    m_shape = shape;
     placeHandles();
 }
 
 void AreaItem::setNumber(int number)
 {
+    m_index = number - 1;
     m_number.setText(QString::number(number));
 }
 
 void AreaItem::setHighlighted(bool highlighted, bool handles)
 {
     handles = handles && highlighted;
-    if (highlighted == m_highlighted && handles == !m_handles.isEmpty())
+    if (highlighted == m_highlighted && handles == m_showsHandles)
         return;
     m_highlighted = highlighted;
+    m_showsHandles = handles;
+    m_chosenHandle = -1;
     setFlag(ItemHasNoContents, !highlighted);
-    if (handles && m_handles.isEmpty()) {
-        for (int i = 0; i < 8; ++i)
-            m_handles << makeHandle(this);
-        placeHandles();
-    } else if (!handles) {
-        qDeleteAll(m_handles);
-        m_handles.clear();
-    }
+    placeHandles();
     update();
 }
 
+void AreaItem::setChosenHandle(int handle)
+{
+    m_chosenHandle = handle;
+    placeHandles();
+}
+
+// One handle item per handle point while it shows them; a polygon's points come and go.
 void AreaItem::placeHandles()
 {
-    for (int i = 0; i < m_handles.size(); ++i)
-        m_handles[i]->setPos(handlePoint(m_rect, kHandles[i]));
+    const QList<QPointF> points = m_showsHandles ? handlePoints(m_shape) : QList<QPointF>();
+    while (m_handles.size() > points.size())
+        delete m_handles.takeLast();
+    while (m_handles.size() < points.size())
+        m_handles << makeHandle(this);
+    for (int i = 0; i < m_handles.size(); ++i) {
+        m_handles[i]->setPos(points[i]);
+        m_handles[i]->setBrush(i == m_chosenHandle ? kChosenHandle : kLightLine);
+    }
 }
 
 QRectF AreaItem::boundingRect() const
 {
-    return sceneRectOf(m_rect);
+    const QRect pixels = pixelBounds(m_shape);
+    return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
 }
 
 void AreaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -153,13 +197,20 @@ void AreaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLook look)
 {
     AreaShapes shapes;
-    for (const AreaItem *area : areas)
-        addArea(shapes, painter.transform().mapRect(sceneRectOf(area->rect())).toRect(),
-                area->number());
     const QTransform toView = painter.transform();
+    for (const AreaItem *area : areas)
+        addArea(shapes, area->areaShape(), toView, area->number());
     painter.resetTransform();
     painter.setPen(Qt::NoPen);
-    fillRects(painter, shapes.fills, look == AreaLook::Highlighted ? kHighlightFill : kFill);
+    const QColor fill = look == AreaLook::Highlighted ? kHighlightFill : kFill;
+    fillRects(painter, shapes.fills, fill);
+    if (!shapes.outlines.isEmpty()) {
+        // Overlapping shapes fill as one; outlines are the rectangles' dark and light lines.
+        shapes.outlines.setFillRule(Qt::WindingFill);
+        painter.fillPath(shapes.outlines, fill);
+        painter.strokePath(shapes.outlines, cosmeticPen(kDarkLine, 3));
+        painter.strokePath(shapes.outlines, cosmeticPen(kLightLine, 1));
+    }
     fillRects(painter, shapes.dark, kDarkLine);
     fillRects(painter, shapes.light, kLightLine);
     painter.setPen(kLightLine);

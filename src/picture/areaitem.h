@@ -1,30 +1,37 @@
 #pragma once
 
-#include "map/areaentry.h"
+#include "map/areashapes.h"
 
 #include <QGraphicsItem>
 #include <QList>
 #include <QStaticText>
 
+class QGraphicsRectItem;
+
 namespace quillet {
 
 // One area of the map on the picture, found by hit tests on the scene. The map layer
 // paints the areas in one pass; a selected area paints itself, highlighted, and the one
-// selected alone shows eight handles.
+// selected alone shows its handles.
 class AreaItem : public QGraphicsItem {
 public:
     enum { Type = UserType + 1 };
 
-    AreaItem(const AreaRect &rect, int number);
+    AreaItem(const AreaShape &shape, int number);
 
     int type() const override { return Type; }
 
-    AreaRect rect() const { return m_rect; }
-    void setRect(const AreaRect &rect);
+    const AreaShape &areaShape() const { return m_shape; }
+    void setAreaShape(const AreaShape &shape);
+    // The entry's place in the map: its number less one.
+    int index() const { return m_index; }
     const QStaticText &number() const { return m_number; }
     void setNumber(int number);
     bool isHighlighted() const { return m_highlighted; }
+    // Highlighted, with the shape's handles when handles is true.
     void setHighlighted(bool highlighted, bool handles);
+    // The handle shown chosen (a polygon's point that Delete takes out), -1 for none.
+    void setChosenHandle(int handle);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -33,15 +40,18 @@ public:
 private:
     void placeHandles();
 
-    AreaRect m_rect;
+    AreaShape m_shape;
+    int m_index = 0;
     QStaticText m_number;
-    QList<QGraphicsItem *> m_handles;
     bool m_highlighted = false;
+    bool m_showsHandles = false;
+    int m_chosenHandle = -1;
+    QList<QGraphicsRectItem *> m_handles;
 };
 
 enum class AreaLook { Plain, Highlighted };
 
-// Paints the areas: an outlined rectangle with a light fill and the area's number. The
+// Paints the areas: each shape outlined, with a light fill and the area's number. The
 // outline is a dark line with a light one inside it, to show on light and dark pictures;
 // lines and numbers keep their size on screen at any zoom.
 void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLook look);

@@ -3,11 +3,13 @@
 #include "areaitem.h"
 #include "areaselection.h"
 #include "maplayer.h"
+#include "shapeoutline.h"
 
 #include "map/mapdocument.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QItemSelectionModel>
@@ -26,7 +28,7 @@ namespace {
 constexpr double kHandleReach = 5;
 
 // Stacking on the scene: the picture, its shade beyond the page's coordinates, the areas,
-// the selected area, the rectangle being drawn.
+// the selected area, the shape being drawn.
 constexpr double kShadeLayer = 1;
 constexpr double kAreaLayer = 2;
 constexpr double kSelectedLayer = 3;
@@ -65,7 +67,8 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     , m_picture(m_scene.addPixmap({}))
     , m_shadeRight(makeShade(m_scene))
     , m_shadeBelow(makeShade(m_scene))
-    , m_sketch(m_scene.addRect({}))
+    , m_sketch(m_scene.addPath({}))
+    , m_draft(m_scene, kSketchLayer)
     , m_layer(new MapLayer)
 {
     m_layer->setZValue(kAreaLayer);
@@ -94,11 +97,13 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     rebuildItems();
 
     connect(&document, &MapDocument::entryInserted, this, [this](int index) {
+        m_chosen.reset();
         insertItem(index);
         renumberFrom(index + 1);
         showMapChange();
     });
     connect(&document, &MapDocument::entryRemoved, this, [this](int index) {
+        m_chosen.reset();
         removeItem(index);
         renumberFrom(index);
         showMapChange();
@@ -109,6 +114,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
         showMapChange();
     });
     connect(&document, &MapDocument::entriesReset, this, [this] {
+        m_chosen.reset();
         rebuildItems();
         showMapChange();
     });
@@ -119,6 +125,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
 void PictureCanvas::setPicture(QImage image, const QSize &size)
 {
     cancelPress();
+    m_draft.clear();
     m_pictureSize = size;
     replaceImage(std::move(image));
     const int edge = kThreeDigitLimit + 1;
@@ -130,6 +137,7 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     m_scene.setSceneRect(QRectF(areaBounds(size)).united(QRectF(QPointF(), QSizeF(size))));
     m_layer->setBounds(m_scene.sceneRect());
     m_placed = false;
+    countAreasOutside();
     if (isVisible())
         showWholeOrActualSize();
 }
@@ -190,9 +198,24 @@ void PictureCanvas::fitToWindow()
     centerOn(sceneRect().center());
 }
 
+void PictureCanvas::setTool(DrawingTool tool)
+{
+    cancelPress();
+    m_draft.clear();
+    m_tool = tool;
+}
+
 void PictureCanvas::deleteSelected()
 {
     const QList<int> rows = selectedEntries();
+    if (rows.size() == 1 && m_chosen && m_chosen->entry == rows.first()) {
+        const auto fewer =
+            withoutPoint(std::get<AreaPolygon>(*shapeOfEntry(rows.first())), m_chosen->point);
+        if (!fewer)
+            return QApplication::beep(); // a polygon keeps three points
+        m_chosen.reset();
+        return changeShape(rows.first(), *fewer, MapDocument::Gesture::Drag);
+    }
     if (rows.size() == 1)
         return m_document.deleteEntry(rows.first());
     if (rows.isEmpty())
@@ -214,7 +237,7 @@ QList<int> PictureCanvas::selectedEntries() const
     QList<int> rows;
     for (const QModelIndex &index : m_selection.selectedRows()) {
         const int row = index.row();
-        if (m_document.holds(row) && m_document.at(row).geometry.rect())
+        if (m_document.holds(row) && shapeOfEntry(row))
             rows << row;
     }
     std::sort(rows.begin(), rows.end());
@@ -227,25 +250,42 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
         return QGraphicsView::mousePressEvent(event);
     const QPoint view = event->position().toPoint();
     const QPointF point = mapToScene(view);
+    // While a polygon is being drawn every click is one of its points.
+    if (m_draft.isActive())
+        return polygonClick(point);
     Press press;
     press.view = view;
     press.pixel = pixelAt(point);
     press.modifiers = event->modifiers();
-    if (const auto alone = selectedEntry()) {
-        const Grip grip =
-            gripAt(*m_document.at(*alone).geometry.rect(), point, m_zoom, kHandleReach);
-        if (grip != Grip::Outside && grip != Grip::Inside) {
+    const auto alone = selectedEntry();
+    const std::optional<ChosenPoint> chosen = std::exchange(m_chosen, std::nullopt);
+    bool onEdge = false;
+    if (alone) {
+        const AreaShape shape = *shapeOfEntry(*alone);
+        const ShapeGrip grip = shapeGripAt(shape, point, m_zoom, kHandleReach);
+        const auto *polygon = std::get_if<AreaPolygon>(&shape);
+        if (grip.part == ShapeGrip::Part::Handle) {
             press.kind = Press::Kind::Resize;
             press.entry = alone;
             press.grip = grip;
             press.items = {m_items.at(*alone)};
             m_press = press;
-            return;
+            if (polygon)
+                m_chosen = ChosenPoint{*alone, grip.handle};
+            return showSelection();
         }
+        // Just off a polygon's edge still takes the polygon, for a double-click to put a
+        // point there.
+        onEdge = polygon && edgeAt(*polygon, point, m_zoom, kHandleReach);
     }
-    press.entry = entryAt(point);
+    if (chosen)
+        showSelection();
+    press.entry = onEdge ? alone : entryAt(point);
     if (!press.entry) {
-        press.kind = press.modifiers & Qt::ShiftModifier ? Press::Kind::Band : Press::Kind::Draw;
+        const bool band = press.modifiers & Qt::ShiftModifier && m_tool != DrawingTool::Circle;
+        if (!band && m_tool == DrawingTool::Polygon)
+            return polygonClick(point);
+        press.kind = band ? Press::Kind::Band : Press::Kind::Draw;
         m_press = press;
         return;
     }
@@ -264,6 +304,8 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint view = event->position().toPoint();
     emit pointerMoved(pixelOf(view));
+    if (m_draft.isActive())
+        return m_draft.follow(mapToScene(view));
     if (!m_press)
         return;
     if (!m_press->dragging
@@ -273,19 +315,22 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
     const QPoint pixel = pixelOf(view);
     switch (m_press->kind) {
     case Press::Kind::Draw:
+        m_sketch->setPath(shapeOutline(pressShape(*m_press, pixel, event->modifiers())));
+        m_sketch->show();
+        break;
     case Press::Kind::Band:
-        m_sketch->setRect(sceneRectOf(pressRect(*m_press, pixel)));
+        m_sketch->setPath(shapeOutline(pressRect(*m_press, pixel)));
         m_sketch->show();
         break;
     case Press::Kind::Resize:
-        m_press->items.first()->setRect(pressRect(*m_press, pixel));
+        m_press->items.first()->setAreaShape(pressShape(*m_press, pixel, event->modifiers()));
         break;
     case Press::Kind::Move: {
         const QList<int> rows = rowsOf(m_press->items);
         const QPoint delta = moveDelta(rows, pixel - m_press->pixel);
         for (int i = 0; i < rows.size(); ++i)
-            m_press->items.at(i)->setRect(movedRect(*m_document.at(rows.at(i)).geometry.rect(),
-                                                    delta, areaBounds(m_pictureSize)));
+            m_press->items.at(i)->setAreaShape(
+                movedShape(*shapeOfEntry(rows.at(i)), delta, areaBounds(m_pictureSize)));
         break;
     }
     }
@@ -306,7 +351,7 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     switch (press.kind) {
-    case Press::Kind::Draw: emit rectangleDrawn(pressRect(press, pixel)); break;
+    case Press::Kind::Draw: emit areaDrawn(pressShape(press, pixel, event->modifiers())); break;
     case Press::Kind::Band: {
         const AreaRect band = pressRect(press, pixel);
         QList<std::optional<AreaRect>> areas;
@@ -323,8 +368,8 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         break;
     }
     case Press::Kind::Resize:
-        m_document.moveEntry(*press.entry, AreaGeometry(pressRect(press, pixel)),
-                             MapDocument::Gesture::Drag);
+        changeShape(*press.entry, pressShape(press, pixel, event->modifiers()),
+                    MapDocument::Gesture::Drag);
         break;
     case Press::Kind::Move: {
         const QList<int> rows = rowsOf(press.items);
@@ -332,6 +377,61 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         break;
     }
     }
+}
+
+// A double-click closes the polygon being drawn, or puts a point on the edge of the polygon
+// selected alone; elsewhere it is a press like any other.
+void PictureCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QGraphicsView::mouseDoubleClickEvent(event);
+    if (m_draft.isActive())
+        return finishPolygon();
+    if (!insertPointAt(mapToScene(event->position().toPoint())))
+        mousePressEvent(event);
+}
+
+void PictureCanvas::polygonClick(const QPointF &point)
+{
+    if (m_draft.closesAt(point, m_zoom, kHandleReach))
+        return finishPolygon();
+    const QRect bounds = areaBounds(m_pictureSize);
+    const QPoint pixel = pixelAt(point);
+    m_draft.add({std::clamp(pixel.x(), bounds.left(), bounds.right()),
+                 std::clamp(pixel.y(), bounds.top(), bounds.bottom())});
+}
+
+// A polygon of too few points goes on being drawn.
+void PictureCanvas::finishPolygon()
+{
+    if (m_draft.points().size() < kLeastPolygonPoints)
+        return;
+    const AreaPolygon polygon{m_draft.points()};
+    m_draft.clear();
+    emit areaDrawn(polygon);
+}
+
+bool PictureCanvas::insertPointAt(const QPointF &point)
+{
+    const auto alone = selectedEntry();
+    if (!alone)
+        return false;
+    const AreaShape shape = *shapeOfEntry(*alone);
+    const auto *polygon = std::get_if<AreaPolygon>(&shape);
+    const std::optional<int> edge =
+        polygon ? edgeAt(*polygon, point, m_zoom, kHandleReach) : std::nullopt;
+    if (!edge)
+        return false;
+    cancelPress();
+    const QRect bounds = areaBounds(m_pictureSize);
+    const QPoint pixel = pixelAt(point);
+    AreaPolygon more = *polygon;
+    more.points.insert(*edge + 1, {std::clamp(pixel.x(), bounds.left(), bounds.right()),
+                                   std::clamp(pixel.y(), bounds.top(), bounds.bottom())});
+    changeShape(*alone, more, MapDocument::Gesture::Drag);
+    m_chosen = ChosenPoint{*alone, *edge + 1};
+    showSelection();
+    return true;
 }
 
 void PictureCanvas::leaveEvent(QEvent *event)
@@ -351,18 +451,25 @@ void PictureCanvas::wheelEvent(QWheelEvent *event)
 
 void PictureCanvas::keyPressEvent(QKeyEvent *event)
 {
+    if (m_draft.isActive()) {
+        switch (event->key()) {
+        case Qt::Key_Escape: return m_draft.clear();
+        case Qt::Key_Backspace: return m_draft.takeBack();
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return finishPolygon();
+        default: break;
+        }
+    }
     if (event->key() == Qt::Key_Escape && m_press)
         return cancelPress();
     const QPoint nudge = nudgeOf(*event);
     const QList<int> selected = selectedEntries();
-    if (nudge.isNull() || selected.isEmpty() || m_press)
+    if (nudge.isNull() || selected.isEmpty() || m_press || m_draft.isActive())
         return QGraphicsView::keyPressEvent(event);
     if (selected.size() == 1) {
-        const AreaRect moved =
-            movedRect(*m_document.at(selected.first()).geometry.rect(), nudge,
-                      areaBounds(m_pictureSize));
-        return m_document.moveEntry(selected.first(), AreaGeometry(moved),
-                                    MapDocument::Gesture::Nudge);
+        const AreaShape moved =
+            movedShape(*shapeOfEntry(selected.first()), nudge, areaBounds(m_pictureSize));
+        return changeShape(selected.first(), moved, MapDocument::Gesture::Nudge);
     }
     moveEntries(selected, moveDelta(selected, nudge));
 }
@@ -375,16 +482,13 @@ void PictureCanvas::moveEntries(const QList<int> &rows, const QPoint &delta)
         return;
     const QRect bounds = areaBounds(m_pictureSize);
     if (rows.size() == 1) {
-        const AreaRect moved =
-            movedRect(*m_document.at(rows.first()).geometry.rect(), delta, bounds);
-        return m_document.moveEntry(rows.first(), AreaGeometry(moved),
-                                    MapDocument::Gesture::Drag);
+        const AreaShape moved = movedShape(*shapeOfEntry(rows.first()), delta, bounds);
+        return changeShape(rows.first(), moved, MapDocument::Gesture::Drag);
     }
     m_document.undoStack().beginMacro(tr("Move %1 areas").arg(rows.size()));
     for (int row : rows)
-        m_document.moveEntry(
-            row, AreaGeometry(movedRect(*m_document.at(row).geometry.rect(), delta, bounds)),
-            MapDocument::Gesture::Drag);
+        changeShape(row, movedShape(*shapeOfEntry(row), delta, bounds),
+                    MapDocument::Gesture::Drag);
     m_document.undoStack().endMacro();
 }
 
@@ -393,14 +497,12 @@ QPoint PictureCanvas::moveDelta(const QList<int> &rows, const QPoint &wanted) co
 {
     if (rows.isEmpty())
         return {};
-    AreaRect all = *m_document.at(rows.first()).geometry.rect();
-    for (int row : rows) {
-        const AreaRect &rect = *m_document.at(row).geometry.rect();
-        all = {std::min(all.left, rect.left), std::min(all.top, rect.top),
-               std::max(all.right, rect.right), std::max(all.bottom, rect.bottom)};
-    }
-    const AreaRect moved = movedRect(all, wanted, areaBounds(m_pictureSize));
-    return {moved.left - all.left, moved.top - all.top};
+    QRect all;
+    for (int row : rows)
+        all |= pixelBounds(*shapeOfEntry(row));
+    const AreaRect rect{all.left(), all.top(), all.right(), all.bottom()};
+    const auto moved = std::get<AreaRect>(movedShape(rect, wanted, areaBounds(m_pictureSize)));
+    return {moved.left - rect.left, moved.top - rect.top};
 }
 
 QList<int> PictureCanvas::rowsOf(const QList<AreaItem *> &items) const
@@ -431,6 +533,7 @@ bool PictureCanvas::focusNextPrevChild(bool next)
 void PictureCanvas::rebuildItems()
 {
     m_press.reset();
+    m_draft.clear();
     m_sketch->hide();
     m_highlighted.clear();
     qDeleteAll(m_items);
@@ -463,10 +566,10 @@ void PictureCanvas::renumberFrom(int index)
 
 AreaItem *PictureCanvas::makeItem(int index)
 {
-    const std::optional<AreaRect> &rect = m_document.at(index).geometry.rect();
-    if (!rect)
+    const std::optional<AreaShape> shape = shapeOfEntry(index);
+    if (!shape)
         return nullptr;
-    auto *item = new AreaItem(*rect, index + 1);
+    auto *item = new AreaItem(*shape, index + 1);
     item->setZValue(kAreaLayer);
     m_scene.addItem(item);
     return item;
@@ -488,6 +591,10 @@ void PictureCanvas::showSelection()
         item->setHighlighted(true, items.size() == 1);
         item->setZValue(kSelectedLayer);
     }
+    if (m_chosen && selected != QList<int>{m_chosen->entry})
+        m_chosen.reset();
+    if (items.size() == 1)
+        items.first()->setChosenHandle(m_chosen ? m_chosen->point : -1);
     m_highlighted = items;
     // The layer paints the areas that are not selected, which have nothing of their own to
     // repaint when they change.
@@ -517,6 +624,16 @@ void PictureCanvas::showMapChange()
 {
     cancelPress();
     showSelection();
+    countAreasOutside();
+}
+
+void PictureCanvas::countAreasOutside()
+{
+    const QRect bounds = areaBounds(m_pictureSize);
+    const auto outside = std::count_if(m_items.cbegin(), m_items.cend(), [&](const AreaItem *item) {
+        return item && !bounds.contains(pixelBounds(item->areaShape()));
+    });
+    emit areasOutsideChanged(int(outside));
 }
 
 void PictureCanvas::select(int index)
@@ -534,13 +651,17 @@ void PictureCanvas::selectRows(const QList<int> &rows, int current)
         m_selection.setCurrentIndex(m_model.index(current, 0), QItemSelectionModel::NoUpdate);
 }
 
+// Where areas overlap, the first in the map takes the click, as in a browser.
 std::optional<int> PictureCanvas::entryAt(const QPointF &point) const
 {
-    for (QGraphicsItem *item : m_scene.items(point)) {
-        if (auto *area = qgraphicsitem_cast<AreaItem *>(item->topLevelItem()))
-            return int(m_items.indexOf(area));
+    const QPoint pixel = pixelAt(point);
+    std::optional<int> first;
+    for (QGraphicsItem *item : m_scene.items(point, Qt::IntersectsItemBoundingRect)) {
+        const auto *area = qgraphicsitem_cast<AreaItem *>(item);
+        if (area && (!first || area->index() < *first) && hitsShape(area->areaShape(), pixel))
+            first = area->index();
     }
-    return {};
+    return first;
 }
 
 QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
@@ -548,13 +669,38 @@ QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
     return pixelAt(mapToScene(viewPoint));
 }
 
+std::optional<AreaShape> PictureCanvas::shapeOfEntry(int index) const
+{
+    const std::optional<AreaRect> &rect = m_document.at(index).geometry.rect();
+    if (!rect)
+        return {};
+    return *rect;
+}
+
+void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)
+{
+    m_document.moveEntry(index, AreaGeometry(std::get<AreaRect>(shape)), gesture);
+}
+
+// The rectangle from the press to the pixel, within the picture: a band, or one drawn.
 AreaRect PictureCanvas::pressRect(const Press &press, const QPoint &pixel) const
+{
+    return clampedRect(rectBetween(press.pixel, pixel), areaBounds(m_pictureSize));
+}
+
+// The shape a drag from the press to the pixel makes: the area edited by its handle, or the
+// current tool's new shape; Shift draws a circle from a corner of its square.
+AreaShape PictureCanvas::pressShape(const Press &press, const QPoint &pixel,
+                                    Qt::KeyboardModifiers modifiers) const
 {
     const QRect bounds = areaBounds(m_pictureSize);
     if (press.kind == Press::Kind::Resize)
-        return draggedRect(*m_document.at(*press.entry).geometry.rect(), press.grip,
-                           pixel - press.pixel, bounds);
-    return clampedRect(rectBetween(press.pixel, pixel), bounds);
+        return draggedShape(*shapeOfEntry(*press.entry), press.grip, pixel - press.pixel, bounds);
+    if (m_tool == DrawingTool::Circle) {
+        return modifiers & Qt::ShiftModifier ? circleInSquare(press.pixel, pixel, bounds)
+                                             : circleFromCentre(press.pixel, pixel, bounds);
+    }
+    return pressRect(press, pixel);
 }
 
 void PictureCanvas::cancelPress()
@@ -563,7 +709,7 @@ void PictureCanvas::cancelPress()
         return;
     // The entries may have moved in the list since the press; their items know where.
     for (AreaItem *item : std::as_const(m_press->items))
-        item->setRect(*m_document.at(int(m_items.indexOf(item))).geometry.rect());
+        item->setAreaShape(*shapeOfEntry(item->index()));
     m_sketch->hide();
     m_press.reset();
 }

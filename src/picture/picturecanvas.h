@@ -1,6 +1,11 @@
 #pragma once
 
+#include "drawingtools.h"
 #include "geometry.h"
+#include "polygondraft.h"
+#include "shapegeometry.h"
+
+#include "map/mapdocument.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -9,6 +14,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
 class QItemSelectionModel;
@@ -17,12 +23,12 @@ namespace quillet {
 
 class AreaItem;
 class MapLayer;
-class MapDocument;
 
-// The picture with the map drawn on it. A drag on an empty place draws a rectangle, with
-// Shift it selects the areas inside its band; a drag on a selected area moves the selected
-// areas, one on a handle of the area selected alone resizes it; arrow keys nudge the
-// selection. Shift and Ctrl with a click add to the selection. Which areas are selected is
+// The picture with the map drawn on it. On an empty place the current tool draws: a drag
+// makes a rectangle or a circle, clicks put down a polygon's points; with Shift a drag of
+// the rectangle or polygon tool selects the areas inside its band. A drag on a selected
+// area moves the selected areas, one on a handle of the area selected alone edits it; arrow
+// keys nudge the selection. Shift and Ctrl with a click add to the selection. Which areas are selected is
 // the selection model's, shared with the entry list.
 class PictureCanvas : public QGraphicsView {
     Q_OBJECT
@@ -44,24 +50,30 @@ public:
     void showActualSize();
     void fitToWindow();
 
+    void setTool(DrawingTool tool);
+
+    // Takes out the selected areas, or only the chosen point of a polygon selected alone.
     void deleteSelected();
-    // The entry selected alone, when it has a rectangle.
+    // The entry selected alone, when it is drawn on the picture.
     std::optional<int> selectedEntry() const;
-    // The selected entries that have a rectangle, in list order.
+    // The selected entries drawn on the picture, in list order.
     QList<int> selectedEntries() const;
 
 signals:
-    void rectangleDrawn(const AreaRect &rect);
+    void areaDrawn(const AreaShape &shape);
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
     // What lies over the area selected alone: "Area 3 lies partly under area 1", or nothing.
     void overlapChanged(const QString &text);
+    // How many areas reach past the picture's edges, when the picture or the map changes.
+    void areasOutsideChanged(int count);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -78,9 +90,15 @@ private:
         QPoint pixel;
         Qt::KeyboardModifiers modifiers;
         std::optional<int> entry; // the area resized, or the one clicked to move
-        Grip grip = Grip::Outside;
+        ShapeGrip grip;
         QList<AreaItem *> items;  // the items that follow the drag
         bool dragging = false;
+    };
+
+    // A polygon's point chosen by a press on its handle.
+    struct ChosenPoint {
+        int entry;
+        int point;
     };
 
     void rebuildItems();
@@ -90,13 +108,21 @@ private:
     AreaItem *makeItem(int index);
     void showSelection();
     void showMapChange();
+    void countAreasOutside();
     void select(int index);
     void selectRows(const QList<int> &rows, int current);
     void moveEntries(const QList<int> &rows, const QPoint &delta);
     QList<int> rowsOf(const QList<AreaItem *> &items) const;
     std::optional<int> entryAt(const QPointF &point) const;
+    void polygonClick(const QPointF &point);
+    void finishPolygon();
+    bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
+    std::optional<AreaShape> shapeOfEntry(int index) const;
+    void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
     AreaRect pressRect(const Press &press, const QPoint &pixel) const;
+    AreaShape pressShape(const Press &press, const QPoint &pixel,
+                         Qt::KeyboardModifiers modifiers) const;
     QPoint moveDelta(const QList<int> &rows, const QPoint &wanted) const;
     void cancelPress();
     void showWholeOrActualSize();
@@ -108,14 +134,17 @@ private:
     QGraphicsPixmapItem *m_picture;
     QGraphicsRectItem *m_shadeRight;
     QGraphicsRectItem *m_shadeBelow;
-    QGraphicsRectItem *m_sketch;
+    QGraphicsPathItem *m_sketch;
+    PolygonDraft m_draft;
     MapLayer *m_layer;
-    QList<AreaItem *> m_items; // one per entry, null for an entry without a rectangle
+    QList<AreaItem *> m_items; // one per entry, null for an entry not drawn on the picture
     QList<AreaItem *> m_highlighted;
     QSize m_pictureSize;
     double m_zoom = 1.0;
     bool m_placed = false; // whether the picture has had its first zoom on screen
     std::optional<Press> m_press;
+    std::optional<ChosenPoint> m_chosen;
+    DrawingTool m_tool = DrawingTool::Rectangle;
 };
 
 } // namespace quillet

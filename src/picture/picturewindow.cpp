@@ -1,5 +1,6 @@
 #include "picturewindow.h"
 
+#include "drawingtools.h"
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace quillet {
 
@@ -43,7 +45,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     createMenus();
     createStatusBar();
     new UndoKeys(*this, document.undoStack());
-    connect(m_canvas, &PictureCanvas::rectangleDrawn, this, &PictureWindow::rectangleDrawn);
+    connect(m_canvas, &PictureCanvas::areaDrawn, this, [this](const AreaShape &shape) {
+        if (const auto *rect = std::get_if<AreaRect>(&shape))
+            emit rectangleDrawn(*rect);
+    });
     connect(m_loader, &PictureLoader::decoding, this, [this](const QString &path) {
         showMessage(tr("Reading %1...").arg(fileNameOfPath(path)));
     });
@@ -73,6 +78,16 @@ void PictureWindow::createMenus()
     edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
                     &PictureCanvas::deleteSelected);
 
+    auto *tools = new DrawingTools(this);
+    connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
+    QMenu *area = menuBar()->addMenu(tr("&Area"));
+    area->addActions(tools->actions());
+    QToolBar *toolBar = addToolBar(tr("Drawing tools"));
+    toolBar->setObjectName(QStringLiteral("drawingTools"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setMovable(false);
+    toolBar->addActions(tools->actions());
+
     QMenu *view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &in"), QKeySequence::ZoomIn, m_canvas, &PictureCanvas::zoomIn);
     view->addAction(tr("Zoom &out"), QKeySequence::ZoomOut, m_canvas, &PictureCanvas::zoomOut);
@@ -87,14 +102,21 @@ void PictureWindow::createStatusBar()
     m_size = new QLabel;
     m_selected = new QLabel;
     auto *overlap = new QLabel;
+    auto *outside = new QLabel;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
     statusBar()->addWidget(overlap, 1);
+    statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
     connect(m_canvas, &PictureCanvas::overlapChanged, overlap, &QLabel::setText);
+    connect(m_canvas, &PictureCanvas::areasOutsideChanged, outside, [outside](int count) {
+        outside->setText(count == 0   ? QString()
+                         : count == 1 ? tr("1 area lies partly outside the picture")
+                                      : tr("%1 areas lie partly outside the picture").arg(count));
+    });
 }
 
 void PictureWindow::showPicture(const QString &path)

@@ -13,21 +13,11 @@ namespace quillet {
 
 namespace {
 
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-// Spelled out for the compilers that do not yet deduce an aggregate's arguments (clang 14).
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
 // The order of a rectangle's handles: corners first, so that on a small area the corners
 // win over the edges.
 constexpr std::array kRectHandles{Grip::TopLeft, Grip::TopRight, Grip::BottomRight,
                                   Grip::BottomLeft, Grip::Top, Grip::Right,
                                   Grip::Bottom, Grip::Left};
-
-// The middle of a pixel, where a circle's centre and a polygon's points are drawn.
-QPointF middleOf(const QPoint &pixel)
-{
-    return {pixel.x() + 0.5, pixel.y() + 0.5};
-}
 
 QPoint clampedPoint(const QPoint &point, const QRect &bounds)
 {
@@ -139,7 +129,7 @@ QList<QPointF> handlePoints(const AreaShape &shape)
                    [](const AreaCircle &circle) {
                        // The rim handle stands past the rim's last pixel, as a rectangle's
                        // right handle stands past its last column.
-                       return QList<QPointF>{middleOf(circle.centre),
+                       return QList<QPointF>{pixelMiddle(circle.centre),
                                              QPointF(circle.centre.x() + circle.radius + 1,
                                                      circle.centre.y() + 0.5)};
                    },
@@ -147,7 +137,7 @@ QList<QPointF> handlePoints(const AreaShape &shape)
                        QList<QPointF> points;
                        points.reserve(polygon.points.size());
                        for (const QPoint &point : polygon.points)
-                           points << middleOf(point);
+                           points << pixelMiddle(point);
                        return points;
                    }},
         shape);
@@ -255,8 +245,8 @@ std::optional<int> edgeAt(const AreaPolygon &polygon, const QPointF &point, doub
     std::optional<int> nearest;
     double nearestDistance = tolerance / zoom;
     for (qsizetype i = 0; i < count; ++i) {
-        const QPointF a = middleOf(polygon.points[i]);
-        const QPointF b = middleOf(polygon.points[(i + 1) % count]);
+        const QPointF a = pixelMiddle(polygon.points[i]);
+        const QPointF b = pixelMiddle(polygon.points[(i + 1) % count]);
         const QPointF along = b - a;
         const double length = QPointF::dotProduct(along, along);
         const double t =

@@ -14,6 +14,12 @@
 
 namespace quillet {
 
+// The middle of a pixel, where a circle's centre and a polygon's points are drawn.
+inline QPointF pixelMiddle(const QPoint &pixel)
+{
+    return {pixel.x() + 0.5, pixel.y() + 0.5};
+}
+
 // Whether a click on the pixel hits the shape as a browser decides it: the pixel's point is
 // inside the shape or on its outline; a polygon's inside follows the even-odd rule.
 bool hitsShape(const AreaShape &shape, const QPoint &pixel);

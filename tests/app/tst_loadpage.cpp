@@ -352,7 +352,7 @@ void TestLoadPage::aMissingPictureIsNamed()
     QCOMPARE(w.dialogs.asked().last(),
              (Question{Question::Kind::Information, {},
                        "The picture " + QDir::toNativeSeparators(dir.filePath("gone.gif"))
-                           + " was not found.\rPlease choose it in the file panel",
+                           + " was not found.\rPlease choose it in the file panel.",
                        {}}));
     QCOMPARE(w.frm.document().count(), 1);
 }
@@ -365,12 +365,12 @@ void TestLoadPage::badInputLeavesTheMapAsItWas_data()
 
     QTest::newRow("a file that is not HTML")
         << "picture.html" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
-        << "No image map with areas found in %1.";
+        << "No image map with areas found in %1";
     QTest::newRow("a page without a map") << "plain.html" << QByteArray("<p>Hello</p>")
-                                          << "No image map with areas found in %1.";
+                                          << "No image map with areas found in %1";
     QTest::newRow("a map without areas") << "empty.html"
                                          << QByteArray("<map name=m></map><img usemap=#m>")
-                                         << "No image map with areas found in %1.";
+                                         << "No image map with areas found in %1";
     QTest::newRow("a file that is gone") << "gone.html" << QByteArray()
                                          << "Cannot open file %1";
 }

@@ -2,6 +2,7 @@
 
 // Readable failure messages for QCOMPARE of what the page reader returns.
 
+#include "pagereader/pagemap.h"
 #include "pagereader/pagereader.h"
 
 #include <QTest>
@@ -15,14 +16,14 @@ inline QString describe(const std::optional<QString> &value)
 
 inline char *toString(const ReadArea &area)
 {
+    QStringList numbers;
+    for (const double number : area.numbers)
+        numbers << QString::number(number);
     const QString text
-        = QStringLiteral("coords \"%1\" rect %2,%3,%4,%5 href %6 target %7 status %8%9 "
-                         "link %10 linkTarget %11")
-              .arg(area.coordinates)
-              .arg(area.rect[0])
-              .arg(area.rect[1])
-              .arg(area.rect[2])
-              .arg(area.rect[3])
+        = QStringLiteral("shape %1 coords \"%2\" numbers %3 href %4 target %5 status %6%7 "
+                         "link %8 linkTarget %9")
+              .arg(int(area.shape))
+              .arg(area.coordinates, numbers.join(u','))
               .arg(describe(area.href), describe(area.target), describe(area.statusText),
                    area.statusFromScript ? QStringLiteral(" (script)") : QString(),
                    describe(area.linkText), describe(area.linkTarget));

@@ -1,5 +1,6 @@
 // Small pages as other tools and hand editors write them.
 
+#include "pagereader/pagemap.h"
 #include "pagereader/pagereader.h"
 #include "readpageprint.h"
 
@@ -10,12 +11,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ReadArea rectangle(const QString &coordinates, std::array<int, 4> rect, std::optional<QString> href,
+ReadArea rectangle(const QString &coordinates, QList<double> numbers, std::optional<QString> href,
                    std::optional<QString> statusText = std::nullopt)
 {
     ReadArea area;
     area.coordinates = coordinates;
-    area.rect = rect;
+    area.numbers = std::move(numbers);
     area.href = std::move(href);
     area.statusText = std::move(statusText);
     return area;
@@ -37,7 +38,7 @@ private slots:
     void bodyColours();
     void centringAndBorderFromTheStyle_data();
     void centringAndBorderFromTheStyle();
-    void textLinksBelongToAreasByPosition();
+    void textLinksBelongToAreasByReference();
     void aRowWithoutAnchorsIsStillARow();
 };
 
@@ -72,7 +73,7 @@ void OtherTools::mapAndAreas_data()
                  rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"Only alt"_s)};
     QTest::newRow("a mouse-over script of another form gives way to the title")
         << u"<map name=m><area coords=1,2,30,40 href=a.html title=T "
-           "onmouseover=\"window.status='x';return true\"></map>"_s
+           "onmouseover=\"show('x');return true\"></map>"_s
         << u"m"_s << std::optional<QString>()
         << QList{rectangle(u"1,2,30,40"_s, {1, 2, 30, 40}, u"a.html"_s, u"T"_s)};
     QTest::newRow("an area without HREF has none")
@@ -84,9 +85,9 @@ void OtherTools::mapAndAreas_data()
            "<img src=x.gif usemap=\"#second\">"
            "<map name=second><area coords=1,2,30,40 href=a.html></map>"_s
         << u"second"_s << std::optional(u"x.gif"_s) << QList{kArea};
-    QTest::newRow("USEMAP naming a map by its ID")
+    QTest::newRow("USEMAP naming a map by its ID, which names the map")
         << u"<img src=x.gif usemap=#byid><map id=byid><area coords=1,2,30,40 href=a.html></map>"_s
-        << QString() << std::optional(u"x.gif"_s) << QList{kArea};
+        << u"byid"_s << std::optional(u"x.gif"_s) << QList{kArea};
     QTest::newRow("USEMAP naming a map without areas: the first map with areas serves")
         << u"<img src=x.gif usemap=#empty><map name=empty></map><img src=y.gif usemap=#full>"
            "<map name=full><area coords=1,2,30,40 href=a.html></map>"_s
@@ -126,17 +127,25 @@ void OtherTools::leftOutAreasAreCounted_data()
     QTest::addColumn<LeftOut>("leftOut");
     QTest::addColumn<int>("rectangles");
 
-    QTest::newRow("circle, poly and default, by name in order of first use")
+    QTest::newRow("circle, poly and default, by keyword in order of first use")
         << u"<area shape=circle coords=5,5,5><area shape=rect coords=1,2,3,4><area shape=POLY "
-           "coords=1,1,2,2,3,3><area shape=Circle coords=9,9,9><area shape=default>"_s
-        << LeftOut{4, {u"circle"_s, u"poly"_s, u"default"_s}, 0, 0} << 1;
-    QTest::newRow("rectangles whose coordinates are not four integers")
-        << u"<area coords=1,2,3><area coords=a,b,c,d><area><area coords=\"1,2,3,4,5\">"
-           "<area coords=\"1.5,2,3,4\"><area coords=1,2,3,4>"_s
-        << LeftOut{0, {}, 5, 0} << 1;
-    QTest::newRow("rectangles with a coordinate below 0 or above 999")
-        << u"<area coords=-1,0,10,10><area coords=0,0,1000,10><area coords=0,0,999,999>"_s
-        << LeftOut{0, {}, 0, 2} << 1;
+           "coords=1,1,2,2,3,3><area shape=Circ coords=9,9,9><area shape=default>"
+           "<area shape=polygon coords=1,1,2,2,3,3>"_s
+        << LeftOut{5, {u"circle"_s, u"poly"_s, u"default"_s}, 0, 0} << 1;
+    QTest::newRow("unknown shapes are rectangles, as browsers take them")
+        << u"<area shape=square coords=1,2,3,4><area shape=\" circle\" coords=1,2,3,4>"
+           "<area shape=\"\" coords=1,2,3,4>"_s
+        << LeftOut{} << 3;
+    QTest::newRow("rectangles of fewer than four numbers")
+        << u"<area coords=1,2,3><area><area coords=\" , ;\"><area coords=1,2,3,4>"_s
+        << LeftOut{0, {}, 3, 0} << 1;
+    QTest::newRow("what is no number counts as 0, extra numbers are passed over")
+        << u"<area coords=a,b,c,d><area coords=\"1,2,3,4,5\"><area coords=\"1.5,2,3,4\">"_s
+        << LeftOut{} << 3;
+    QTest::newRow("rectangles with a coordinate below 0 or above 999 once rounded")
+        << u"<area coords=-1,0,10,10><area coords=0,0,1000,10><area coords=0,0,999,999>"
+           "<area coords=-0.4,0,999.4,1><area coords=0,0,999.5,1><area coords=1e400,0,1,1>"_s
+        << LeftOut{0, {}, 0, 3} << 3;
 }
 
 void OtherTools::leftOutAreasAreCounted()
@@ -147,8 +156,8 @@ void OtherTools::leftOutAreasAreCounted()
 
     const ReadPage page = readPage(u"<map name=m>"_s + areaTags + u"</map>"_s, u"other.html"_s);
 
-    QCOMPARE(page.leftOut, leftOut);
-    QCOMPARE(page.areas.size(), rectangles);
+    QCOMPARE(leftOutOf(page), leftOut);
+    QCOMPARE(pageMap(page, {}, u"/"_s).entries.size(), rectangles);
 }
 
 using Colours = std::array<std::optional<ColorValue>, 5>; // background, text, link, vlink, alink
@@ -165,9 +174,11 @@ void OtherTools::bodyColours_data()
     QTest::newRow("six hex digits with or without #, red in the low byte")
         << u"bgcolor=\"#FF8000\" text=0080ff link=#c0c0c0 vlink=\"#123456\" alink=ABCDEF"_s
         << QString() << Colours{0x000080FF, 0x00FF8000, 0x00C0C0C0, 0x00563412, 0x00EFCDAB};
-    QTest::newRow("what is not a colour gives none")
-        << u"bgcolor=\"#12345\" text=transparent link=#ggHHii vlink=\"+12345\" alink=\"#1234567\""_s
-        << QString() << Colours{};
+    QTest::newRow("an empty value and transparent give none")
+        << u"bgcolor=\"\" text=transparent link=\" \""_s << QString() << Colours{};
+    QTest::newRow("any other text gives a colour, digit by digit as browsers read it")
+        << u"bgcolor=\"#12345\" text=chucknorris link=#ggHHii vlink=\"+12345\" alink=\"#1234567\""_s
+        << QString() << Colours{0x00503412, 0x000000C0, 0x00000000, 0x00452301, 0x00704512};
     QTest::newRow("a page without colours") << QString() << QString() << Colours{};
     QTest::newRow("a style sheet, in any case and spacing")
         << QString()
@@ -233,20 +244,24 @@ void OtherTools::centringAndBorderFromTheStyle()
     QCOMPARE(page.border, border);
 }
 
-void OtherTools::textLinksBelongToAreasByPosition()
+void OtherTools::textLinksBelongToAreasByReference()
 {
-    // A hand-edited page whose second area lost its coordinates: the third keeps its link.
+    // A hand-edited row in another order than the areas, one link missing, and a paragraph
+    // of ordinary links after it that must not become link texts.
     const ReadPage page
-        = readPage(u"<map name=m><area coords=1,1,1,1><area coords=bad><area coords=3,3,3,3>"
-                   "</map>\r\n<br><p>\r\n"
-                   "<a href=1>[one]</a> - <a href=2>[two]</a> - <a href=3 target=F>[three]</a>"_s,
+        = readPage(u"<map name=m><area coords=1,1,1,1 href=1><area coords=2,2,2,2 href=2>"
+                   "<area coords=3,3,3,3 href=3><area coords=4,4,4,4 href=4></map>\r\n<br><p>\r\n"
+                   "<a href=3 target=F>[three]</a>\r\n - <A HREF=1>[one]</A>\r\n - <a href=2>[two]</a>"
+                   "<p><a href=4>Home</a> - <a href=1>Again</a>"_s,
                    u"edited.html"_s);
 
     QVERIFY(page.hasTextLinkRow);
-    QCOMPARE(page.areas.size(), 2);
+    QCOMPARE(page.areas.size(), 4);
     QCOMPARE(page.areas[0].linkText, u"one"_s);
-    QCOMPARE(page.areas[1].linkText, u"three"_s);
-    QCOMPARE(page.areas[1].linkTarget, u"F"_s);
+    QCOMPARE(page.areas[1].linkText, u"two"_s);
+    QCOMPARE(page.areas[2].linkText, u"three"_s);
+    QCOMPARE(page.areas[2].linkTarget, u"F"_s);
+    QCOMPARE(page.areas[3].linkText, std::nullopt);
 }
 
 void OtherTools::aRowWithoutAnchorsIsStillARow()

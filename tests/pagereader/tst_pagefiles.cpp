@@ -42,16 +42,16 @@ void PageFiles::refusedWithMessage_data()
 
     QTest::newRow("plain text is not a page")
         << std::optional<QByteArray>("Just a few words.\n") << qint64(0)
-        << u"No image map with areas found in %1."_s;
+        << u"No image map with areas found in %1"_s;
     QTest::newRow("a picture's bytes are not a page")
         << std::optional(QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe<")) << qint64(0)
-        << u"No image map with areas found in %1."_s;
+        << u"No image map with areas found in %1"_s;
     QTest::newRow("an empty file")
-        << std::optional(QByteArray()) << qint64(0) << u"No image map with areas found in %1."_s;
+        << std::optional(QByteArray()) << qint64(0) << u"No image map with areas found in %1"_s;
     QTest::newRow("a page whose only map has no areas")
         << std::optional<QByteArray>(
                "<img src=a.gif usemap=#m><map name=m></map><area coords=1,2,3,4>")
-        << qint64(0) << u"No image map with areas found in %1."_s;
+        << qint64(0) << u"No image map with areas found in %1"_s;
     QTest::newRow("a page of 17 MiB is refused before it is read")
         << std::optional(kMapWithArea) << 17 * kMebibyte << u"%1 is too large to be a page"_s;
     QTest::newRow("a file that is not there")
@@ -90,8 +90,8 @@ void PageFiles::bytesBecomeText_data()
 
     QTest::newRow("valid UTF-8 is UTF-8")
         << QByteArray() << QByteArray("Caf\xc3\xa9 \xe2\x82\xac") << u"Café €"_s;
-    QTest::newRow("other bytes without a declaration are Latin-1")
-        << QByteArray() << QByteArray("Caf\xe9 \xa9") << u"Café ©"_s;
+    QTest::newRow("other bytes without a declaration are windows-1252")
+        << QByteArray() << QByteArray("Caf\xe9 \xa9 \x93\x80\x94 \x81") << u"Café © “€” \u0081"_s;
     QTest::newRow("meta charset windows-1252")
         << QByteArray("<meta charset=\"windows-1252\">")
         << QByteArray("\x93quoted\x94 \x80 caf\xe9") << u"“quoted” € café"_s;
@@ -101,13 +101,13 @@ void PageFiles::bytesBecomeText_data()
         << QByteArray("\x85 \x99") << u"… ™"_s;
     QTest::newRow("iso-8859-1 declared is read as browsers read it")
         << QByteArray("<meta charset=iso-8859-1>") << QByteArray("\x80uro") << u"€uro"_s;
-    QTest::newRow("valid UTF-8 stays UTF-8 whatever the page declares")
-        << QByteArray("<meta charset=windows-1252>") << QByteArray("Caf\xc3\xa9") << u"Café"_s;
+    QTest::newRow("the declaration wins over bytes that would be valid UTF-8")
+        << QByteArray("<meta charset=windows-1252>") << QByteArray("Caf\xc3\xa9") << u"CafÃ©"_s;
     QTest::newRow("UTF-8 declared over broken UTF-8 keeps the good characters")
         << QByteArray("<meta charset=utf-8>") << QByteArray("Caf\xc3\xa9 \xff")
         << u"Café \ufffd"_s;
-    QTest::newRow("an unknown character set falls back to Latin-1")
-        << QByteArray("<meta charset=koi8-r>") << QByteArray("\xe9") << u"é"_s;
+    QTest::newRow("an unknown character set is passed over")
+        << QByteArray("<meta charset=x-no-such-set>") << QByteArray("\xe9") << u"é"_s;
 }
 
 void PageFiles::bytesBecomeText()

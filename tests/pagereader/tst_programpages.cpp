@@ -83,7 +83,7 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
     const QString n = QString::number(i * 100).rightJustified(3, u'0');
     ReadArea area;
     area.coordinates = n + u",010,"_s + n + u",050"_s;
-    area.rect = {i * 100, 10, i * 100, 50};
+    area.numbers = {i * 100, 10, i * 100, 50};
     area.href = answers.reference;
     area.target = unlessNone(answers.frameName);
     area.statusText = unlessNone(answers.description);
@@ -101,7 +101,7 @@ ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 {
     ReadArea area;
     area.coordinates = u"%1,10,%2,50"_s.arg(i * 100).arg(i * 100 + 50);
-    area.rect = {i * 100, 10, i * 100 + 50, 50};
+    area.numbers = {i * 100, 10, i * 100 + 50, 50};
     area.href = encodeUrl(*answers.reference);
     area.target = answers.frameName;
     area.statusText = answers.description;
@@ -162,7 +162,7 @@ void ProgramPages::hostileAnswersComeBackExactly()
                  Abort);
     QCOMPARE(page.areas, (QList<ReadArea>{expectedArea(0, hostile, kAllToggles),
                                           expectedArea(1, kPlainAnswers, kAllToggles)}));
-    QCOMPARE(page.leftOut, LeftOut());
+    QCOMPARE(leftOutOf(page), LeftOut());
 }
 
 void ProgramPages::togglesDecideWhatThePageHolds_data()
@@ -221,14 +221,14 @@ void ProgramPages::goldenPageReadsAsWritten()
     expected.link = 0x00FFFF00;        // aqua
     ReadArea first;
     first.coordinates = u"010,010,100,050"_s;
-    first.rect = {10, 10, 100, 50};
+    first.numbers = {10, 10, 100, 50};
     first.href = u"index.html"_s;
     first.statusText = u"010,010,100,050"_s;
     first.statusFromScript = true;
     first.linkText = u"010,010,100,050"_s;
     ReadArea second;
     second.coordinates = u"120,010,200,050"_s;
-    second.rect = {120, 10, 200, 50};
+    second.numbers = {120, 10, 200, 50};
     second.href = u"caf\"e.html"_s;
     second.target = u"Main"_s;
     second.statusText = u"Café 'Ann'"_s;
@@ -281,13 +281,13 @@ void ProgramPages::html5GoldenPagesReadAsWritten_data()
     hostile.activeLink = 0x0000FFFF;  // yellow
     ReadArea corner;
     corner.coordinates = u"10,10,100,50"_s;
-    corner.rect = {10, 10, 100, 50};
+    corner.numbers = {10, 10, 100, 50};
     corner.href = u"ann's%20page.html?a=1&b=2#top"_s;
     corner.statusText = u"Ann's \"corner\" & <b>more</b>"_s;
     corner.linkText = corner.statusText;
     ReadArea script;
     script.coordinates = u"120,10,200,50"_s;
-    script.rect = {120, 10, 200, 50};
+    script.numbers = {120, 10, 200, 50};
     script.href = u"Gr%C3%BC%C3%9Fe/K%C3%B6ln%20%F0%9F%98%80.html"_s;
     script.target = u"Main"_s;
     script.statusText = u"</script><script>alert(1)</script>"_s;
@@ -310,12 +310,12 @@ void ProgramPages::html5GoldenPagesReadAsWritten_data()
     scaled.activeLink = 0x000000FF;
     ReadArea sure;
     sure.coordinates = u"10,10,100,50"_s;
-    sure.rect = {10, 10, 100, 50};
+    sure.numbers = {10, 10, 100, 50};
     sure.href = u"100%25%20sure.html"_s;
     sure.statusText = u"100% sure.html"_s;
     ReadArea blank;
     blank.coordinates = u"120,10,200,50"_s;
-    blank.rect = {120, 10, 200, 50};
+    blank.numbers = {120, 10, 200, 50};
     blank.href = u"%41%25zz%5C%20%3Cx%3E.html"_s;
     blank.target = u"_blank"_s;
     blank.statusText = u"%41%zz\\ <x>.html"_s;
