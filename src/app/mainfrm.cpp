@@ -293,7 +293,8 @@ PictureWindow &TMainFrm::pictureWindow()
         connect(m_picture, &PictureWindow::rectangleDrawn, this, [this](const AreaRect &rect) {
             runCommand(*m_dialogs, [&] { addArea(AreaGeometry(rect)); });
         });
-        m_picture->placeBeside(frameGeometry(), screen()->availableGeometry());
+        m_picture->placeBeside(frameGeometry(), frameSize() - size(),
+                               screen()->availableGeometry());
     }
     return *m_picture;
 }
