@@ -26,6 +26,7 @@
 #include "platformui/qtdialogs.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
+#include "saving/restoreoffer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -140,6 +141,11 @@ void TMainFrm::FormCreate()
 {
     QToolTip::hideText();
     HintPauseStyle::ofApplication().setPause(kHintPauseMs);
+}
+
+void TMainFrm::offerInterruptedSaves()
+{
+    runCommand(*m_dialogs, [this] { offerPageCopies(*m_dialogs); });
 }
 
 void TMainFrm::MasksChange()

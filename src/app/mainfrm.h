@@ -49,6 +49,8 @@ public:
     PictureWindow &pictureWindow();
     // F3: shows the picture window with the selected picture, or hides it.
     void togglePictureWindow();
+    // Asked once at start: offers back the copies of pages that interrupted saves left.
+    void offerInterruptedSaves();
 
 public slots:
     void FormCreate();
