@@ -140,6 +140,15 @@ void EntryListView::mousePressEvent(QMouseEvent *event)
     QAbstractScrollArea::mousePressEvent(event);
 }
 
+void EntryListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int row = rowAt(event->position().toPoint().y());
+    if (event->button() != Qt::LeftButton || row < 0)
+        return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    select(row);
+    emit rowDoubleClicked(row);
+}
+
 void EntryListView::keyPressEvent(QKeyEvent *event)
 {
     const int rows = m_model->rowCount();

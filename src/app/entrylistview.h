@@ -30,9 +30,14 @@ public:
 
     static constexpr int kRowHeight = 13;
 
+signals:
+    // A double-click of the left button on a row, which its first click has selected.
+    void rowDoubleClicked(int row);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;

@@ -1,14 +1,23 @@
 #include "areaselection.h"
 
+#include "shapegeometry.h"
+#include "shapeoutline.h"
+
+#include <QPainterPath>
+
 #include <algorithm>
 
 namespace quillet {
 
 namespace {
 
-QRect pixelsOf(const AreaRect &rect)
+bool overlap(const AreaShape &a, const AreaShape &b)
 {
-    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
+    if (!pixelBounds(a).intersects(pixelBounds(b)))
+        return false;
+    if (std::holds_alternative<AreaRect>(a) && std::holds_alternative<AreaRect>(b))
+        return true;
+    return shapeOutline(a).intersects(shapeOutline(b));
 }
 
 } // namespace
@@ -35,23 +44,22 @@ QList<int> selectionAfterClick(const QList<int> &selected, std::optional<int> cl
     return rows;
 }
 
-QList<int> areasWithin(const QList<std::optional<AreaRect>> &areas, const QRect &band)
+QList<int> areasWithin(const QList<std::optional<AreaShape>> &areas, const QRect &band)
 {
     QList<int> rows;
     for (int i = 0; i < areas.size(); ++i) {
-        if (areas.at(i) && band.contains(pixelsOf(*areas.at(i))))
+        if (areas.at(i) && band.contains(pixelBounds(*areas.at(i))))
             rows << i;
     }
     return rows;
 }
 
-std::optional<int> firstAreaOver(const QList<std::optional<AreaRect>> &areas, int index)
+std::optional<int> firstAreaOver(const QList<std::optional<AreaShape>> &areas, int index)
 {
     if (index < 0 || index >= areas.size() || !areas.at(index))
         return std::nullopt;
-    const QRect area = pixelsOf(*areas.at(index));
     for (int i = 0; i < index; ++i) {
-        if (areas.at(i) && pixelsOf(*areas.at(i)).intersects(area))
+        if (areas.at(i) && overlap(*areas.at(i), *areas.at(index)))
             return i;
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/areaentry.h"
+#include "map/areashapes.h"
 
 #include <QList>
 #include <QRect>
@@ -20,10 +20,10 @@ QList<int> selectionAfterClick(const QList<int> &selected, std::optional<int> cl
 
 // The rows whose areas lie wholly inside the band, a rectangle of picture pixels; an entry
 // without an area is never in it.
-QList<int> areasWithin(const QList<std::optional<AreaRect>> &areas, const QRect &band);
+QList<int> areasWithin(const QList<std::optional<AreaShape>> &areas, const QRect &band);
 
-// The first earlier area that lies partly over the area at index, where areas overlap
-// when they share a pixel. The browser takes the earlier one there.
-std::optional<int> firstAreaOver(const QList<std::optional<AreaRect>> &areas, int index);
+// The first earlier area that lies partly over the area at index: rectangles that share a
+// pixel, other shapes whose insides meet. The browser takes the earlier one there.
+std::optional<int> firstAreaOver(const QList<std::optional<AreaShape>> &areas, int index);
 
 } // namespace quillet

@@ -45,9 +45,12 @@ public:
     double zoom() const { return m_zoom; }
     // The zoom keeping the picture point under the view point where it is.
     void zoomAt(double zoom, const QPoint &viewPoint);
+    // One step in or out, or the actual size, keeping the selected areas in view.
     void zoomIn();
     void zoomOut();
     void showActualSize();
+    // The whole picture as large as the view allows, following the view's size until it is
+    // zoomed otherwise.
     void fitToWindow();
 
     void setTool(DrawingTool tool);
@@ -61,9 +64,12 @@ public:
 
 signals:
     void areaDrawn(const AreaShape &shape);
+    // A double-click on an area, which the first click has selected alone.
+    void areaDoubleClicked(int index);
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
+    void zoomChanged(double zoom);
     // What lies over the area selected alone: "Area 3 lies partly under area 1", or nothing.
     void overlapChanged(const QString &text);
     // How many areas reach past the picture's edges, when the picture or the map changes.
@@ -76,6 +82,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -119,6 +126,8 @@ private:
     bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
     std::optional<AreaShape> shapeOfEntry(int index) const;
+    // The shapes of the entries from the first to last, none for an entry without one.
+    QList<std::optional<AreaShape>> shapesUpTo(int last) const;
     void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
     AreaRect pressRect(const Press &press, const QPoint &pixel) const;
     AreaShape pressShape(const Press &press, const QPoint &pixel,
@@ -126,6 +135,9 @@ private:
     QPoint moveDelta(const QList<int> &rows, const QPoint &wanted) const;
     void cancelPress();
     void showWholeOrActualSize();
+    void showFit();
+    void applyZoom(double zoom, const QPoint &viewPoint);
+    void zoomKeepingTheSelection(double zoom);
 
     MapDocument &m_document;
     QItemSelectionModel &m_selection;
@@ -141,6 +153,7 @@ private:
     QList<AreaItem *> m_highlighted;
     QSize m_pictureSize;
     double m_zoom = 1.0;
+    std::optional<double> m_fitLimit; // while the view fits the picture, the most it magnifies
     bool m_placed = false; // whether the picture has had its first zoom on screen
     std::optional<Press> m_press;
     std::optional<ChosenPoint> m_chosen;

@@ -1,10 +1,13 @@
 #include "picturewindow.h"
 
+#include "areaactions.h"
+#include "dialogplacement.h"
 #include "drawingtools.h"
 #include "geometry.h"
 #include "picturecanvas.h"
 #include "picturefile.h"
 #include "pictureloader.h"
+#include "zoomtext.h"
 
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
@@ -13,6 +16,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -62,10 +66,10 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
 
 void PictureWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_close = m_fileMenu->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
 
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
     QUndoStack &undo = m_document.undoStack();
     // The keys are the undo keys' own; the menu only names them.
     QAction *undoAction = edit->addAction(tr("&Undo\tCtrl+Z"), &undo, &QUndoStack::undo);
@@ -80,7 +84,7 @@ void PictureWindow::createMenus()
 
     auto *tools = new DrawingTools(this);
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
-    QMenu *area = menuBar()->addMenu(tr("&Area"));
+    QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
     area->addActions(tools->actions());
     QToolBar *toolBar = addToolBar(tr("Drawing tools"));
     toolBar->setObjectName(QStringLiteral("drawingTools"));
@@ -94,6 +98,27 @@ void PictureWindow::createMenus()
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+    view->addSeparator();
+    // Says the zoom, as the status bar does; it is no command.
+    QAction *zoom = view->addAction(zoomText(m_canvas->zoom()));
+    zoom->setEnabled(false);
+    connect(m_canvas, &PictureCanvas::zoomChanged, zoom,
+            [zoom](double value) { zoom->setText(zoomText(value)); });
+}
+
+void PictureWindow::addAreaActions(AreaActions &actions)
+{
+    m_fileMenu->insertActions(m_close, {actions.loadFromFile, actions.generate,
+                                        actions.openInBrowser});
+    m_fileMenu->insertSeparator(m_close);
+    m_editMenu->addAction(actions.properties);
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(actions.clipboardActions());
+    m_areaMenu->addSeparator();
+    m_areaMenu->addActions(actions.orderActions());
+    actions.offerIn(*this);
+    addAction(actions.openInBrowser);
+    connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
 }
 
 void PictureWindow::createStatusBar()
@@ -108,6 +133,12 @@ void PictureWindow::createStatusBar()
     statusBar()->addWidget(overlap, 1);
     statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
+    auto *zoom = new QLabel(zoomText(m_canvas->zoom()));
+    zoom->setObjectName(QStringLiteral("zoom"));
+    zoom->setAccessibleName(tr("Zoom"));
+    statusBar()->addPermanentWidget(zoom);
+    connect(m_canvas, &PictureCanvas::zoomChanged, zoom,
+            [zoom](double value) { zoom->setText(zoomText(value)); });
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
@@ -163,13 +194,25 @@ void PictureWindow::showPointer(const QPoint &pixel)
                            : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
 }
 
-void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
+void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen)
 {
-    const QSize chrome = frameSize() - size(); // nothing until a window manager frames it
     const QRect frame =
         besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
     resize(frame.size() - chrome);
     move(frame.topLeft());
+}
+
+void PictureWindow::placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const
+{
+    const QRect onView = m_canvas->mapFromScene(sceneRectOf(area)).boundingRect();
+    const QRect onScreen(m_canvas->viewport()->mapToGlobal(onView.topLeft()), onView.size());
+    QList<QRect> keepClear = {onScreen.intersected(
+        QRect(m_canvas->viewport()->mapToGlobal(QPoint()), m_canvas->viewport()->size()))};
+    if (listLine.isValid())
+        keepClear << listLine;
+    box.adjustSize();
+    const QSize frame = box.frameGeometry().size().expandedTo(box.size());
+    box.move(dialogBeside(frame, frameGeometry(), keepClear, screen()->availableGeometry()));
 }
 
 } // namespace quillet

@@ -5,11 +5,14 @@
 #include <QMainWindow>
 
 class QItemSelectionModel;
+class QAction;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 
 namespace quillet {
 
+class AreaActions;
 class AreaListModel;
 class MapDocument;
 class PictureCanvas;
@@ -33,9 +36,19 @@ public:
 
     PictureCanvas &canvas() { return *m_canvas; }
 
+    // Puts the commands on areas and on the page into this window's menus, their keys
+    // working anywhere in it; a double-click on an area asks for its properties.
+    void addAreaActions(AreaActions &actions);
+
+    // Moves a box about the area to stand beside this window, clear of the area as shown and
+    // of listLine (the area's line in the entry list, in screen coordinates).
+    void placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const;
+
     // Moves and sizes this window to stand beside the main window's frame on that screen,
-    // as large as it likes to be where the room allows.
-    void placeBeside(const QRect &mainFrame, const QRect &screen);
+    // as large as it likes to be where the room allows. chrome is what a frame adds to a
+    // window's size: this window has none until it is first shown and framed, so it is
+    // the main window's, framed by the same window manager.
+    void placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen);
 
 signals:
     // A rectangle drawn on the picture, in picture pixels, for the main window to add.
@@ -50,6 +63,10 @@ private:
 
     MapDocument &m_document;
     PictureCanvas *m_canvas;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_areaMenu = nullptr;
+    QAction *m_close = nullptr;
     QLabel *m_message;
     QStackedWidget *m_stack;
     QLabel *m_pointer;

@@ -4,6 +4,7 @@
 
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
 
@@ -49,6 +50,7 @@ private slots:
     void otherKeysGoToTheWindow();
     void theScrollRangeFollowsTheModel();
     void theSelectedLineIsDrawnHighlighted();
+    void aDoubleClickSelectsTheLineAndSaysSo();
 };
 
 void TestEntryListView::onlyTheLeftButtonSelects_data()
@@ -143,6 +145,19 @@ void TestEntryListView::theSelectedLineIsDrawnHighlighted()
     QCOMPARE(at(2), QColor(0x00, 0x00, 0x80));
     QCOMPARE(at(1), QColor(Qt::white));
     QCOMPARE(at(3), QColor(Qt::white));
+}
+
+void TestEntryListView::aDoubleClickSelectsTheLineAndSaysSo()
+{
+    List list(5);
+    QSignalSpy doubleClicked(&list.view, &EntryListView::rowDoubleClicked);
+    QTest::mouseDClick(list.view.viewport(), Qt::LeftButton, {}, list.centreOf(2));
+    QCOMPARE(doubleClicked.size(), 1);
+    QCOMPARE(doubleClicked.first().first().toInt(), 2);
+    QCOMPARE(list.selectedRow(), 2);
+    // Below the last line there is no row to ask for.
+    QTest::mouseDClick(list.view.viewport(), Qt::LeftButton, {}, QPoint(10, 8 * EntryListView::kRowHeight));
+    QCOMPARE(doubleClicked.size(), 1);
 }
 
 QTEST_MAIN(TestEntryListView)

@@ -5,7 +5,7 @@
 
 using namespace quillet;
 
-using Areas = QList<std::optional<AreaRect>>;
+using Areas = QList<std::optional<AreaShape>>;
 using Rows = QList<int>;
 using Rects = QList<QRect>;
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -97,6 +97,9 @@ void TestAreaRules::firstAreaOver_data()
     QTest::newRow("the first of two earlier ones is named") << 3 << std::optional(0);
     QTest::newRow("an area apart from the others lies under none") << 4 << std::optional<int>();
     QTest::newRow("an entry without an area lies under none") << 2 << std::optional<int>();
+    QTest::newRow("a circle in a rectangle's corner lies under it") << 5 << std::optional(4);
+    QTest::newRow("a circle only its bounds put over another lies under none")
+        << 6 << std::optional<int>();
 }
 
 void TestAreaRules::firstAreaOver()
@@ -104,7 +107,10 @@ void TestAreaRules::firstAreaOver()
     QFETCH(int, index);
     QFETCH(std::optional<int>, over);
     const Areas areas = {AreaRect{10, 10, 20, 20}, AreaRect{20, 20, 40, 40}, std::nullopt,
-                         AreaRect{15, 15, 30, 30}, AreaRect{41, 0, 60, 9}};
+                         AreaRect{15, 15, 30, 30}, AreaRect{41, 0, 60, 9},
+                         AreaCircle{{42, 11}, 4},
+                         // Its bounds reach the rectangle of 4 at 60,9; the circle itself not.
+                         AreaCircle{{70, 19}, 12}};
     QCOMPARE(quillet::firstAreaOver(areas, index), over);
 }
 
