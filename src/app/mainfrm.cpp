@@ -235,6 +235,13 @@ void TMainFrm::Edit1Click()
         const int index = selectedEntry();
         if (!m_map.holds(index))
             throw Error(QStringLiteral("List index out of bounds")); // no line to read
+        // A circle, a polygon or a rectangle past 999 has no form in the field.
+        if (!m_map.at(index).geometry.fitsCoordinatesField()) {
+            m_dialogs->information(QStringLiteral("Area %1 does not fit the coordinates field. "
+                                                  "Change it on the picture.")
+                                       .arg(index + 1));
+            return;
+        }
         // One step: the entry out of the map, its coordinates into the field.
         QUndoStack &undo = m_map.undoStack();
         undo.beginMacro(QStringLiteral("Edit area %1").arg(index + 1));
@@ -294,10 +301,10 @@ PictureWindow &TMainFrm::pictureWindow()
         m_picture = new PictureWindow(m_map, *m_entries, *Navig->selectionModel(), this);
         m_picture->setWindowFlag(Qt::Window);
         m_picture->menuBar()->addMenu(createPageMenu(m_map, m_picture));
-        // A rectangle drawn on the picture is added as a typed one is, leaving the field
-        // as the user left it.
-        connect(m_picture, &PictureWindow::rectangleDrawn, this, [this](const AreaRect &rect) {
-            runCommand(*m_dialogs, [&] { addArea(AreaGeometry(rect)); });
+        // An area drawn on the picture is added as a typed one is, leaving the field as
+        // the user left it.
+        connect(m_picture, &PictureWindow::areaDrawn, this, [this](const AreaShape &shape) {
+            runCommand(*m_dialogs, [&] { addArea(AreaGeometry(shape)); });
         });
         m_picture->placeBeside(frameGeometry(), frameSize() - size(),
                                screen()->availableGeometry());

@@ -1,5 +1,7 @@
 #include "areageometry.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
@@ -22,8 +24,8 @@ std::optional<int> threeDigits(QStringView text)
 
 AreaGeometry::AreaGeometry() : m_text(u"   ,   ,   ,   "_s) {}
 
-AreaGeometry::AreaGeometry(const AreaRect &rect)
-    : m_text(quillet::coordinatesText(rect)), m_rect(rect)
+AreaGeometry::AreaGeometry(const AreaShape &shape)
+    : m_text(shapeCoordinatesText(shape)), m_shape(shape)
 {
 }
 
@@ -31,17 +33,46 @@ AreaGeometry AreaGeometry::fromCoordinatesText(const QString &text)
 {
     AreaGeometry geometry;
     geometry.m_text = text;
-    geometry.m_rect = rectOf(text);
+    if (const auto rect = rectOf(text))
+        geometry.m_shape = *rect;
     return geometry;
+}
+
+AreaGeometry AreaGeometry::restOfPicture()
+{
+    AreaGeometry geometry;
+    geometry.m_text.clear();
+    geometry.m_restOfPicture = true;
+    return geometry;
+}
+
+std::optional<AreaRect> AreaGeometry::rect() const
+{
+    if (const auto *rect = m_shape ? std::get_if<AreaRect>(&*m_shape) : nullptr)
+        return *rect;
+    return std::nullopt;
+}
+
+bool AreaGeometry::fitsCoordinatesField() const
+{
+    if (m_restOfPicture)
+        return false;
+    if (!m_shape)
+        return true;
+    const auto r = rect();
+    return r && std::max({r->left, r->top, r->right, r->bottom}) <= 999;
+}
+
+QString AreaGeometry::displayLine() const
+{
+    if (m_restOfPicture)
+        return u"default"_s;
+    return m_shape ? shapeDisplayLine(*m_shape) : m_text;
 }
 
 QString coordinatesText(const AreaRect &rect)
 {
-    Q_ASSERT(rect.left >= 0 && rect.top >= 0 && rect.right <= 999 && rect.bottom <= 999);
-    return u"%1,%2,%3,%4"_s.arg(rect.left, 3, 10, QChar(u'0'))
-        .arg(rect.top, 3, 10, QChar(u'0'))
-        .arg(rect.right, 3, 10, QChar(u'0'))
-        .arg(rect.bottom, 3, 10, QChar(u'0'));
+    return shapeCoordinatesText(rect);
 }
 
 std::optional<AreaRect> rectOf(const QString &coordinates)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "areaentry.h"
-
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -12,6 +10,16 @@ namespace quillet {
 
 // The largest coordinate an area can have: the largest a browser lays a picture out at.
 inline constexpr int kMaxCoordinate = 32767;
+
+// A rectangle in picture pixels, corners included, as the coordinates text gives it.
+struct AreaRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const AreaRect &) const = default;
+};
 
 // A circle in picture pixels: the pixels at most radius away from the centre pixel.
 struct AreaCircle {

@@ -7,11 +7,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
 
+namespace {
+
+// The start of the AREA line up to the closing quote of its coordinates, which the rest of
+// the picture has none of.
+QString areaStart(const AreaGeometry &geometry)
+{
+    if (geometry.isRestOfPicture())
+        return u"<AREA SHAPE=\"DEFAULT"_s;
+    const auto shape = geometry.shape();
+    const QString name = !shape || std::holds_alternative<AreaRect>(*shape) ? u"RECT"_s
+                         : std::holds_alternative<AreaCircle>(*shape)   ? u"CIRCLE"_s
+                                                                         : u"POLY"_s;
+    return u"<AREA SHAPE=\""_s + name + u"\" COORDS=\""_s
+           + escapeAttribute(geometry.coordinatesText());
+}
+
+} // namespace
+
 QString classicAreaLine(const AreaEntry &entry)
 {
     const AreaAnswers &answers = entry.answers;
-    QString line = u"<AREA SHAPE=\"RECT\" COORDS=\""_s
-                   + escapeAttribute(entry.geometry.coordinatesText())
+    QString line = areaStart(entry.geometry)
                    + (answers.noLink ? u"\" NOHREF "_s
                                      : u"\" HREF=\""_s
                                            + escapeAttribute(answers.reference.value_or(QString()))

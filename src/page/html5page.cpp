@@ -133,15 +133,45 @@ QString imageLine(const PageInput &input, const QString &mapName, const QString 
            + (options.scaleWithPicture ? u"; max-width: 100%; height: auto\">"_s : u"\">"_s);
 }
 
+QString numbers(std::initializer_list<int> values)
+{
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    return texts.join(u',');
+}
+
+// The start of an area's tag: its shape and its coordinates, plain numbers as HTML reads
+// them; the rest of the picture has none.
+QString areaStart(const AreaGeometry &geometry)
+{
+    if (geometry.isRestOfPicture())
+        return u"<area shape=\"default\""_s;
+    return std::visit(
+        Overloaded{[](const AreaRect &typed) {
+                       const AreaRect rect = orderedRect(typed);
+                       return u"<area shape=\"rect\" coords=\""_s
+                              + numbers({rect.left, rect.top, rect.right, rect.bottom}) + u'"';
+                   },
+                   [](const AreaCircle &circle) {
+                       return u"<area shape=\"circle\" coords=\""_s
+                              + numbers({circle.centre.x(), circle.centre.y(), circle.radius})
+                              + u'"';
+                   },
+                   [](const AreaPolygon &polygon) {
+                       QStringList points;
+                       for (const QPoint &point : polygon.points)
+                           points << numbers({point.x(), point.y()});
+                       return u"<area shape=\"poly\" coords=\""_s + points.join(u',') + u'"';
+                   }},
+        *geometry.shape());
+}
+
 // An area that links nowhere says so and has no alt text, which HTML gives only to links.
-QString areaLine(const AreaEntry &entry, const AreaRect &typed)
+QString areaLine(const AreaEntry &entry)
 {
     const QString name = areaName(entry);
-    const AreaRect rect = orderedRect(typed);
-    const QString line = u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
-                             .arg(rect.top)
-                             .arg(rect.right)
-                             .arg(rect.bottom);
+    const QString line = areaStart(entry.geometry);
     if (entry.answers.noLink)
         return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
     return line + linkAttributes(entry) + attribute("alt"_L1, name)
@@ -183,8 +213,9 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
          << imageLine(input, mapName, alt, options)
          << u"<map"_s + attribute("name"_L1, mapName) + u'>';
     for (const AreaEntry &entry : input.entries) {
-        if (const auto &rect = entry.geometry.rect())
-            page << areaLine(entry, *rect);
+        // A typed rectangle short of digits has no place on the picture.
+        if (entry.geometry.shape() || entry.geometry.isRestOfPicture())
+            page << areaLine(entry);
     }
     page << u"</map>"_s;
     if (textLinks) {

@@ -17,8 +17,6 @@ namespace quillet {
 
 namespace {
 
-constexpr int kLargestCoordinate = 999;
-
 // The coordinates field's form, "ddd,ddd,ddd,ddd" with blanks for digits not typed.
 bool inFieldForm(const QString &coordinates)
 {
@@ -32,17 +30,63 @@ bool inFieldForm(const QString &coordinates)
     return true;
 }
 
-// The rectangle of the first four numbers in whole pixels, rounded to the nearest; none
-// when one is outside 0 to 999.
-std::optional<AreaRect> rectOfNumbers(const QList<double> &numbers)
+// How many numbers an area of the shape takes: a rectangle four, a circle three, a
+// polygon an even number of at least six (three points); the rest of the picture none.
+qsizetype numbersTaken(ReadShape shape, qsizetype given)
 {
-    std::array<int, 4> rect{};
-    for (int i = 0; i < 4; ++i) {
-        if (!(numbers[i] > -0.5 && numbers[i] < kLargestCoordinate + 0.5))
-            return std::nullopt;
-        rect[i] = int(std::lround(numbers[i]));
+    switch (shape) {
+    case ReadShape::Rectangle: return 4;
+    case ReadShape::Circle: return 3;
+    case ReadShape::Polygon: return std::max<qsizetype>(6, given - given % 2);
+    case ReadShape::Default: break;
     }
-    return AreaRect{rect[0], rect[1], rect[2], rect[3]};
+    return 0;
+}
+
+// The first count numbers in whole pixels, rounded to the nearest; none when one is
+// outside the coordinates an area can have.
+std::optional<QList<int>> wholePixels(const QList<double> &numbers, qsizetype count)
+{
+    QList<int> pixels;
+    pixels.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!(numbers[i] > -0.5 && numbers[i] < kMaxCoordinate + 0.5))
+            return std::nullopt;
+        pixels << int(std::lround(numbers[i]));
+    }
+    return pixels;
+}
+
+// Why an area cannot be taken, if it cannot.
+enum class Taking { Taken, WithoutCoordinates, OutOfRange };
+
+Taking takingOf(const ReadArea &area)
+{
+    const qsizetype count = numbersTaken(area.shape, area.numbers.size());
+    if (area.numbers.size() < count)
+        return Taking::WithoutCoordinates;
+    return wholePixels(area.numbers, count) ? Taking::Taken : Taking::OutOfRange;
+}
+
+// The geometry of an area that can be taken. A rectangle in the coordinates field's form
+// is kept as written.
+AreaGeometry geometryOf(const ReadArea &area)
+{
+    if (area.shape == ReadShape::Default)
+        return AreaGeometry::restOfPicture();
+    if (area.shape == ReadShape::Rectangle && inFieldForm(area.coordinates))
+        return AreaGeometry::fromCoordinatesText(area.coordinates);
+    const QList<int> p = *wholePixels(area.numbers, numbersTaken(area.shape, area.numbers.size()));
+    switch (area.shape) {
+    case ReadShape::Circle: return AreaGeometry(AreaCircle{{p[0], p[1]}, p[2]});
+    case ReadShape::Polygon: {
+        AreaPolygon polygon;
+        for (qsizetype i = 0; i + 1 < p.size(); i += 2)
+            polygon.points << QPoint(p[i], p[i + 1]);
+        return AreaGeometry(polygon);
+    }
+    default: return AreaGeometry(AreaRect{p[0], p[1], p[2], p[3]});
+    }
 }
 
 // The HTML5 page names an area that has no description by its reference as typed, or by
@@ -60,9 +104,10 @@ void takeHtml5Name(const ReadArea &area, const QString &coordinates, AreaAnswers
     answers.reference = url;
 }
 
-AreaEntry entryOf(const ReadArea &area, const AreaRect &rect, PageKind kind)
+AreaEntry entryOf(const ReadArea &area, PageKind kind)
 {
-    const QString coordinates = inFieldForm(area.coordinates) ? area.coordinates : coordinatesText(rect);
+    const AreaGeometry geometry = geometryOf(area);
+    const QString &coordinates = geometry.coordinatesText();
     AreaAnswers answers;
     if (kind == PageKind::Html5) {
         takeHtml5Name(area, coordinates, answers);
@@ -75,7 +120,7 @@ AreaEntry entryOf(const ReadArea &area, const AreaRect &rect, PageKind kind)
     answers.linkText = area.linkText;
     const AreaToggles toggles{answers.description.has_value(), answers.frameName.has_value(),
                               area.linkText.has_value()};
-    return {AreaGeometry::fromCoordinatesText(coordinates), answers, toggles};
+    return {geometry, answers, toggles};
 }
 
 bool isGridColor(ColorValue value)
@@ -122,17 +167,6 @@ QString fileOfUrl(const QString &source)
     return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
 }
 
-QString shapeName(ReadShape shape)
-{
-    switch (shape) {
-    case ReadShape::Circle: return u"circle"_s;
-    case ReadShape::Polygon: return u"poly"_s;
-    case ReadShape::Default: return u"default"_s;
-    case ReadShape::Rectangle: break;
-    }
-    return u"rect"_s;
-}
-
 } // namespace
 
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder)
@@ -142,10 +176,8 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     result.scaleWithPicture = page.scaleWithPicture;
     QList<const ReadArea *> taken;
     for (const ReadArea &area : page.areas) {
-        if (area.shape != ReadShape::Rectangle || area.numbers.size() < 4)
-            continue;
-        if (const auto rect = rectOfNumbers(area.numbers)) {
-            result.entries << entryOf(area, *rect, page.kind);
+        if (takingOf(area) == Taking::Taken) {
+            result.entries << entryOf(area, page.kind);
             taken << &area;
         }
     }
@@ -188,14 +220,10 @@ LeftOut leftOutOf(const ReadPage &page)
 {
     LeftOut leftOut;
     for (const ReadArea &area : page.areas) {
-        if (area.shape != ReadShape::Rectangle) {
-            ++leftOut.otherShapes;
-            if (const QString name = shapeName(area.shape); !leftOut.shapeNames.contains(name))
-                leftOut.shapeNames << name;
-        } else if (area.numbers.size() < 4) {
-            ++leftOut.withoutCoordinates;
-        } else if (!rectOfNumbers(area.numbers)) {
-            ++leftOut.outOfRange;
+        switch (takingOf(area)) {
+        case Taking::Taken: break;
+        case Taking::WithoutCoordinates: ++leftOut.withoutCoordinates; break;
+        case Taking::OutOfRange: ++leftOut.outOfRange; break;
         }
     }
     return leftOut;
@@ -204,18 +232,13 @@ LeftOut leftOutOf(const ReadPage &page)
 std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColours)
 {
     QStringList parts;
-    if (leftOut.otherShapes > 0) {
-        parts << counted(leftOut.otherShapes, u"area of another shape"_s,
-                         u"areas of other shapes"_s)
-                     + u" ("_s + messageList(leftOut.shapeNames) + u')';
-    }
     if (leftOut.withoutCoordinates > 0) {
         parts << counted(leftOut.withoutCoordinates, u"area without coordinates"_s,
                          u"areas without coordinates"_s);
     }
     if (leftOut.outOfRange > 0) {
-        parts << counted(leftOut.outOfRange, u"area with coordinates beyond 0 to 999"_s,
-                         u"areas with coordinates beyond 0 to 999"_s);
+        parts << counted(leftOut.outOfRange, u"area with coordinates beyond 0 to 32767"_s,
+                         u"areas with coordinates beyond 0 to 32767"_s);
     }
     if (outsideColours > 0) {
         parts << counted(outsideColours, u"colour outside the sixteen of the grid"_s,
@@ -223,8 +246,7 @@ std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColour
     }
     if (parts.isEmpty())
         return std::nullopt;
-    const int total =
-        leftOut.otherShapes + leftOut.withoutCoordinates + leftOut.outOfRange + outsideColours;
+    const int total = leftOut.withoutCoordinates + leftOut.outOfRange + outsideColours;
     const QString last = parts.takeLast();
     const QString list = parts.isEmpty() ? last : parts.join(u", "_s) + u" and "_s + last;
     return list + (total == 1 ? u" was left out."_s : u" were left out."_s);

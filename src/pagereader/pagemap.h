@@ -42,18 +42,16 @@ struct PageMap {
 
 // The areas of a page that the map cannot take.
 struct LeftOut {
-    int otherShapes = 0;        // circle, poly and default
-    QStringList shapeNames;     // their names, in order of first use
-    int withoutCoordinates = 0; // rectangles of fewer than four numbers
-    int outOfRange = 0;         // rectangles with a coordinate below 0 or above 999
+    int withoutCoordinates = 0; // fewer numbers than the shape needs
+    int outOfRange = 0;         // a coordinate below 0 or above 32767
 
     bool operator==(const LeftOut &) const = default;
 };
 
-// Turns the page into map entries: each rectangle is composed again from the answers its
-// page gives, so that a page Quillet wrote, of either kind, is written again as it was; its
-// coordinates are rounded to whole pixels as a browser rounds them, and kept as written
-// when they are in the coordinates field's form. colors supplies the roles the page
+// Turns the page into map entries: each area, of any shape, is composed again from the
+// answers its page gives, so that a page Quillet wrote, of either kind, is written again as
+// it was; its coordinates are rounded to whole pixels as a browser rounds them, and a
+// rectangle's are kept as written when they are in the coordinates field's form. colors supplies the roles the page
 // leaves out and the chosen role; pageFolder resolves a relative picture, whose source is
 // a URL, its escapes undone.
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder);
@@ -61,7 +59,7 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
 // The areas of the page the map cannot take.
 LeftOut leftOutOf(const ReadPage &page);
 
-// "3 areas of other shapes (circle, poly) and 1 area without coordinates were left out.",
+// "2 areas without coordinates and 1 colour outside the sixteen of the grid were left out.",
 // or nothing when every area was read.
 std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColours);
 

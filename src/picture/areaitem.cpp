@@ -219,9 +219,9 @@ void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLoo
     painter.setTransform(toView);
 }
 
-QString areaLabel(int number, const AreaRect &rect)
+QString areaLabel(int number, const QString &displayLine)
 {
-    return QStringLiteral("Area %1: %2").arg(number).arg(coordinatesText(rect));
+    return QStringLiteral("Area %1: %2").arg(number).arg(displayLine);
 }
 
 } // namespace quillet

@@ -57,6 +57,6 @@ enum class AreaLook { Plain, Highlighted };
 void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLook look);
 
 // The text that names a selected area, for the status bar and accessibility tools.
-QString areaLabel(int number, const AreaRect &rect);
+QString areaLabel(int number, const QString &displayLine);
 
 } // namespace quillet

@@ -50,7 +50,7 @@ bool movesBottom(Grip grip)
 
 QRect areaBounds(const QSize &picture)
 {
-    const QSize full(kThreeDigitLimit + 1, kThreeDigitLimit + 1);
+    const QSize full(kMaxCoordinate + 1, kMaxCoordinate + 1);
     return QRect(QPoint(0, 0), picture.isEmpty() ? full : picture.boundedTo(full));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/areaentry.h"
+#include "map/areashapes.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -9,17 +9,14 @@
 
 namespace quillet {
 
-// The largest coordinate the coordinates field can hold: three digits.
-inline constexpr int kThreeDigitLimit = 999;
-
 inline constexpr double kMinZoom = 1.0 / 16;
 inline constexpr double kMaxZoom = 16.0;
 
 // Where a press falls on an area: on one of its eight handles, inside it, or outside.
 enum class Grip { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
 
-// The pixels an area may cover on a picture of this size: the picture itself, cut at the
-// page's largest coordinate. A picture of no size leaves the whole coordinate range.
+// The pixels an area may cover on a picture of this size: the picture itself. A picture of
+// no size leaves the whole coordinate range.
 QRect areaBounds(const QSize &picture);
 
 // The rectangle with the two pixels as opposite corners, in any order.

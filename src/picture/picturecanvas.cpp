@@ -30,14 +30,11 @@ constexpr double kHandleReach = 5;
 // The room kept around the selected areas when zooming brings them into view, in view pixels.
 constexpr int kSelectionMargin = 16;
 
-// Stacking on the scene: the picture, its shade beyond the page's coordinates, the areas,
-// the selected area, the shape being drawn.
-constexpr double kShadeLayer = 1;
+// Stacking on the scene: the picture, the areas, the selected area, the shape being drawn.
 constexpr double kAreaLayer = 2;
 constexpr double kSelectedLayer = 3;
 constexpr double kSketchLayer = 4;
 
-const QColor kShade(0, 0, 0, 128);
 
 // The nudge an arrow key asks for: one picture pixel, ten with Shift.
 QPoint nudgeOf(const QKeyEvent &key)
@@ -52,13 +49,6 @@ QPoint nudgeOf(const QKeyEvent &key)
     }
 }
 
-QGraphicsRectItem *makeShade(QGraphicsScene &scene)
-{
-    QGraphicsRectItem *shade = scene.addRect({}, Qt::NoPen, kShade);
-    shade->setZValue(kShadeLayer);
-    return shade;
-}
-
 } // namespace
 
 PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &model,
@@ -68,8 +58,6 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     , m_selection(selection)
     , m_model(model)
     , m_picture(m_scene.addPixmap({}))
-    , m_shadeRight(makeShade(m_scene))
-    , m_shadeBelow(makeShade(m_scene))
     , m_sketch(m_scene.addPath({}))
     , m_draft(m_scene, kSketchLayer)
     , m_layer(new MapLayer)
@@ -131,13 +119,7 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     m_draft.clear();
     m_pictureSize = size;
     replaceImage(std::move(image));
-    const int edge = kThreeDigitLimit + 1;
-    m_shadeRight->setRect(size.width() > edge ? QRectF(edge, 0, size.width() - edge, size.height())
-                                              : QRectF());
-    m_shadeBelow->setRect(size.height() > edge
-                              ? QRectF(0, edge, std::min(size.width(), edge), size.height() - edge)
-                              : QRectF());
-    m_scene.setSceneRect(QRectF(areaBounds(size)).united(QRectF(QPointF(), QSizeF(size))));
+    m_scene.setSceneRect(QRectF(areaBounds(size)));
     m_layer->setBounds(m_scene.sceneRect());
     m_placed = false;
     countAreasOutside();
@@ -225,7 +207,7 @@ void PictureCanvas::zoomKeepingTheSelection(double zoom)
 {
     QRectF selected;
     for (int row : selectedEntries())
-        selected |= sceneRectOf(*m_document.at(row).geometry.rect());
+        selected |= QRectF(pixelBounds(*shapeOfEntry(row)));
     zoomAt(zoom, selected.isEmpty() ? viewport()->rect().center()
                                     : mapFromScene(selected.center()));
     if (!selected.isEmpty())
@@ -648,7 +630,7 @@ void PictureCanvas::showSelection()
     QString overlap;
     if (selected.size() == 1) {
         const int row = selected.first();
-        label = areaLabel(row + 1, *m_document.at(row).geometry.rect());
+        label = areaLabel(row + 1, m_document.at(row).geometry.displayLine());
         if (const auto over = firstAreaOver(shapesUpTo(row), row))
             overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
     } else if (selected.size() > 1) {
@@ -711,12 +693,9 @@ QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
     return pixelAt(mapToScene(viewPoint));
 }
 
-std::optional<AreaShape> PictureCanvas::shapeOfEntry(int index) const
+const std::optional<AreaShape> &PictureCanvas::shapeOfEntry(int index) const
 {
-    const std::optional<AreaRect> &rect = m_document.at(index).geometry.rect();
-    if (!rect)
-        return {};
-    return *rect;
+    return m_document.at(index).geometry.shape();
 }
 
 QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
@@ -730,7 +709,7 @@ QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
 
 void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)
 {
-    m_document.moveEntry(index, AreaGeometry(std::get<AreaRect>(shape)), gesture);
+    m_document.moveEntry(index, AreaGeometry(shape), gesture);
 }
 
 // The rectangle from the press to the pixel, within the picture: a band, or one drawn.

@@ -125,7 +125,7 @@ private:
     void finishPolygon();
     bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
-    std::optional<AreaShape> shapeOfEntry(int index) const;
+    const std::optional<AreaShape> &shapeOfEntry(int index) const;
     // The shapes of the entries from the first to last, none for an entry without one.
     QList<std::optional<AreaShape>> shapesUpTo(int last) const;
     void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
@@ -144,8 +144,6 @@ private:
     const QAbstractItemModel &m_model;
     QGraphicsScene m_scene;
     QGraphicsPixmapItem *m_picture;
-    QGraphicsRectItem *m_shadeRight;
-    QGraphicsRectItem *m_shadeBelow;
     QGraphicsPathItem *m_sketch;
     PolygonDraft m_draft;
     MapLayer *m_layer;

@@ -49,10 +49,7 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     createMenus();
     createStatusBar();
     new UndoKeys(*this, document.undoStack());
-    connect(m_canvas, &PictureCanvas::areaDrawn, this, [this](const AreaShape &shape) {
-        if (const auto *rect = std::get_if<AreaRect>(&shape))
-            emit rectangleDrawn(*rect);
-    });
+    connect(m_canvas, &PictureCanvas::areaDrawn, this, &PictureWindow::areaDrawn);
     connect(m_loader, &PictureLoader::decoding, this, [this](const QString &path) {
         showMessage(tr("Reading %1...").arg(fileNameOfPath(path)));
     });
@@ -188,10 +185,7 @@ void PictureWindow::showPointer(const QPoint &pixel)
     const QRect picture(QPoint(), m_canvas->pictureSize());
     if (!picture.contains(pixel))
         return m_pointer->clear();
-    const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
-    m_pointer->setText(areaBounds(picture.size()).contains(pixel)
-                           ? at
-                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
+    m_pointer->setText(tr("%1, %2").arg(pixel.x()).arg(pixel.y()));
 }
 
 void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen)

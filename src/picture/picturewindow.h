@@ -51,8 +51,8 @@ public:
     void placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen);
 
 signals:
-    // A rectangle drawn on the picture, in picture pixels, for the main window to add.
-    void rectangleDrawn(const AreaRect &rect);
+    // An area drawn on the picture, in picture pixels, for the main window to add.
+    void areaDrawn(const AreaShape &shape);
 
 private:
     void createMenus();

@@ -329,12 +329,14 @@ void TestLoadPage::aPageOfAnotherToolSaysWhatItLeftOut()
     w.load("other.html");
     QCOMPARE(w.dialogs.asked().last(),
              (Question{Question::Kind::Information, {},
-                       "3 areas of other shapes (circle, poly) and 1 area without coordinates "
-                       "were left out.",
+                       "1 area without coordinates was left out.",
                        {}}));
-    QCOMPARE(w.frm.document().count(), 1);
-    QCOMPARE(w.frm.document().at(0).geometry.coordinatesText(), QStringLiteral("000,000,050,040"));
-    QCOMPARE(w.frm.document().at(0).answers.description, QStringLiteral("The A"));
+    QCOMPARE(w.frm.document().count(), 4);
+    QCOMPARE(w.frm.document().at(0).geometry.displayLine(), QStringLiteral("circle 010,010,005"));
+    QCOMPARE(w.frm.document().at(1).geometry.displayLine(),
+             QStringLiteral("polygon 001,001,002,002,003,001"));
+    QCOMPARE(w.frm.document().at(3).geometry.coordinatesText(), QStringLiteral("000,000,050,040"));
+    QCOMPARE(w.frm.document().at(3).answers.description, QStringLiteral("The A"));
     QCOMPARE(w.frm.document().colors().background, 0x00800000);
     QCOMPARE(w.frm.document().colors().text, 0x0000FFFF);
     QCOMPARE(ui(w.frm).FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("pic.png")));

@@ -18,20 +18,19 @@ QString coordinatesOf(QChar letter)
     return coordinatesText({n, n, 10 * n, 10 * n});
 }
 
-AreaEntry entryFor(const QString &coordinates)
-{
-    const AreaGeometry geometry = AreaGeometry::fromCoordinatesText(coordinates);
-    const QChar letter = QChar(u'A' + geometry.rect()->left - 1);
-    return {geometry,
-            {std::nullopt, letter.toLower() + QStringLiteral(".html"), std::nullopt,
-             QString(letter)},
-            {false, false, true}};
-}
-
 QString letterOf(const QString &coordinates)
 {
     const std::optional<AreaRect> rect = rectOf(coordinates);
     return rect ? QString(QChar(u'A' + rect->left - 1)) : QStringLiteral("_");
+}
+
+// An entry named by the letter of its coordinates ("_" for a field left untouched).
+AreaEntry entryFor(const QString &coordinates)
+{
+    const QString letter = letterOf(coordinates);
+    return {AreaGeometry::fromCoordinatesText(coordinates),
+            {std::nullopt, letter.toLower() + QStringLiteral(".html"), std::nullopt, letter},
+            {false, false, true}};
 }
 
 const std::pair<ColorRole, const char *> kRoles[] = {

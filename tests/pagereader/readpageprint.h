@@ -33,9 +33,7 @@ inline char *toString(const ReadArea &area)
 inline char *toString(const LeftOut &leftOut)
 {
     const QString text
-        = QStringLiteral("other shapes %1 (%2), without coordinates %3, out of range %4")
-              .arg(leftOut.otherShapes)
-              .arg(leftOut.shapeNames.join(u", "))
+        = QStringLiteral("without coordinates %1, out of range %2")
               .arg(leftOut.withoutCoordinates)
               .arg(leftOut.outOfRange);
     return qstrdup(text.toUtf8().constData());

@@ -127,25 +127,28 @@ void OtherTools::leftOutAreasAreCounted_data()
     QTest::addColumn<LeftOut>("leftOut");
     QTest::addColumn<int>("rectangles");
 
-    QTest::newRow("circle, poly and default, by keyword in order of first use")
+    QTest::newRow("circle, poly and default by every keyword and in any case are all taken")
         << u"<area shape=circle coords=5,5,5><area shape=rect coords=1,2,3,4><area shape=POLY "
            "coords=1,1,2,2,3,3><area shape=Circ coords=9,9,9><area shape=default>"
-           "<area shape=polygon coords=1,1,2,2,3,3>"_s
-        << LeftOut{5, {u"circle"_s, u"poly"_s, u"default"_s}, 0, 0} << 1;
+           "<area shape=polygon coords=1,1,2,2,3,3><area shape=RECTANGLE coords=1,2,3,4>"_s
+        << LeftOut{} << 7;
     QTest::newRow("unknown shapes are rectangles, as browsers take them")
         << u"<area shape=square coords=1,2,3,4><area shape=\" circle\" coords=1,2,3,4>"
            "<area shape=\"\" coords=1,2,3,4>"_s
         << LeftOut{} << 3;
-    QTest::newRow("rectangles of fewer than four numbers")
-        << u"<area coords=1,2,3><area><area coords=\" , ;\"><area coords=1,2,3,4>"_s
-        << LeftOut{0, {}, 3, 0} << 1;
+    QTest::newRow("fewer numbers than the shape needs")
+        << u"<area coords=1,2,3><area><area coords=\" , ;\"><area coords=1,2,3,4>"
+           "<area shape=circle coords=1,2><area shape=poly coords=1,2,3,4,5>"_s
+        << LeftOut{5, 0} << 1;
     QTest::newRow("what is no number counts as 0, extra numbers are passed over")
-        << u"<area coords=a,b,c,d><area coords=\"1,2,3,4,5\"><area coords=\"1.5,2,3,4\">"_s
-        << LeftOut{} << 3;
-    QTest::newRow("rectangles with a coordinate below 0 or above 999 once rounded")
-        << u"<area coords=-1,0,10,10><area coords=0,0,1000,10><area coords=0,0,999,999>"
-           "<area coords=-0.4,0,999.4,1><area coords=0,0,999.5,1><area coords=1e400,0,1,1>"_s
-        << LeftOut{0, {}, 0, 3} << 3;
+        << u"<area coords=a,b,c,d><area coords=\"1,2,3,4,5\"><area coords=\"1.5,2,3,4\">"
+           "<area shape=circle coords=1,2,3,4><area shape=poly coords=1,2,3,4,5,6,7>"_s
+        << LeftOut{} << 5;
+    QTest::newRow("a coordinate below 0 or above 32767 once rounded")
+        << u"<area coords=-1,0,10,10><area coords=0,0,32768,10><area coords=0,0,1000,6000>"
+           "<area coords=-0.4,0,32767.4,1><area coords=0,0,32767.5,1><area coords=1e400,0,1,1>"
+           "<area shape=circle coords=10,10,-2><area shape=poly coords=0,0,40000,0,5,5>"_s
+        << LeftOut{0, 5} << 3;
 }
 
 void OtherTools::leftOutAreasAreCounted()

@@ -89,12 +89,12 @@ void TestGeometry::clampedRect_data()
         << r(10, 400, 100, 500) << QSize(640, 480) << r(10, 400, 100, 479);
     QTest::newRow("left of and above the picture it starts at nought")
         << r(-5, -9, 100, 50) << QSize(640, 480) << r(0, 0, 100, 50);
-    QTest::newRow("on a large picture it stops at 999")
-        << r(900, 900, 1500, 1200) << QSize(2000, 2000) << r(900, 900, 999, 999);
-    QTest::newRow("wholly beyond 999 it shrinks onto 999")
-        << r(1200, 10, 1300, 50) << QSize(2000, 2000) << r(999, 10, 999, 50);
+    QTest::newRow("on a large picture it passes 999 and stops at the last pixel")
+        << r(900, 900, 2500, 1200) << QSize(2000, 2000) << r(900, 900, 1999, 1200);
+    QTest::newRow("wholly beyond the picture it shrinks onto its edge")
+        << r(2200, 10, 2300, 50) << QSize(2000, 2000) << r(1999, 10, 1999, 50);
     QTest::newRow("with no picture the whole range of the page is open")
-        << r(900, 0, 1100, 50) << QSize() << r(900, 0, 999, 50);
+        << r(900, 0, 40000, 50) << QSize() << r(900, 0, 32767, 50);
 }
 
 void TestGeometry::clampedRect()
@@ -187,9 +187,9 @@ void TestGeometry::nudge_data()
         << r(10, 465, 20, 475) << QPoint(0, 10) << QSize(640, 480) << r(10, 469, 20, 479);
     QTest::newRow("ten up near the top stops at the first row")
         << r(10, 4, 20, 14) << QPoint(0, -10) << QSize(640, 480) << r(10, 0, 20, 10);
-    QTest::newRow("right at 999 of a large picture stays") << r(900, 10, 999, 20) << QPoint(1, 0)
-                                                            << QSize(3000, 3000)
-                                                            << r(900, 10, 999, 20);
+    QTest::newRow("right past 999 of a large picture") << r(900, 10, 999, 20) << QPoint(1, 0)
+                                                        << QSize(3000, 3000)
+                                                        << r(901, 10, 1000, 20);
 }
 
 void TestGeometry::nudge()

@@ -16,7 +16,7 @@ private slots:
     void aLargeJpegShowsAReducedLookFirstAndTheWholeInItsPlace();
     void noPictureSaysSo();
 
-    void partBeyond999IsShadedAndSaysSo();
+    void partBeyond999IsOpenLikeTheRest();
 
     void ctrlWheelKeepsThePointersPicturePoint_data();
     void ctrlWheelKeepsThePointersPicturePoint();
@@ -87,7 +87,7 @@ void TestPictureReading::noPictureSaysSo()
     QCOMPARE(f.window.windowTitle(), u"Picture - [*]"_qs);
 }
 
-void TestPictureReading::partBeyond999IsShadedAndSaysSo()
+void TestPictureReading::partBeyond999IsOpenLikeTheRest()
 {
     WindowFixture f({1200, 300}, Qt::white);
     f.canvas().showActualSize();
@@ -96,14 +96,10 @@ void TestPictureReading::partBeyond999IsShadedAndSaysSo()
     const QPoint beyond = f.viewOfPixel(1100, 150);
     const QImage shown = f.viewport()->grab().toImage();
     QCOMPARE(shown.pixelColor(inside), QColor(Qt::white));
-    QVERIFY(qGray(shown.pixel(beyond)) < 160);
+    QCOMPARE(shown.pixelColor(beyond), QColor(Qt::white));
 
-    f.moveTo(inside);
-    QVERIFY2(f.statusText().contains(u"900, 150"_qs), qPrintable(f.statusText()));
-    QVERIFY(!f.statusText().contains(u"999"_qs));
     f.moveTo(beyond);
-    QVERIFY2(f.statusText().contains(u"1100, 150: the page's coordinates stop at 999"_qs),
-             qPrintable(f.statusText()));
+    QCOMPARE(f.statusText().section(u" | "_qs, 0, 0), u"1100, 150"_qs);
 }
 
 void TestPictureReading::ctrlWheelKeepsThePointersPicturePoint_data()

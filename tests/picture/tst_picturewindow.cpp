@@ -6,6 +6,7 @@ using namespace quillet;
 using quillet::test::typedEntry;
 
 Q_DECLARE_METATYPE(quillet::AreaRect)
+Q_DECLARE_METATYPE(quillet::AreaShape)
 
 namespace QTest {
 template <>
@@ -43,6 +44,7 @@ private slots:
 void TestPictureWindow::initTestCase()
 {
     qRegisterMetaType<AreaRect>();
+    qRegisterMetaType<AreaShape>();
 }
 
 void TestPictureWindow::dragDrawsARectangle_data()
@@ -65,17 +67,17 @@ void TestPictureWindow::dragDrawsARectangle()
     QFETCH(QPoint, to);
     QFETCH(AreaRect, rect);
     WindowFixture f;
-    QSignalSpy drawn(&f.window, &PictureWindow::rectangleDrawn);
+    QSignalSpy drawn(&f.window, &PictureWindow::areaDrawn);
     f.drag(f.viewOfPixel(from.x(), from.y()), f.viewOfPixel(to.x(), to.y()));
     QCOMPARE(drawn.count(), 1);
-    QCOMPARE(drawn.first().first().value<AreaRect>(), rect);
+    QCOMPARE(drawn.first().first().value<AreaShape>(), AreaShape(rect));
     QCOMPARE(f.document.count(), 0); // adding it is the main window's work
 }
 
 void TestPictureWindow::escapeCancelsDrawing()
 {
     WindowFixture f;
-    QSignalSpy drawn(&f.window, &PictureWindow::rectangleDrawn);
+    QSignalSpy drawn(&f.window, &PictureWindow::areaDrawn);
     f.press(f.viewOfPixel(10, 10));
     f.moveTo(f.viewOfPixel(100, 100));
     QTest::keyClick(&f.canvas(), Qt::Key_Escape);
@@ -87,7 +89,7 @@ void TestPictureWindow::clickWithoutDragDrawsNothingAndKeepsTheSelection()
 {
     WindowFixture f;
     f.select(f.addArea(u"100,100,199,149"_qs));
-    QSignalSpy drawn(&f.window, &PictureWindow::rectangleDrawn);
+    QSignalSpy drawn(&f.window, &PictureWindow::areaDrawn);
     const QPoint empty = f.viewOfPixel(300, 250);
     f.press(empty);
     f.moveTo(empty + QPoint(2, 1));
