@@ -196,38 +196,59 @@ void TMainFrm::Delete1Click()
     clearSelection();
 }
 
-// Replaces the map with the one of a page read back, as one undo step; the toggles, the
-// kind of page, the names and the picture follow the page.
 void TMainFrm::Loadfromfile2Click()
 {
     runCommand(*m_dialogs, [this] {
         const std::optional<QString> path = m_dialogs->openFileName(
             QStringLiteral("Load from file"),
             {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
-        if (!path)
-            return;
-        const PageMap page =
-            pageMap(readPageFile(*path), m_map.colors(), QFileInfo(*path).absolutePath());
-        if (!m_map.undoStack().isClean() && m_map.count() > 0
-            && !m_dialogs->confirm(
-                QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
-            return;
-
-        m_map.replaceAll(page.entries, page.colors);
-        hint1->setDown(page.toggles.hint1);
-        border->setDown(page.toggles.border);
-        Frames->setDown(page.toggles.frames);
-        RetainPath->setDown(page.toggles.retainPath);
-        ShowText->setDown(page.toggles.showText);
-        m_pageChoice->set(page.kind, page.scaleWithPicture);
-        MapName->setText(page.mapName);
-        filename1->setText(*path);
-        m_titleProposal = page.title;
-        if (page.picturePath)
-            showPicture(*page.picturePath);
-        if (page.information)
-            m_dialogs->information(*page.information);
+        if (path)
+            loadPage(*path);
     });
+}
+
+void TMainFrm::openFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString absolute = file.absoluteFilePath();
+    if (file.isDir())
+        return void(DirectoryListBox1->openDirectory(absolute));
+    if (!file.exists())
+        return m_dialogs->information(QStringLiteral("The file %1 does not exist.")
+                                          .arg(messagePath(QDir::toNativeSeparators(absolute))));
+    const QString suffix = file.suffix().toLower();
+    if (suffix == u"html" || suffix == u"htm")
+        return runCommand(*m_dialogs, [&] { loadPage(absolute); });
+    showPicture(absolute);
+    if (!FileBox->fileName().isEmpty())
+        showPictureWindow();
+}
+
+// Replaces the map with the one of a page read back, as one undo step; the toggles, the
+// kind of page, the names and the picture follow the page.
+void TMainFrm::loadPage(const QString &path)
+{
+    const PageMap page =
+        pageMap(readPageFile(path), m_map.colors(), QFileInfo(path).absolutePath());
+    if (!m_map.undoStack().isClean() && m_map.count() > 0
+        && !m_dialogs->confirm(
+            QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
+        return;
+
+    m_map.replaceAll(page.entries, page.colors);
+    hint1->setDown(page.toggles.hint1);
+    border->setDown(page.toggles.border);
+    Frames->setDown(page.toggles.frames);
+    RetainPath->setDown(page.toggles.retainPath);
+    ShowText->setDown(page.toggles.showText);
+    m_pageChoice->set(page.kind, page.scaleWithPicture);
+    MapName->setText(page.mapName);
+    filename1->setText(path);
+    m_titleProposal = page.title;
+    if (page.picturePath)
+        showPicture(*page.picturePath);
+    if (page.information)
+        m_dialogs->information(*page.information);
 }
 
 // Moves the file panel to the picture and selects it, or says which one to choose.

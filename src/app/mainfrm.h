@@ -89,6 +89,11 @@ public:
     // F3: shows the picture window with the selected picture, or hides it.
     void togglePictureWindow();
 
+    // Opens a file the program was started with: a picture is selected in the file panel
+    // and shown in the picture window, a page is loaded as Load from file loads it, a
+    // folder is entered in the file panel. A file not there is said so.
+    void openFile(const QString &path);
+
 public slots:
     void FormCreate();
     void MasksChange();
@@ -123,6 +128,7 @@ private:
     void setTabOrder();
 
     void showColors();
+    void loadPage(const QString &path);
     void showPicture(const QString &path);
     void showPictureWindow();
     void followPicture();
