@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
     quillet::TMainFrm window;
     window.show();
     window.activateWindow(); // without a window manager nothing else gives it the keyboard
+    window.offerInterruptedSaves();
     if (!command.file.isEmpty())
         QMetaObject::invokeMethod(
             &window, [&] { window.openFile(command.file); }, Qt::QueuedConnection);

@@ -225,7 +225,7 @@ void PictureCanvas::zoomKeepingTheSelection(double zoom)
 {
     QRectF selected;
     for (int row : selectedEntries())
-        selected |= sceneRectOf(*m_document.at(row).rect);
+        selected |= sceneRectOf(*m_document.at(row).geometry.rect());
     zoomAt(zoom, selected.isEmpty() ? viewport()->rect().center()
                                     : mapFromScene(selected.center()));
     if (!selected.isEmpty())
@@ -648,7 +648,7 @@ void PictureCanvas::showSelection()
     QString overlap;
     if (selected.size() == 1) {
         const int row = selected.first();
-        label = areaLabel(row + 1, *m_document.at(row).rect);
+        label = areaLabel(row + 1, *m_document.at(row).geometry.rect());
         if (const auto over = firstAreaOver(shapesUpTo(row), row))
             overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
     } else if (selected.size() > 1) {
@@ -713,7 +713,7 @@ QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
 
 std::optional<AreaShape> PictureCanvas::shapeOfEntry(int index) const
 {
-    const std::optional<AreaRect> &rect = m_document.at(index).rect;
+    const std::optional<AreaRect> &rect = m_document.at(index).geometry.rect();
     if (!rect)
         return {};
     return *rect;
@@ -730,7 +730,7 @@ QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
 
 void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)
 {
-    m_document.moveEntry(index, std::get<AreaRect>(shape), gesture);
+    m_document.moveEntry(index, AreaGeometry(std::get<AreaRect>(shape)), gesture);
 }
 
 // The rectangle from the press to the pixel, within the picture: a band, or one drawn.

@@ -7,6 +7,7 @@
 #include "filepanel/filepanel.h"
 #include "picture/picturecanvas.h"
 #include "picture/picturewindow.h"
+#include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -21,6 +22,7 @@
 using namespace quillet;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
+using quillet::test::ui;
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -135,10 +137,10 @@ void TestCommandLine::theWindowOpensTheFileItIsGiven()
             : QList<Question>{{Question::Kind::Information, {},
                                information.arg(QDir::toNativeSeparators(root + u'/' + file)), {}}};
     QCOMPARE(dialogs.asked(), said);
-    QCOMPARE(frm.FileBox->fileName(),
+    QCOMPARE(ui(frm).FileBox->fileName(),
              picture.isEmpty() ? QString() : QDir::toNativeSeparators(root + u'/' + picture));
     if (!directory.isEmpty())
-        QCOMPARE(frm.DirectoryListBox1->directory(), root + u'/' + directory);
+        QCOMPARE(ui(frm).DirectoryListBox1->directory(), root + u'/' + directory);
     auto *window = frm.findChild<PictureWindow *>();
     QCOMPARE(window && window->isVisible(), pictureWindow);
     if (pictureWindow)

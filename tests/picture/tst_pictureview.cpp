@@ -114,7 +114,7 @@ void TestPictureView::keyboardZoomKeepsTheSelectedAreaInView()
     QFETCH(int, key);
     WindowFixture f({1000, 1000});
     f.select(f.addArea(area));
-    const AreaRect rect = *f.document.at(0).rect;
+    const AreaRect rect = *f.document.at(0).geometry.rect();
     for (int press = 0; press < 3; ++press) {
         QTest::keyClick(&f.canvas(), Qt::Key(key), Qt::ControlModifier);
         const QRect shown = f.canvas().mapFromScene(sceneRectOf(rect)).boundingRect();
