@@ -1,6 +1,7 @@
 #include "statusfield.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ public:
                 if (field->isVisibleTo(&bar) && !field->isWindow())
                     needed += field->minimumSizeHint().width() + kSpacing;
             }
+            if (bar.layout())
+                needed = std::max(needed, bar.layout()->minimumSize().width());
             bar.setMinimumWidth(needed);
         }
         return false;
