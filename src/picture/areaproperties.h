@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/areaentry.h"
+#include "map/areashapes.h"
 
 #include <QRect>
 #include <QString>
@@ -12,7 +12,7 @@ namespace quillet {
 // One area as the properties box shows it and gives it back: where it lies and what it
 // does, in the terms of the box's fields.
 struct AreaProperties {
-    AreaRect rect;
+    AreaShape shape;
     QString statusText;
     bool statusLeftOut = false; // no status-bar text: the '#' answer
     QString link;
