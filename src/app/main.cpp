@@ -11,5 +11,6 @@ int main(int argc, char *argv[])
     quillet::TMainFrm window;
     window.show();
     window.activateWindow(); // without a window manager nothing else gives it the keyboard
+    window.offerInterruptedSaves();
     return app.exec();
 }

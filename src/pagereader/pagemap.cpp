@@ -75,7 +75,7 @@ AreaEntry entryOf(const ReadArea &area, const AreaRect &rect, PageKind kind)
     answers.linkText = area.linkText;
     const AreaToggles toggles{answers.description.has_value(), answers.frameName.has_value(),
                               area.linkText.has_value()};
-    return makeAreaEntry(coordinates, answers, toggles);
+    return {AreaGeometry::fromCoordinatesText(coordinates), answers, toggles};
 }
 
 bool isGridColor(ColorValue value)

@@ -10,10 +10,12 @@
 #include "platform/error.h"
 #include "platform/htmlescape.h"
 #include "readpageprint.h"
+#include "typedentry.h"
 
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::typedEntry;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -35,7 +37,7 @@ QString pageText(const QString &title, const QList<AreaAnswers> &answers,
     input.showText = toggles.showText;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QString n = QString::number(i * 100).rightJustified(3, u'0');
-        input.entries << makeAreaEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
+        input.entries << typedEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
     }
     return assemblePage(input, {title, centred}).join(u"\r\n"_s) + u"\r\n"_s;
 }
@@ -111,8 +113,8 @@ ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 AreaEntry entryAt(int i, const AreaAnswers &answers, const AreaToggles &toggles = kAllToggles)
 {
     const auto digits = [](int v) { return QString::number(v).rightJustified(3, u'0'); };
-    return makeAreaEntry(digits(i * 100) + u",010,"_s + digits(i * 100 + 50) + u",050"_s,
-                         answers, toggles);
+    return typedEntry(digits(i * 100) + u",010,"_s + digits(i * 100 + 50) + u",050"_s, answers,
+                      toggles);
 }
 
 } // namespace
@@ -335,11 +337,11 @@ void ProgramPages::html5GoldenPagesReadAsWritten()
 void ProgramPages::html5LinksPassOverEntriesWithoutArea()
 {
     const QList<AreaEntry> entries = {
-        makeAreaEntry(u"010,010,100,050"_s, {u"A"_s, u"a.html"_s, u"#"_s, u"Link A"_s},
+        typedEntry(u"010,010,100,050"_s, {u"A"_s, u"a.html"_s, u"#"_s, u"Link A"_s},
                       kAllToggles),
-        makeAreaEntry(u"020,   ,100,050"_s, {u"B"_s, u"b.html"_s, u"#"_s, u"Link B"_s},
+        typedEntry(u"020,   ,100,050"_s, {u"B"_s, u"b.html"_s, u"#"_s, u"Link B"_s},
                       kAllToggles),
-        makeAreaEntry(u"120,010,200,050"_s, {u"C"_s, u"c.html"_s, u"Main"_s, u"Link C"_s},
+        typedEntry(u"120,010,200,050"_s, {u"C"_s, u"c.html"_s, u"Main"_s, u"Link C"_s},
                       kAllToggles),
     };
 
