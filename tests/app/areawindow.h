@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTemporaryDir>
