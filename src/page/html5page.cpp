@@ -133,7 +133,8 @@ QString imageLine(const PageInput &input, const QString &mapName, const QString 
            + (options.scaleWithPicture ? u"; max-width: 100%; height: auto\">"_s : u"\">"_s);
 }
 
-// An area that links nowhere says so and has no alt text, which HTML gives only to links.
+// An area that links nowhere has no href, which is how HTML says so, and no alt text,
+// which HTML gives only to links.
 QString areaLine(const AreaEntry &entry, const AreaRect &typed)
 {
     const QString name = areaName(entry);
@@ -143,7 +144,7 @@ QString areaLine(const AreaEntry &entry, const AreaRect &typed)
                              .arg(rect.right)
                              .arg(rect.bottom);
     if (entry.answers.noLink)
-        return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
+        return line + attribute("title"_L1, name) + u'>';
     return line + linkAttributes(entry) + attribute("alt"_L1, name)
            + attribute("title"_L1, name) + u'>';
 }

@@ -105,6 +105,7 @@ private slots:
     void typedTextsReachTheReaderAsTyped();
     void everyAreaIsNamed_data();
     void everyAreaIsNamed();
+    void anAreaThatLinksNowhereHasNoHref();
     void whiteSpaceAloneNamesNothing_data();
     void whiteSpaceAloneNamesNothing();
     void mapNameIsValid_data();
@@ -281,6 +282,20 @@ void TestHtml5Page::everyAreaIsNamed()
     QVERIFY2(area.endsWith(" alt=\"" + name + "\" title=\"" + name + "\">"), qPrintable(area));
     const QString link = linesStartingWith(page, "<li>").value(0);
     QVERIFY2(link.endsWith(">" + linkText + "</a></li>"), qPrintable(link));
+}
+
+// HTML5 has no nohref: an area without href links nowhere, and only a link has alt text.
+void TestHtml5Page::anAreaThatLinksNowhereHasNoHref()
+{
+    AreaEntry quiet = entry("010,010,100,050", "Quiet", "a.html", "Main", "Quiet");
+    quiet.answers.noLink = true;
+    PageInput input = html5Input({quiet, entry("120,010,200,050", "Home", "index.html")});
+    input.showText = true;
+    const QStringList page = assembleHtml5Page(input, {}, input.html5);
+
+    QCOMPARE(linesStartingWith(page, "<area ").value(0),
+             "<area shape=\"rect\" coords=\"10,10,100,50\" title=\"Quiet\">");
+    QCOMPARE(linesStartingWith(page, "<li>").size(), 1);
 }
 
 void TestHtml5Page::whiteSpaceAloneNamesNothing_data()
