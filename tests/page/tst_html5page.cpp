@@ -311,13 +311,16 @@ void TestHtml5Page::whiteSpaceAloneNamesNothing_data()
 }
 
 // Text of white space alone falls back as an empty text does: the page to the picture's
-// file name, an area to its reference or its coordinates, a link to the area's name.
+// file name, an area (also its own alt text and title) to its reference or its
+// coordinates, a link to the area's name.
 void TestHtml5Page::whiteSpaceAloneNamesNothing()
 {
     QFETCH(QString, blank);
 
-    PageInput input = html5Input({entry("010,010,100,050", blank, "a.html", "#", blank),
-                                  entry("120,010,200,050", blank, blank, "#", blank)});
+    AreaEntry first = entry("010,010,100,050", blank, "a.html", "#", blank);
+    first.answers.altText = blank;
+    first.answers.title = blank;
+    PageInput input = html5Input({first, entry("120,010,200,050", blank, blank, "#", blank)});
     input.mapName = blank;
     input.showText = true;
     const QStringList page = assembleHtml5Page(input, {.title = blank}, input.html5);
