@@ -49,6 +49,13 @@ QString areaName(const AreaEntry &entry)
     return isBlank(reference) ? entry.geometry.coordinatesText() : reference;
 }
 
+// The area's own alt text or title, where it was given one that names something; else its
+// name.
+QString ownOr(const std::optional<QString> &text, const QString &name)
+{
+    return text && !isBlank(*text) ? *text : name;
+}
+
 // The map's name as HTML takes it: not empty and without ASCII white space, each of which
 // becomes "-"; an empty name is "map". The picture's usemap refers to the same name.
 QString validMapName(const QString &elementName)
@@ -167,15 +174,17 @@ QString areaStart(const AreaGeometry &geometry)
         *geometry.shape());
 }
 
-// An area that links nowhere says so and has no alt text, which HTML gives only to links.
+// An area that links nowhere has no href, which is how HTML says so, and no alt text,
+// which HTML gives only to links.
 QString areaLine(const AreaEntry &entry)
 {
     const QString name = areaName(entry);
     const QString line = areaStart(entry.geometry);
+    const QString title = ownOr(entry.answers.title, name);
     if (entry.answers.noLink)
-        return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
-    return line + linkAttributes(entry) + attribute("alt"_L1, name)
-           + attribute("title"_L1, name) + u'>';
+        return line + attribute("title"_L1, title) + u'>';
+    return line + linkAttributes(entry) + attribute("alt"_L1, ownOr(entry.answers.altText, name))
+           + attribute("title"_L1, title) + u'>';
 }
 
 QString textLinkLine(const AreaEntry &entry)

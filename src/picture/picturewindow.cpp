@@ -119,8 +119,15 @@ void PictureWindow::addAreaActions(AreaActions &actions)
     connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
 }
 
+void PictureWindow::showFeedback(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
 void PictureWindow::createStatusBar()
 {
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, statusBar(),
+            &QStatusBar::clearMessage);
     m_pointer = new StatusField;
     m_size = new StatusField;
     m_selected = new StatusField;
@@ -206,9 +213,9 @@ void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, con
     move(frame.topLeft());
 }
 
-void PictureWindow::placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const
+void PictureWindow::placeBoxBeside(QWidget &box, const AreaShape &area, const QRect &listLine) const
 {
-    const QRect onView = m_canvas->mapFromScene(sceneRectOf(area)).boundingRect();
+    const QRect onView = m_canvas->mapFromScene(QRectF(pixelBounds(area))).boundingRect();
     const QRect onScreen(m_canvas->viewport()->mapToGlobal(onView.topLeft()), onView.size());
     QList<QRect> keepClear = {onScreen.intersected(
         QRect(m_canvas->viewport()->mapToGlobal(QPoint()), m_canvas->viewport()->size()))};

@@ -37,13 +37,16 @@ public:
 
     PictureCanvas &canvas() { return *m_canvas; }
 
+    // Says in the status bar what a command did, until the map next changes.
+    void showFeedback(const QString &text);
+
     // Puts the commands on areas and on the page into this window's menus, their keys
     // working anywhere in it; a double-click on an area asks for its properties.
     void addAreaActions(AreaActions &actions);
 
     // Moves a box about the area to stand beside this window, clear of the area as shown and
     // of listLine (the area's line in the entry list, in screen coordinates).
-    void placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const;
+    void placeBoxBeside(QWidget &box, const AreaShape &area, const QRect &listLine) const;
 
     // Moves and sizes this window to stand beside the main window's frame on that screen,
     // as large as it likes to be where the room allows. chrome is what a frame adds to a
