@@ -48,7 +48,7 @@ class TestAreaProperties : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyAnswerChangesInPlaceAsOneStep();
-    void noLinkWritesNohrefInBothPages();
+    void noLinkWritesNoLinkInBothPages();
     void cancelChangesNothing();
     void aDoubleClickOnTheListOrThePictureOpensTheBox();
     void theListSaysWhatEachAreaDoes();
@@ -105,7 +105,7 @@ void TestAreaProperties::everyAnswerChangesInPlaceAsOneStep()
     w.frm.document().setPageKind(PageKind::Classic, false);
 }
 
-void TestAreaProperties::noLinkWritesNohrefInBothPages()
+void TestAreaProperties::noLinkWritesNoLinkInBothPages()
 {
     TwoAreas w;
     AreaPropertiesDialog *box = w.openFromTheList(1);
@@ -119,8 +119,10 @@ void TestAreaProperties::noLinkWritesNohrefInBothPages()
     QVERIFY(!classic.contains("lake.html"));
     w.frm.document().setPageKind(PageKind::Html5, false);
     const QString html5 = w.generate("html5.html");
-    QVERIFY2(html5.contains(R"(<area shape="rect" coords="200,10,300,50" nohref title="Lake">)"),
+    // HTML5 has no nohref: an area without href links nowhere.
+    QVERIFY2(html5.contains(R"(<area shape="rect" coords="200,10,300,50" title="Lake">)"),
              qPrintable(html5));
+    QVERIFY(!html5.contains("lake.html"));
     w.frm.document().setPageKind(PageKind::Classic, false);
 }
 
