@@ -36,6 +36,8 @@ struct AreaWindow {
 
     AreaWindow()
     {
+        // The kind of page is remembered between runs; these tests start from the classic.
+        frm.document().setPageKind(PageKind::Classic, false);
         QImage picture(400, 300, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         picture.save(dir.filePath("map.png"));

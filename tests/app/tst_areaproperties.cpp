@@ -119,7 +119,7 @@ void TestAreaProperties::noLinkWritesNoLinkInBothPages()
     QVERIFY(!classic.contains("lake.html"));
     w.frm.document().setPageKind(PageKind::Html5, false);
     const QString html5 = w.generate("html5.html");
-    // HTML5 has no nohref: an area without href links nowhere.
+    // HTML5 has no NOHREF: an area without href is the one that links nowhere.
     QVERIFY2(html5.contains(R"(<area shape="rect" coords="200,10,300,50" title="Lake">)"),
              qPrintable(html5));
     QVERIFY(!html5.contains("lake.html"));
@@ -189,13 +189,14 @@ void TestAreaProperties::theListSaysWhatEachAreaDoes()
 void TestAreaProperties::aDrawnAreaCancelledLeavesNothing()
 {
     AreaWindow w;
+    const int steps = w.frm.document().undoStack().count();
     w.drag({10, 10}, {100, 50});
     AreaPropertiesDialog *box = w.box();
     QVERIFY(box);
     QTest::keyClick(box, Qt::Key_Escape);
     QTRY_VERIFY(!w.frm.findChild<AreaPropertiesDialog *>());
     QCOMPARE(w.frm.document().count(), 0);
-    QCOMPARE(w.frm.document().undoStack().count(), 0);
+    QCOMPARE(w.frm.document().undoStack().count(), steps);
     for (const Question &question : w.dialogs.asked())
         QVERIFY2(question.kind != Question::Kind::Prompt, qPrintable(describe(question)));
 }
