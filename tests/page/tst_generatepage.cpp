@@ -231,6 +231,10 @@ void TestGeneratePage::titleComesFromThePrompt_data()
     QTest::newRow("each CR LF, CR or LF of the title becomes one blank")
         << false << "Ann's\r\nmaps\r\rand\nmore"
         << "<HEAD><TITLE>Ann's maps  and more</TITLE></HEAD>";
+    QTest::newRow("a NUL is written as U+FFFD, which is outside ASCII")
+        << false << QString::fromUtf16(u"a\0b", 3)
+        << QString::fromUtf8("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                             "charset=utf-8\"><TITLE>a\ufffdb</TITLE></HEAD>");
     const QString longTitle(400, u't');
     QTest::newRow("a long title is kept whole")
         << false << longTitle << "<HEAD><TITLE>" + longTitle + "</TITLE></HEAD>";
@@ -341,6 +345,10 @@ void TestGeneratePage::pictureAndMapLines_data()
     QTest::newRow("an empty map name is taken like a hash alone")
         << "" << "map.gif" << false << false
         << R"(<IMG USEMAP="#" SRC="map.gif" Border=0>)" << R"(<MAP NAME="">)";
+    QTest::newRow("a NUL in the map name is written as U+FFFD")
+        << QString::fromUtf16(u"a\0b", 3) << "map.gif" << false << false
+        << QString::fromUtf8("<IMG USEMAP=\"#a\ufffdb\" SRC=\"map.gif\" Border=0>")
+        << QString::fromUtf8("<MAP NAME=\"a\ufffdb\">");
     QTest::newRow("quotes in the map name and the picture are escaped")
         << R"(my "map")" << R"(a"b.gif)" << false << false
         << R"(<IMG USEMAP="#my &quot;map&quot;" SRC="a&quot;b.gif" Border=0>)"
@@ -384,6 +392,9 @@ void TestGeneratePage::pictureNamesBecomeUrlsThatReachTheFile_data()
     QTest::newRow("a backslash would be a slash") << "a\\b.gif" << false << "a%5Cb.gif";
     QTest::newRow("a tab and other controls") << "a\tb\x7f\u0085.gif" << false
                                               << "a%09b%7F%C2%85.gif";
+    QTest::newRow("blanks at either end would be stripped, those inside stay")
+        << "  a b.gif " << false << "%20%20a b.gif%20";
+    QTest::newRow("a blank ending the full path") << "map.gif " << true << "%1/map.gif%20";
     QTest::newRow("the full path, plain") << "map.gif" << true << "%1/map.gif";
     QTest::newRow("the full path through a folder with a hash")
         << "Plan #2/a:b?.gif" << true << "%1/Plan %232/a:b%3F.gif";
