@@ -68,7 +68,7 @@ public slots:
     void vlinkClick();
     void alinkClick();
     void bgcolorMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void ColorGrid1Change();
+    void ColorGrid1Change(ColorValue color);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -134,6 +134,7 @@ private:
 
     void addArea(const AreaGeometry &geometry);
     void takeFieldEdits();
+    void chooseRole(ColorRole role);
     void showColors();
     void showSettings();
     void showPicture(const QString &path);
@@ -147,6 +148,7 @@ private:
     Dialogs *m_dialogs;
     MapDocument m_map;
     PageSettings m_shownSettings = m_map.settings(); // what the controls show
+    ColorRole m_chosenRole = ColorRole::Text;        // which role the next pick sets
     AreaListModel *m_entries = nullptr;
     PictureWindow *m_picture = nullptr;
 };

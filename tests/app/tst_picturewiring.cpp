@@ -78,6 +78,7 @@ private slots:
     void f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce();
     void aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection();
     void aRectangleDrawnOnThePictureIsAdded();
+    void aHalfTypedFieldSurvivesADrawnArea();
     void aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack();
     void thePageMenuChoosesTheKindOfPage();
 };
@@ -142,6 +143,33 @@ void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
              QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="top.html" )"
                             R"(OnMouseOver="writeit('Top');return true" OnMouseOut="Clear();">)"));
     QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
+}
+
+// The drawn rectangle goes to Add as a value: the corners being typed stay in the field,
+// through the Add and through its undo.
+void TestPictureWiring::aHalfTypedFieldSurvivesADrawnArea()
+{
+    Window w;
+    ui(w.frm).FileBox->selectFile("first.png");
+    ui(w.frm).coords->setFocus();
+    QTest::keyClicks(ui(w.frm).coords, "0200");
+    const QString typed = ui(w.frm).coords->coordinatesText();
+    QCOMPARE(typed, QStringLiteral("020,0  ,   ,   "));
+    w.pressF3();
+    const qsizetype asked = w.dialogs.asked().size();
+    w.dialogs.accept().type("top.html").type("Top link");
+    w.draw({10, 10}, {100, 50});
+    QVERIFY(w.dialogs.scriptDone());
+    QCOMPARE(w.dialogs.asked().at(asked).defaultText, QStringLiteral("010,010,100,050"));
+    QCOMPARE(w.frm.document().count(), 1);
+    QCOMPARE(w.frm.document().at(0).geometry.coordinatesText(), QStringLiteral("010,010,100,050"));
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
+
+    w.picture()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.picture()));
+    QTest::keyClick(&w.picture()->canvas(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.frm.document().count(), 0);
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
 }
 
 void TestPictureWiring::thePageMenuChoosesTheKindOfPage()
