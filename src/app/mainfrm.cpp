@@ -252,29 +252,50 @@ void TMainFrm::Delete1Click()
     clearSelection();
 }
 
-// Replaces the map and its page with the ones of a page read back, as one undo step; the
-// picture follows the page.
 void TMainFrm::Loadfromfile2Click()
 {
     runCommand(*m_dialogs, [this] {
         const std::optional<QString> path = m_dialogs->openFileName(
             QStringLiteral("Load from file"),
             {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
-        if (!path)
-            return;
-        const PageMap page =
-            pageMap(readPageFile(*path), m_map.colors(), QFileInfo(*path).absolutePath());
-        if (!m_map.undoStack().isClean() && m_map.count() > 0
-            && !m_dialogs->confirm(
-                QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
-            return;
-
-        m_map.load(page.entries, page.colors, settingsOf(page, *path), *path);
-        if (page.picturePath)
-            showPicture(*page.picturePath);
-        if (page.information)
-            m_dialogs->information(*page.information);
+        if (path)
+            loadPage(*path);
     });
+}
+
+void TMainFrm::openFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString absolute = file.absoluteFilePath();
+    if (file.isDir())
+        return void(DirectoryListBox1->openDirectory(absolute));
+    if (!file.exists())
+        return m_dialogs->information(QStringLiteral("The file %1 does not exist.")
+                                          .arg(messagePath(QDir::toNativeSeparators(absolute))));
+    const QString suffix = file.suffix().toLower();
+    if (suffix == u"html" || suffix == u"htm")
+        return runCommand(*m_dialogs, [&] { loadPage(absolute); });
+    showPicture(absolute);
+    if (!FileBox->fileName().isEmpty())
+        showPictureWindow();
+}
+
+// Replaces the map and its page with the ones of a page read back, as one undo step; the
+// picture follows the page.
+void TMainFrm::loadPage(const QString &path)
+{
+    const PageMap page =
+        pageMap(readPageFile(path), m_map.colors(), QFileInfo(path).absolutePath());
+    if (!m_map.undoStack().isClean() && m_map.count() > 0
+        && !m_dialogs->confirm(
+            QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
+        return;
+
+    m_map.load(page.entries, page.colors, settingsOf(page, path), path);
+    if (page.picturePath)
+        showPicture(*page.picturePath);
+    if (page.information)
+        m_dialogs->information(*page.information);
 }
 
 // Moves the file panel to the picture and selects it, or says which one to choose.

@@ -52,6 +52,11 @@ public:
     // Asked once at start: offers back the copies of pages that interrupted saves left.
     void offerInterruptedSaves();
 
+    // Opens a file the program was started with: a picture is selected in the file panel
+    // and shown in the picture window, a page is loaded as Load from file loads it, a
+    // folder is entered in the file panel. A file not there is said so.
+    void openFile(const QString &path);
+
 public slots:
     void FormCreate();
     void MasksChange();
@@ -137,6 +142,7 @@ private:
     void chooseRole(ColorRole role);
     void showColors();
     void showSettings();
+    void loadPage(const QString &path);
     void showPicture(const QString &path);
     void showPictureWindow();
     void followPicture();

@@ -17,6 +17,7 @@ class AreaListModel;
 class MapDocument;
 class PictureCanvas;
 class PictureLoader;
+class StatusField;
 struct PictureFile;
 
 // The picture window: one picture with the map drawn on it, where areas are drawn, moved,
@@ -60,6 +61,7 @@ private:
     void showLoaded(const PictureFile &picture, bool whole);
     void showMessage(const QString &text);
     void showPointer(const QPoint &pixel);
+    static QString pointerText(const QPoint &pixel, const QSize &picture);
 
     MapDocument &m_document;
     PictureCanvas *m_canvas;
@@ -69,9 +71,9 @@ private:
     QAction *m_close = nullptr;
     QLabel *m_message;
     QStackedWidget *m_stack;
-    QLabel *m_pointer;
-    QLabel *m_size;
-    QLabel *m_selected;
+    StatusField *m_pointer;
+    StatusField *m_size;
+    StatusField *m_selected;
     PictureLoader *m_loader;
     bool m_reducedShown = false; // whether the picture shown is a reduced first look
 };

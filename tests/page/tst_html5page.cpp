@@ -174,6 +174,8 @@ void TestHtml5Page::referencesBecomeUrls_data()
     QTest::newRow("backslash, braces, pipe and brackets are encoded")
         << "a\\b{c}|[d].html" << "a%5Cb%7Bc%7D%7C%5Bd%5D.html";
     QTest::newRow("line breaks and tabs are encoded") << "a\r\nb\tc" << "a%0D%0Ab%09c";
+    QTest::newRow("a NUL is encoded as U+FFFD") << QString::fromUtf16(u"a\0b", 3)
+                                                << "a%EF%BF%BDb";
     QTest::newRow("an empty reference stays empty") << "" << "";
 }
 

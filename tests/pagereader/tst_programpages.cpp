@@ -83,8 +83,8 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
     const QString n = QString::number(i * 100).rightJustified(3, u'0');
     ReadArea area;
     area.coordinates = n + u",010,"_s + n + u",050"_s;
-    area.numbers = {i * 100, 10, i * 100, 50};
-    area.href = answers.reference;
+    area.numbers = {i * 100.0, 10, i * 100.0, 50};
+    area.href = encodeControls(*answers.reference); // a URL holds no line break
     area.target = unlessNone(answers.frameName);
     area.statusText = unlessNone(answers.description);
     area.statusFromScript = area.statusText.has_value();
@@ -101,7 +101,7 @@ ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 {
     ReadArea area;
     area.coordinates = u"%1,10,%2,50"_s.arg(i * 100).arg(i * 100 + 50);
-    area.numbers = {i * 100, 10, i * 100 + 50, 50};
+    area.numbers = {i * 100.0, 10, i * 100.0 + 50, 50};
     area.href = encodeUrl(*answers.reference);
     area.target = answers.frameName;
     area.statusText = answers.description;
