@@ -51,4 +51,12 @@ std::optional<QString> classicTextLink(const AreaEntry &entry)
     return link + u">["_s + elementText(text) + u"]</A>"_s;
 }
 
+QString classicAreaLines(const QList<AreaEntry> &entries)
+{
+    QString lines;
+    for (const AreaEntry &entry : entries)
+        lines += classicAreaLine(entry) + QStringLiteral("\r\n");
+    return lines;
+}
+
 } // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "map/areaentry.h"
 
+#include <QList>
 #include <QString>
 
 namespace quillet {
@@ -22,5 +23,9 @@ QString classicAreaLine(const AreaEntry &entry);
 // under, not the answer: a frame named "#" is still a target. An area that links nowhere
 // has no anchor (nothing).
 std::optional<QString> classicTextLink(const AreaEntry &entry);
+
+// The AREA lines of the entries in order, each ended by CR LF: areas as HTML, for the
+// clipboard.
+QString classicAreaLines(const QList<AreaEntry> &entries);
 
 } // namespace quillet

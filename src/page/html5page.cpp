@@ -142,10 +142,11 @@ QString areaLine(const AreaEntry &entry, const AreaRect &typed)
                              .arg(rect.top)
                              .arg(rect.right)
                              .arg(rect.bottom);
+    const QString title = entry.answers.title.value_or(name);
     if (entry.answers.noLink)
-        return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
-    return line + linkAttributes(entry) + attribute("alt"_L1, name)
-           + attribute("title"_L1, name) + u'>';
+        return line + u" nohref"_s + attribute("title"_L1, title) + u'>';
+    return line + linkAttributes(entry) + attribute("alt"_L1, entry.answers.altText.value_or(name))
+           + attribute("title"_L1, title) + u'>';
 }
 
 QString textLinkLine(const AreaEntry &entry)

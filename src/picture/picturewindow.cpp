@@ -115,8 +115,15 @@ void PictureWindow::addAreaActions(AreaActions &actions)
     connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
 }
 
+void PictureWindow::showFeedback(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
 void PictureWindow::createStatusBar()
 {
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, statusBar(),
+            &QStatusBar::clearMessage);
     m_pointer = new StatusField;
     m_size = new StatusField;
     m_selected = new StatusField;

@@ -37,6 +37,9 @@ public:
 
     PictureCanvas &canvas() { return *m_canvas; }
 
+    // Says in the status bar what a command did, until the map next changes.
+    void showFeedback(const QString &text);
+
     // Puts the commands on areas and on the page into this window's menus, their keys
     // working anywhere in it; a double-click on an area asks for its properties.
     void addAreaActions(AreaActions &actions);

@@ -936,20 +936,23 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
         w.addAccepted(kCoordinates);
     const QPoint at(100, 30);
     QTest::mouseRelease(ui(w.frm).Navig->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(ui(w.frm).ListPop && ui(w.frm).ListPop->isVisible(), opens);
-    if (!opens)
+    // The menu waits for the double-click time, in which a second click would ask for the
+    // area's properties instead.
+    if (!opens) {
+        QVERIFY(!ui(w.frm).ListPop);
         return;
+    }
+    QTRY_VERIFY(ui(w.frm).ListPop && ui(w.frm).ListPop->isVisible());
     QCOMPARE(ui(w.frm).ListPop->pos(), ui(w.frm).Navig->mapToGlobal(QPoint(0, at.y())));
-    // The design's three items first; then the steps that undo and redo would take.
-    const QList<QAction *> items = ui(w.frm).ListPop->actions();
-    QCOMPARE(items.mid(0, 3),
-             (QList<QAction *>{ui(w.frm).Edit1, ui(w.frm).Delete1, ui(w.frm).Loadfromfile2}));
-    QCOMPARE(items.size(), 6);
-    QVERIFY(items.at(3)->isSeparator());
-    QCOMPARE(items.at(4)->text(), QStringLiteral("&Undo Add area %1").arg(entries));
-    QVERIFY(items.at(4)->isEnabled());
-    QCOMPARE(items.at(5)->text(), QStringLiteral("&Redo"));
-    QVERIFY(!items.at(5)->isEnabled());
+    // The Parts' three items come first, in their order; the area commands follow.
+    const QList<QAction *> items = ui(w.frm).ListPop->actions().first(3);
+    QCOMPARE(items, (QList<QAction *>{ui(w.frm).Edit1, ui(w.frm).Delete1, ui(w.frm).Loadfromfile2}));
+    // The steps that undo and redo would take come last.
+    const QList<QAction *> all = ui(w.frm).ListPop->actions();
+    QCOMPARE(all.at(all.size() - 2)->text(), QStringLiteral("&Undo Add area %1").arg(entries));
+    QVERIFY(all.at(all.size() - 2)->isEnabled());
+    QCOMPARE(all.last()->text(), QStringLiteral("&Redo"));
+    QVERIFY(!all.last()->isEnabled());
     ui(w.frm).ListPop->hide();
 }
 

@@ -7,6 +7,7 @@
 #include "controls/win95button.h"
 #include "filepanel/filepanel.h"
 #include "page/classicarea.h"
+#include "picture/areapropertiesdialog.h"
 #include "picture/picturecanvas.h"
 #include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
@@ -135,17 +136,22 @@ void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
     Window w;
     ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
-    w.dialogs.type("Top").type("top.html").type("Top link");
     w.draw({100, 50}, {10, 10});
-    QVERIFY(w.dialogs.scriptDone());
+    // Its answers are asked in the properties box, not by the prompts.
+    AreaPropertiesDialog *box = nullptr;
+    QTRY_VERIFY((box = w.picture()->findChild<AreaPropertiesDialog *>()));
+    for (const test::Question &question : w.dialogs.asked())
+        QVERIFY2(question.kind != test::Question::Kind::Prompt, qPrintable(describe(question)));
+    box->accept();
     QCOMPARE(w.frm.document().count(), 1);
     QCOMPARE(classicAreaLine(w.frm.document().at(0)),
-             QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="top.html" )"
-                            R"(OnMouseOver="writeit('Top');return true" OnMouseOut="Clear();">)"));
+             QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="index.html" )"
+                            R"(OnMouseOver="writeit('010,010,100,050');return true" )"
+                            R"(OnMouseOut="Clear();">)"));
     QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
 }
 
-// The drawn rectangle goes to Add as a value: the corners being typed stay in the field,
+// The drawn rectangle is added as a value: the corners being typed stay in the field,
 // through the Add and through its undo.
 void TestPictureWiring::aHalfTypedFieldSurvivesADrawnArea()
 {
@@ -156,11 +162,11 @@ void TestPictureWiring::aHalfTypedFieldSurvivesADrawnArea()
     const QString typed = ui(w.frm).coords->coordinatesText();
     QCOMPARE(typed, QStringLiteral("020,0  ,   ,   "));
     w.pressF3();
-    const qsizetype asked = w.dialogs.asked().size();
-    w.dialogs.accept().type("top.html").type("Top link");
     w.draw({10, 10}, {100, 50});
-    QVERIFY(w.dialogs.scriptDone());
-    QCOMPARE(w.dialogs.asked().at(asked).defaultText, QStringLiteral("010,010,100,050"));
+    AreaPropertiesDialog *box = nullptr;
+    QTRY_VERIFY((box = w.picture()->findChild<AreaPropertiesDialog *>()));
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
+    box->accept();
     QCOMPARE(w.frm.document().count(), 1);
     QCOMPARE(w.frm.document().at(0).geometry.coordinatesText(), QStringLiteral("010,010,100,050"));
     QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
