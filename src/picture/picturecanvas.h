@@ -118,7 +118,7 @@ private:
     void countAreasOutside();
     void select(int index);
     void selectRows(const QList<int> &rows, int current);
-    void moveEntries(const QList<int> &rows, const QPoint &delta);
+    void moveEntries(const QList<int> &rows, const QPoint &delta, MapDocument::Gesture gesture);
     QList<int> rowsOf(const QList<AreaItem *> &items) const;
     std::optional<int> entryAt(const QPointF &point) const;
     void polygonClick(const QPointF &point);
