@@ -44,14 +44,14 @@ void paintCell(QPainter &painter, const QRect &cell, const QColor &color)
     painter.fillRect(rim.adjusted(1, 1, -1, -1), color);
 }
 
-// "FG" centred on the colour of the foreground cell, kept off its rim.
-void paintMark(QPainter &painter, const QRect &cell, const QColor &cellColor)
+// The mark centred on the colour of the foreground cell, kept off its rim.
+void paintMark(QPainter &painter, const QRect &cell, const QColor &cellColor, const QString &mark)
 {
     const QRect inside = cell.adjusted(2, 2, -2, -2);
     painter.save();
     painter.setClipRect(inside);
     painter.setPen(markColor(cellColor));
-    painter.drawText(inside, Qt::AlignCenter, QStringLiteral("FG"));
+    painter.drawText(inside, Qt::AlignCenter, mark);
     painter.restore();
 }
 
@@ -91,7 +91,8 @@ void TColorGrid::paintEvent(QPaintEvent *)
     for (int i = 0; i < int(kGridColors.size()); ++i)
         paintCell(painter, gridCellRect(i), toQColor(kGridColors[size_t(i)]));
     if (const int foreground = foregroundIndex(); foreground >= 0)
-        paintMark(painter, gridCellRect(foreground), toQColor(kGridColors[size_t(foreground)]));
+        paintMark(painter, gridCellRect(foreground), toQColor(kGridColors[size_t(foreground)]),
+                  choosingBackground() ? QStringLiteral("BG") : QStringLiteral("FG"));
     if (hasFocus())
         drawFocusRect(painter, gridCellRect(m_cursor).adjusted(3, 3, -3, -3));
 }

@@ -8,7 +8,8 @@ namespace quillet {
 
 // The sixteen grid colours (kGridColors) in two rows of eight cells, 152 x 48 pixels. The
 // grid shows the page's colours it is given: the foreground cell, marked "FG", is the one
-// of the colour that the role being chosen holds (black, cell 0, at start). A press of the
+// of the colour that the role being chosen holds (black, cell 0, at start), marked "BG"
+// instead while that role is the background. A press of the
 // left button picks a cell, and so does every cell the mouse reaches while that button
 // stays down; the other buttons pick nothing. A pick of any cell but the foreground cell
 // reports the cell's colour; the mark moves when the colours given say so. A click does
@@ -39,6 +40,9 @@ public:
 
     // Picks a cell as a left press on it does.
     void pickCell(int cell);
+
+    // Whether the colour being chosen is the background, which the mark then says.
+    bool choosingBackground() const { return m_chosen == ColorRole::Background; }
 
 signals:
     // A cell other than the foreground cell was picked: the role being chosen is to take

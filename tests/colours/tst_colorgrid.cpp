@@ -48,8 +48,10 @@ QRect gridCellRectOf(int cell)
 
 // The grid as it should look: each 19 x 24 cell a one-pixel gap in the face colour, a
 // sunken rim (shadow top and left, highlight bottom and right) and 15 x 20 pixels of its
-// colour; the foreground cell's colour carries "FG" in the mark colour, centred.
-QImage expectedGrid(int foreground, QRgb mark, const QFont &font)
+// colour; the foreground cell's colour carries "FG" (or the text given) in the mark colour,
+// centred.
+QImage expectedGrid(int foreground, QRgb mark, const QFont &font,
+                    const QString &text = QStringLiteral("FG"))
 {
     QImage image(152, 48, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -66,7 +68,7 @@ QImage expectedGrid(int foreground, QRgb mark, const QFont &font)
     painter.setClipRect(inside);
     painter.setFont(font);
     painter.setPen(QColor(mark));
-    painter.drawText(inside, Qt::AlignCenter, QStringLiteral("FG"));
+    painter.drawText(inside, Qt::AlignCenter, text);
     return image;
 }
 
@@ -206,7 +208,7 @@ void TestColorGrid::paintsCellsAndMark_data()
         << atStart << ColorRole::Text << 0 << qRgb(0xFF, 0xFF, 0xFF);
     QTest::newRow("a red text: the red cell carries a white mark")
         << redText << ColorRole::Text << 9 << qRgb(0xFF, 0xFF, 0xFF);
-    QTest::newRow("the background chosen: the white cell carries a black mark")
+    QTest::newRow("the background chosen: the white cell carries a black BG")
         << atStart << ColorRole::Background << 15 << qRgb(0, 0, 0);
     QTest::newRow("a lime link chosen: the lime cell carries a black mark")
         << limeLink << ColorRole::Link << 10 << qRgb(0, 0, 0);
@@ -223,7 +225,9 @@ void TestColorGrid::paintsCellsAndMark()
     QCOMPARE(grid.size(), QSize(152, 48));
     grid.setRoleColors(colors, chosen);
     QCOMPARE(grid.foregroundIndex(), foreground);
-    QUILLET_COMPARE_IMAGE(renderWidget(&grid), expectedGrid(foreground, mark, grid.font()),
+    QUILLET_COMPARE_IMAGE(renderWidget(&grid), expectedGrid(foreground, mark, grid.font(),
+                                       chosen == ColorRole::Background ? QStringLiteral("BG")
+                                                                       : QStringLiteral("FG")),
                           QString::fromLatin1(QTest::currentDataTag()));
 }
 
