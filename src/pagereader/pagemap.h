@@ -51,9 +51,9 @@ struct LeftOut {
 // Turns the page into map entries: each area, of any shape, is composed again from the
 // answers its page gives, so that a page Quillet wrote, of either kind, is written again as
 // it was; its coordinates are rounded to whole pixels as a browser rounds them, and a
-// rectangle's are kept as written when they are in the coordinates field's form. colors supplies the roles the page
-// leaves out and the chosen role; pageFolder resolves a relative picture, whose source is
-// a URL, its escapes undone.
+// rectangle's are kept as written when they are in the coordinates field's form. colors
+// supplies the roles the page leaves out; pageFolder resolves a relative picture, whose
+// source is a URL, its escapes undone.
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder);
 
 // The areas of the page the map cannot take.
