@@ -6,6 +6,7 @@
 #include "windowaccessible.h"
 #include "filepanel/filepanel.h"
 #include "hintpausestyle.h"
+#include "loadprogress.h"
 
 #include "colours/colorgrid.h"
 #include "colours/colorroles.h"
@@ -17,6 +18,7 @@
 #include "page/generatepage.h"
 #include "page/html5page.h"
 #include "pagereader/pagemap.h"
+#include "pagereader/pageload.h"
 #include "platform/command.h"
 #include "coordinatesedit.h"
 #include "platform/gridcolors.h"
@@ -196,38 +198,42 @@ void TMainFrm::Delete1Click()
     clearSelection();
 }
 
-// Replaces the map with the one of a page read back, as one undo step; the toggles, the
-// kind of page, the names and the picture follow the page.
+// Reads a page back off the window's thread; the map changes only when it has been read.
 void TMainFrm::Loadfromfile2Click()
 {
-    runCommand(*m_dialogs, [this] {
-        const std::optional<QString> path = m_dialogs->openFileName(
-            QStringLiteral("Load from file"),
-            {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
-        if (!path)
-            return;
-        const PageMap page =
-            pageMap(readPageFile(*path), m_map.colors(), QFileInfo(*path).absolutePath());
-        if (!m_map.undoStack().isClean() && m_map.count() > 0
-            && !m_dialogs->confirm(
-                QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
-            return;
-
-        m_map.replaceAll(page.entries, page.colors);
-        hint1->setDown(page.toggles.hint1);
-        border->setDown(page.toggles.border);
-        Frames->setDown(page.toggles.frames);
-        RetainPath->setDown(page.toggles.retainPath);
-        ShowText->setDown(page.toggles.showText);
-        m_pageChoice->set(page.kind, page.scaleWithPicture);
-        MapName->setText(page.mapName);
-        filename1->setText(*path);
-        m_titleProposal = page.title;
-        if (page.picturePath)
-            showPicture(*page.picturePath);
-        if (page.information)
-            m_dialogs->information(*page.information);
+    const std::optional<QString> path = m_dialogs->openFileName(
+        QStringLiteral("Load from file"),
+        {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
+    if (!path)
+        return;
+    loadWithProgress(*this, *path, m_map.colors(), [this](const PageLoad &load) {
+        runCommand(*m_dialogs, [&] { takeLoadedPage(load.path(), load.result()); });
     });
+}
+
+// Replaces the map with the one of a page read back, as one undo step; the toggles, the
+// kind of page, the names and the picture follow the page.
+void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
+{
+    if (!m_map.undoStack().isClean() && m_map.count() > 0
+        && !m_dialogs->confirm(
+            QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
+        return;
+
+    m_map.replaceAll(page.entries, page.colors);
+    hint1->setDown(page.toggles.hint1);
+    border->setDown(page.toggles.border);
+    Frames->setDown(page.toggles.frames);
+    RetainPath->setDown(page.toggles.retainPath);
+    ShowText->setDown(page.toggles.showText);
+    m_pageChoice->set(page.kind, page.scaleWithPicture);
+    MapName->setText(page.mapName);
+    filename1->setText(path);
+    m_titleProposal = page.title;
+    if (page.picturePath)
+        showPicture(*page.picturePath);
+    if (page.information)
+        m_dialogs->information(*page.information);
 }
 
 // Moves the file panel to the picture and selects it, or says which one to choose.

@@ -17,6 +17,7 @@ namespace quillet {
 class AreaListModel;
 class CoordinatesEdit;
 class PageChoice;
+struct PageMap;
 class PictureWindow;
 class DirectoryLabel;
 class DirectoryListBox;
@@ -123,6 +124,7 @@ private:
     void setTabOrder();
 
     void showColors();
+    void takeLoadedPage(const QString &path, const PageMap &page);
     void showPicture(const QString &path);
     void showPictureWindow();
     void followPicture();

@@ -65,7 +65,8 @@ struct ReadPage {
 // a NAV after it), each area takes the first link not yet taken that has its HREF.
 // Colours, centring and the border come from BODY and IMG attributes, the page's style
 // overriding them as in a browser.
-// Throws Error "No image map with areas found in <fileName>" when there is no such map.
+// Throws Error "No image map with areas found in <fileName>" when there is no such map, and
+// "<fileName> has more areas than the 100,000 a map can hold" beyond that.
 ReadPage readPage(const QString &html, const QString &fileName);
 
 // Reads the page in the file at path, its bytes decoded as a browser decodes them: by their
