@@ -45,16 +45,19 @@ public:
 struct Window {
     ProposingDialogs dialogs;
     TMainFrm frm{&dialogs};
+    EntryListView &list = *frm.findChild<EntryListView *>(QStringLiteral("Navig"));
+    CoordinatesEdit &coords = *frm.findChild<CoordinatesEdit *>(QStringLiteral("coords"));
 
     explicit Window(int entries)
     {
         QList<AreaEntry> map;
         for (int i = 0; i < entries; ++i)
-            map << makeAreaEntry(coordinatesText({i % 1000, 0, 999, 999}),
-                                 {QStringLiteral("Room"), QStringLiteral("room.html"),
-                                  std::nullopt, std::nullopt},
-                                 {true, false, true});
-        frm.document().replaceAll(map, frm.document().colors());
+            map << AreaEntry{AreaGeometry({i % 1000, 0, 999, 999}),
+                             {QStringLiteral("Room"), QStringLiteral("room.html"), std::nullopt,
+                              std::nullopt},
+                             {true, false, true}};
+        MapDocument &document = frm.document();
+        document.load(map, document.colors(), document.settings(), QStringLiteral("map.html"));
         frm.show();
         settle();
     }
@@ -62,7 +65,7 @@ struct Window {
     void settle()
     {
         QApplication::processEvents();
-        frm.Navig->viewport()->repaint();
+        list.viewport()->repaint();
     }
 
     // Median nanoseconds of one run of step, followed by the list's update and paint.
@@ -80,7 +83,7 @@ struct Window {
     double timeAdd()
     {
         return timeEach([this] {
-            frm.coords->setCoordinatesText(QStringLiteral("010,010,100,050"));
+            coords.setCoordinatesText(QStringLiteral("010,010,100,050"));
             frm.Win95Button1Click();
         });
     }

@@ -33,7 +33,7 @@ QList<AreaEntry> makeEntries(int count)
         const QString coordinates = n + u',' + n + u",100,050"_s;
         const AreaAnswers answers{u"Room "_s + n + u" \"east\""_s, u"room"_s + n + u".html"_s,
                                   u"Main"_s, u"Room "_s + n};
-        entries << makeAreaEntry(coordinates, answers, toggles);
+        entries << AreaEntry{AreaGeometry::fromCoordinatesText(coordinates), answers, toggles};
     }
     return entries;
 }

@@ -26,7 +26,8 @@ QString pageOf(int areas)
         const QString n = QString::number(i % 1000).rightJustified(3, u'0');
         const AreaAnswers answers{u"Room "_s + n + u" 'east'"_s, u"room"_s + n + u".html"_s,
                                   u"Main"_s, u"Room <b>"_s + n + u"</b>"_s};
-        input.entries << makeAreaEntry(n + u',' + n + u",100,050"_s, answers, toggles);
+        input.entries << AreaEntry{
+            AreaGeometry::fromCoordinatesText(n + u',' + n + u",100,050"_s), answers, toggles};
     }
     return assemblePage(input, {u"Navigation page"_s, true}).join(u"\r\n"_s);
 }

@@ -136,8 +136,7 @@ void addAreas(MapDocument &document)
     for (int i = 0; i < kAreas; ++i) {
         const int left = i % 40 * 24;
         const int top = i / 40 * 38;
-        document.addEntry(
-            makeAreaEntry(coordinatesText({left, top, left + 20, top + 30}), {}, {}));
+        document.addEntry({AreaGeometry({left, top, left + 20, top + 30}), {}, {}});
     }
 }
 
@@ -160,7 +159,7 @@ void benchDrag(const QString &path, const char *name, Zoom zoom)
         QApplication::processEvents();
     }
     // The middle of an area in view at both zooms; without areas the same press draws.
-    const AreaRect dragged = *withAreas.document.at(kAreas / 2).rect;
+    const AreaRect dragged = *withAreas.document.at(kAreas / 2).geometry.rect();
     const QPointF inside((dragged.left + dragged.right) / 2.0,
                          (dragged.top + dragged.bottom) / 2.0);
     QList<double> ratios;

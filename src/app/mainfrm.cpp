@@ -2,6 +2,7 @@
 
 #include "browsenames.h"
 #include "entrylistview.h"
+#include "fieldstep.h"
 #include "pagechoice.h"
 #include "windowaccessible.h"
 #include "filepanel/filepanel.h"
@@ -16,16 +17,18 @@
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
 #include "page/generatepage.h"
-#include "page/html5page.h"
+#include "page/pageinputof.h"
 #include "pagereader/pagemap.h"
 #include "pagereader/pageload.h"
 #include "platform/command.h"
+#include "platform/error.h"
 #include "coordinatesedit.h"
 #include "platform/gridcolors.h"
 #include "platform/messagetext.h"
 #include "platformui/qtdialogs.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
+#include "saving/restoreoffer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -55,14 +58,32 @@ std::optional<QSize> pictureSizeOf(const QString &path)
     return size.isValid() ? std::optional(size) : std::nullopt;
 }
 
+// The settings a page read back implies; it is written back where it was read from.
+PageSettings settingsOf(const PageMap &page, const QString &path)
+{
+    PageSettings settings;
+    settings.hint1 = page.toggles.hint1;
+    settings.border = page.toggles.border;
+    settings.Frames = page.toggles.frames;
+    settings.RetainPath = page.toggles.retainPath;
+    settings.ShowText = page.toggles.showText;
+    settings.mapName = page.mapName;
+    settings.outputFileName = path;
+    settings.titleProposal = page.title;
+    settings.kind = page.kind;
+    settings.scaleWithPicture = page.scaleWithPicture;
+    return settings;
+}
+
 } // namespace
 
 TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     : QWidget(parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
-    , m_pageChoice(new PageChoice(this))
+    , m_map(rememberedPageSettings())
 {
+    rememberPageKind(m_map);
     installMainWindowAccessibility();
     loadDesign();
     connectHandlers();
@@ -70,7 +91,12 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     FormCreate();
 }
 
-TMainFrm::~TMainFrm() = default;
+// The name fields end their editing as they are deleted, after the document.
+TMainFrm::~TMainFrm()
+{
+    MapName->disconnect(this);
+    filename1->disconnect(this);
+}
 
 void TMainFrm::connectHandlers()
 {
@@ -93,6 +119,16 @@ void TMainFrm::connectHandlers()
     connect(bgcolor, &TShape::mouseUp, this, &TMainFrm::bgcolorMouseUp);
     connect(ColorGrid1, &TColorGrid::changed, this, &TMainFrm::ColorGrid1Change);
     connect(&m_map, &MapDocument::colorsChanged, this, &TMainFrm::showColors);
+    connect(&m_map, &MapDocument::settingsChanged, this, &TMainFrm::showSettings);
+    for (const PageToggle toggle : kToggles) {
+        TWin95SpeedButton *button = this->*toggleButton(toggle);
+        connect(button, &TWin95SpeedButton::clicked, this,
+                [this, toggle, button] { m_map.setToggle(toggle, button->isDown()); });
+    }
+    connect(MapName, &QLineEdit::editingFinished, this,
+            [this] { m_map.setMapName(MapName->text()); });
+    connect(filename1, &QLineEdit::editingFinished, this,
+            [this] { m_map.setOutputFileName(filename1->text()); });
     connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this,
             &TMainFrm::togglePictureWindow);
     connect(FileBox, &FileListBox::shownNameChanged, this, &TMainFrm::followPicture);
@@ -107,6 +143,11 @@ void TMainFrm::FormCreate()
 {
     QToolTip::hideText();
     HintPauseStyle::ofApplication().setPause(kHintPauseMs);
+}
+
+void TMainFrm::offerInterruptedSaves()
+{
+    runCommand(*m_dialogs, [this] { offerPageCopies(*m_dialogs); });
 }
 
 void TMainFrm::MasksChange()
@@ -126,38 +167,44 @@ void TMainFrm::Win95Button2Click()
     const std::optional<QString> chosen =
         m_dialogs->chooseFileName(kBrowseTitle, kBrowseFilter, Saveas);
     const BrowseNames names = afterBrowse({filename1->text(), Saveas}, chosen);
-    filename1->setText(names.outputName);
+    m_map.setOutputFileName(names.outputName);
     Saveas = names.dialogName;
 }
 
 void TMainFrm::Win95Button1Click()
 {
     runCommand(*m_dialogs, [this] {
-        const AreaToggles toggles{hint1->isDown(), Frames->isDown(), ShowText->isDown()};
-        m_map.addEntry(addAreaEntry(coords->coordinatesText(), toggles, *m_dialogs));
+        addArea(AreaGeometry::fromCoordinatesText(coords->coordinatesText()));
         coords->setCoordinatesText(QString());
         coords->setFocus();
     });
 }
 
+// Add, of a typed rectangle or a drawn one: the prompts that the toggles ask for, then the
+// entry at the end of the map.
+void TMainFrm::addArea(const AreaGeometry &geometry)
+{
+    m_map.addEntry(addAreaEntry(geometry, m_map.settings().areaToggles(), *m_dialogs));
+}
+
+// A name field's typing becomes a step when its editing ends; a command that reads the
+// names takes what they show, though a click on a button that keeps no focus ended
+// nothing.
+void TMainFrm::takeFieldEdits()
+{
+    m_map.setMapName(MapName->text());
+    m_map.setOutputFileName(filename1->text());
+}
+
 void TMainFrm::GoClick()
 {
     runCommand(*m_dialogs, [this] {
-        PageInput input{.picturePath = FileBox->fileName(),
-                              .outputFileName = filename1->text(),
-                              .mapName = MapName->text(),
-                              .titleProposal = m_titleProposal,
-                              .colors = m_map.colors(),
-                              .entries = m_map.entries(),
-                              .retainPath = RetainPath->isDown(),
-                              .border = border->isDown(),
-                              .showText = ShowText->isDown(),
-                              .kind = m_pageChoice->kind()};
-        if (input.kind == PageKind::Html5) {
-            input.html5 = {pageLanguage(QLocale()), pictureSizeOf(input.picturePath),
-                           m_pageChoice->scaleWithPicture()};
-        }
-        const GenerateResult result = generatePage(input, *m_dialogs);
+        takeFieldEdits();
+        const QString picture = FileBox->fileName();
+        const bool html5 = m_map.settings().kind == PageKind::Html5;
+        const GenerateResult result = generatePage(
+            pageInputOf(m_map, picture, html5 ? pictureSizeOf(picture) : std::nullopt),
+            *m_dialogs);
         if (result.focusOnFileName)
             filename1->setFocus();
         if (result.written)
@@ -177,6 +224,7 @@ void TMainFrm::popUpListMenu(const QPoint &globalPosition)
 {
     if (!ListPop) {
         ListPop = new QMenu(this);
+        ListPop->setObjectName(QStringLiteral("ListPop"));
         ListPop->setFont(font()); // a pop-up is a window of its own and takes no font from this one
         ListPop->addActions({Edit1, Delete1, Loadfromfile2});
     }
@@ -186,8 +234,15 @@ void TMainFrm::popUpListMenu(const QPoint &globalPosition)
 void TMainFrm::Edit1Click()
 {
     runCommand(*m_dialogs, [this] {
-        m_map.takeBackEntry(selectedEntry(), coords->coordinatesText(),
-                            [this](const QString &text) { coords->setCoordinatesText(text); });
+        const int index = selectedEntry();
+        if (!m_map.holds(index))
+            throw Error(QStringLiteral("List index out of bounds")); // no line to read
+        // One step: the entry out of the map, its coordinates into the field.
+        QUndoStack &undo = m_map.undoStack();
+        undo.beginMacro(QStringLiteral("Edit area %1").arg(index + 1));
+        undo.push(new FieldStep(*coords, m_map.at(index).geometry.coordinatesText()));
+        m_map.deleteEntry(index);
+        undo.endMacro();
         clearSelection();
     });
 }
@@ -198,21 +253,42 @@ void TMainFrm::Delete1Click()
     clearSelection();
 }
 
-// Reads a page back off the window's thread; the map changes only when it has been read.
 void TMainFrm::Loadfromfile2Click()
 {
     const std::optional<QString> path = m_dialogs->openFileName(
         QStringLiteral("Load from file"),
         {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
-    if (!path)
-        return;
-    loadWithProgress(*this, *path, m_map.colors(), [this](const PageLoad &load) {
+    if (path)
+        loadPage(*path);
+}
+
+void TMainFrm::openFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString absolute = file.absoluteFilePath();
+    if (file.isDir())
+        return void(DirectoryListBox1->openDirectory(absolute));
+    if (!file.exists())
+        return m_dialogs->information(QStringLiteral("The file %1 does not exist.")
+                                          .arg(messagePath(QDir::toNativeSeparators(absolute))));
+    const QString suffix = file.suffix().toLower();
+    if (suffix == u"html" || suffix == u"htm")
+        return loadPage(absolute);
+    showPicture(absolute);
+    if (!FileBox->fileName().isEmpty())
+        showPictureWindow();
+}
+
+// Reads a page back off the window's thread; the map changes only when it has been read.
+void TMainFrm::loadPage(const QString &path)
+{
+    loadWithProgress(*this, path, m_map.colors(), [this](const PageLoad &load) {
         runCommand(*m_dialogs, [&] { takeLoadedPage(load.path(), load.result()); });
     });
 }
 
-// Replaces the map with the one of a page read back, as one undo step; the toggles, the
-// kind of page, the names and the picture follow the page.
+// Replaces the map and its page with the ones of a page read back, as one undo step; the
+// picture follows the page.
 void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
 {
     if (!m_map.undoStack().isClean() && m_map.count() > 0
@@ -220,16 +296,7 @@ void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
             QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
         return;
 
-    m_map.replaceAll(page.entries, page.colors);
-    hint1->setDown(page.toggles.hint1);
-    border->setDown(page.toggles.border);
-    Frames->setDown(page.toggles.frames);
-    RetainPath->setDown(page.toggles.retainPath);
-    ShowText->setDown(page.toggles.showText);
-    m_pageChoice->set(page.kind, page.scaleWithPicture);
-    MapName->setText(page.mapName);
-    filename1->setText(path);
-    m_titleProposal = page.title;
+    m_map.load(page.entries, page.colors, settingsOf(page, path), path);
     if (page.picturePath)
         showPicture(*page.picturePath);
     if (page.information)
@@ -253,13 +320,14 @@ PictureWindow &TMainFrm::pictureWindow()
     if (!m_picture) {
         m_picture = new PictureWindow(m_map, *m_entries, *Navig->selectionModel(), this);
         m_picture->setWindowFlag(Qt::Window);
-        m_picture->menuBar()->addMenu(m_pageChoice->createMenu(m_picture));
-        // A rectangle drawn on the picture is added as if typed into the field.
+        m_picture->menuBar()->addMenu(createPageMenu(m_map, m_picture));
+        // A rectangle drawn on the picture is added as a typed one is, leaving the field
+        // as the user left it.
         connect(m_picture, &PictureWindow::rectangleDrawn, this, [this](const AreaRect &rect) {
-            coords->setCoordinatesText(coordinatesText(rect));
-            Win95Button1Click();
+            runCommand(*m_dialogs, [&] { addArea(AreaGeometry(rect)); });
         });
-        m_picture->placeBeside(frameGeometry(), screen()->availableGeometry());
+        m_picture->placeBeside(frameGeometry(), frameSize() - size(),
+                               screen()->availableGeometry());
     }
     return *m_picture;
 }
@@ -332,6 +400,23 @@ void TMainFrm::showColors()
         Selected->setText(caption);
         Selected->adjustSize();
     }
+}
+
+// The toggles and the name fields show the document's settings. A field is written only
+// when its own setting changed, and then only when it shows something else: typing not
+// yet taken stays while other settings change, and so does the field's own undo.
+void TMainFrm::showSettings()
+{
+    const PageSettings &settings = m_map.settings();
+    for (const PageToggle toggle : kToggles)
+        (this->*toggleButton(toggle))->setDown(settings.*toggleMember(toggle));
+    const auto show = [](QLineEdit &field, const QString &shown, const QString &value) {
+        if (value != shown && field.text() != value)
+            field.setText(value);
+    };
+    show(*MapName, m_shownSettings.mapName, settings.mapName);
+    show(*filename1, m_shownSettings.outputFileName, settings.outputFileName);
+    m_shownSettings = settings;
 }
 
 int TMainFrm::selectedEntry() const

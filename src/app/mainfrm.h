@@ -16,7 +16,6 @@ namespace quillet {
 
 class AreaListModel;
 class CoordinatesEdit;
-class PageChoice;
 struct PageMap;
 class PictureWindow;
 class DirectoryLabel;
@@ -33,8 +32,10 @@ class TBevel;
 class TWin95Button;
 class TWin95SpeedButton;
 
-// The main window. The map it builds is its document; the entry list and the colour
-// sample show it, and the other controls hold the settings that Add and Generate read.
+// The main window. The map it builds is its document, which holds everything the page is
+// made of; the controls show it and each change made with them is a step of the document.
+// The controls are the window's own: tools and tests find them by their object names,
+// which are the design's.
 class TMainFrm : public QWidget {
     Q_OBJECT
 public:
@@ -42,53 +43,20 @@ public:
     explicit TMainFrm(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
     ~TMainFrm() override;
 
-    // The controls, as the design names them.
-    QGroupBox *file1;
-    FileListBox *FileBox;
-    DirectoryListBox *DirectoryListBox1;
-    DriveComboBox *DriveComboBox1;
-    DirectoryLabel *Label1;
-    QLineEdit *Fileedit1;
-    MaskComboBox *Masks;
-    QGroupBox *Navigation;
-    EntryListView *Navig; // a view of the map's entries
-    QGroupBox *GroupBox2;
-    TWin95SpeedButton *hint1;
-    TWin95SpeedButton *border;
-    TWin95Button *Go;
-    TBevel *Bevel1;
-    TWin95SpeedButton *Frames;
-    TBevel *Bevel2;
-    QLabel *Label2;
-    QLineEdit *MapName;
-    QLabel *Label3;
-    QLineEdit *filename1;
-    TWin95Button *Win95Button2;
-    QString Saveas; // the name the Browse dialog opens with; its title and filter are fixed
-    TColorGrid *ColorGrid1;
-    TShape *bgcolor;
-    TRoleLabel *text;
-    TRoleLabel *link;
-    TRoleLabel *vlink;
-    TRoleLabel *alink;
-    TBevel *Bevel3;
-    QLabel *Selected;
-    TWin95SpeedButton *RetainPath;
-    QMenu *ListPop = nullptr; // made when first shown, with the three actions below
-    QAction *Edit1;
-    QAction *Delete1;
-    QAction *Loadfromfile2;
-    TWin95Button *Win95Button1;
-    CoordinatesEdit *coords;
-    TWin95SpeedButton *ShowText;
-
+    // What the window shows and edits: the map and everything of its page.
     MapDocument &document() { return m_map; }
-    PageChoice &pageChoice() { return *m_pageChoice; }
 
     // The picture window beside this one, made when first asked for.
     PictureWindow &pictureWindow();
     // F3: shows the picture window with the selected picture, or hides it.
     void togglePictureWindow();
+    // Asked once at start: offers back the copies of pages that interrupted saves left.
+    void offerInterruptedSaves();
+
+    // Opens a file the program was started with: a picture is selected in the file panel
+    // and shown in the picture window, a page is loaded as Load from file loads it, a
+    // folder is entered in the file panel. A file not there is said so.
+    void openFile(const QString &path);
 
 public slots:
     void FormCreate();
@@ -115,6 +83,53 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, as the design names them.
+    QGroupBox *file1;
+    FileListBox *FileBox;
+    DirectoryListBox *DirectoryListBox1;
+    DriveComboBox *DriveComboBox1;
+    DirectoryLabel *Label1;
+    QLineEdit *Fileedit1;
+    MaskComboBox *Masks;
+    QGroupBox *Navigation;
+    EntryListView *Navig; // a view of the map's entries
+    QGroupBox *GroupBox2;
+    TWin95SpeedButton *hint1;
+    TWin95SpeedButton *border;
+    TWin95Button *Go;
+    TBevel *Bevel1;
+    TWin95SpeedButton *Frames;
+    TBevel *Bevel2;
+    QLabel *Label2;
+    QLineEdit *MapName;
+    QLabel *Label3;
+    QLineEdit *filename1;
+    TWin95Button *Win95Button2;
+    TColorGrid *ColorGrid1;
+    TShape *bgcolor;
+    TRoleLabel *text;
+    TRoleLabel *link;
+    TRoleLabel *vlink;
+    TRoleLabel *alink;
+    TBevel *Bevel3;
+    QLabel *Selected;
+    TWin95SpeedButton *RetainPath;
+    QMenu *ListPop = nullptr; // made when first shown, with the three actions below
+    QAction *Edit1;
+    QAction *Delete1;
+    QAction *Loadfromfile2;
+    TWin95Button *Win95Button1;
+    CoordinatesEdit *coords;
+    TWin95SpeedButton *ShowText;
+
+    QString Saveas; // the name the Browse dialog opens with; its title and filter are fixed
+
+    // The toggles from left to right, and the button of each.
+    static constexpr PageToggle kToggles[] = {PageToggle::hint1, PageToggle::border,
+                                              PageToggle::Frames, PageToggle::RetainPath,
+                                              PageToggle::ShowText};
+    static TWin95SpeedButton *TMainFrm::*toggleButton(PageToggle toggle);
+
     void loadDesign();
     void createFilePanel();
     void createNavigation();
@@ -123,7 +138,11 @@ private:
     void connectHandlers();
     void setTabOrder();
 
+    void addArea(const AreaGeometry &geometry);
+    void takeFieldEdits();
     void showColors();
+    void showSettings();
+    void loadPage(const QString &path);
     void takeLoadedPage(const QString &path, const PageMap &page);
     void showPicture(const QString &path);
     void showPictureWindow();
@@ -135,9 +154,8 @@ private:
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs;
     MapDocument m_map;
-    QString m_titleProposal = QStringLiteral("Navigation page"); // a loaded page's title
+    PageSettings m_shownSettings = m_map.settings(); // what the controls show
     AreaListModel *m_entries = nullptr;
-    PageChoice *m_pageChoice;
     PictureWindow *m_picture = nullptr;
 };
 

@@ -101,7 +101,7 @@ QImage picture(const char *name)
 }
 
 // An option toggle: alone in its own group, so each click flips it.
-TWin95SpeedButton *toggle(const char *name, const QString &hint, qint16 group, bool down,
+TWin95SpeedButton *toggle(const char *name, PageToggle which, qint16 group, bool down,
                           QWidget *parent)
 {
     auto *button = new TWin95SpeedButton(parent);
@@ -111,7 +111,7 @@ TWin95SpeedButton *toggle(const char *name, const QString &hint, qint16 group, b
     button->setDogEar(true);
     button->setGlyph(picture(name));
     button->setNumGlyphs(2);
-    button->setToolTip(hint);
+    button->setToolTip(toggleHint(which));
     button->setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was
     return button;
 }
@@ -180,31 +180,24 @@ void TMainFrm::createNavigation()
     Navig->setContextMenuPolicy(Qt::CustomContextMenu);
 
     Edit1 = new QAction(QStringLiteral("Edit"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
     Delete1 = new QAction(QStringLiteral("Delete"), this);
+    Delete1->setObjectName(QStringLiteral("Delete1"));
     Loadfromfile2 = new QAction(QStringLiteral("Load from file"), this);
+    Loadfromfile2->setObjectName(QStringLiteral("Loadfromfile2"));
 }
 
 void TMainFrm::createMainGroup()
 {
     GroupBox2 = place(groupBox(QStringLiteral("Main"), this), "GroupBox2", 320, 0, 169, 385);
-    const struct {
-        TWin95SpeedButton *TMainFrm::*member;
-        const char *name;
-        const char *hint;
-        int left;
-        bool down;
-    } toggles[] = {
-        {&TMainFrm::hint1, "hint1", "Statusbar Hint (JavaScript)", 8, true},
-        {&TMainFrm::border, "border", "Border on picture", 40, false},
-        {&TMainFrm::Frames, "Frames", "Uses frames", 72, false},
-        {&TMainFrm::RetainPath, "RetainPath", "Add path in body tag", 104, false},
-        {&TMainFrm::ShowText, "ShowText", "Links shown as text also", 136, true},
-    };
-    qint16 group = 0;
-    for (const auto &t : toggles)
-        this->*t.member = place(toggle(t.name, QString::fromLatin1(t.hint), ++group, t.down,
-                                       GroupBox2),
-                                t.name, t.left, 16, 27, 27);
+    const char *const names[] = {"hint1", "border", "Frames", "RetainPath", "ShowText"};
+    for (qint16 i = 0; i < qint16(std::size(kToggles)); ++i) {
+        const PageToggle which = kToggles[i];
+        this->*toggleButton(which) =
+            place(toggle(names[i], which, qint16(i + 1), m_map.settings().*toggleMember(which),
+                         GroupBox2),
+                  names[i], 8 + 32 * i, 16, 27, 27);
+    }
 
     Bevel1 = place(new TBevel(GroupBox2), "Bevel1", 8, 48, 153, 9);
     Go = place(pushButton(QStringLiteral("&Generate HTML-file"), "go", GroupBox2), "Go", 8, 64,
@@ -213,12 +206,14 @@ void TMainFrm::createMainGroup()
 
     Bevel2 = place(new TBevel(GroupBox2), "Bevel2", 8, 104, 153, 9);
     Label2 = place(label(QStringLiteral("Mapname:"), GroupBox2), "Label2", 8, 112, 50, 13);
-    MapName = named(place(answerEdit(QStringLiteral("Navigate"), GroupBox2), "MapName", 8, 128,
+    MapName = named(place(answerEdit(m_map.settings().mapName, GroupBox2), "MapName", 8, 128,
                           153, 20),
                     "Map name");
     Label3 = place(label(QStringLiteral("Save As:"), GroupBox2), "Label3", 8, 152, 43, 13);
     filename1 =
-        named(place(answerEdit(QString(), GroupBox2), "filename1", 8, 168, 129, 20), "Save as");
+        named(place(answerEdit(m_map.settings().outputFileName, GroupBox2), "filename1", 8, 168,
+                    129, 20),
+              "Save as");
     Win95Button2 = place(pushButton(QStringLiteral("..."), nullptr, GroupBox2), "Win95Button2",
                          136, 168, 25, 20);
     Win95Button2->setToolTip(QStringLiteral("Browse"));
@@ -240,6 +235,18 @@ void TMainFrm::createColourArea()
     alink = place(roleLabel("Active Link", clRed, Underline::Yes, GroupBox2), "alink", 16, 336,
                   53, 13);
     Selected = place(label(QStringLiteral("Text"), GroupBox2), "Selected", 8, 368, 21, 13);
+}
+
+TWin95SpeedButton *TMainFrm::*TMainFrm::toggleButton(PageToggle toggle)
+{
+    switch (toggle) {
+    case PageToggle::hint1: return &TMainFrm::hint1;
+    case PageToggle::border: return &TMainFrm::border;
+    case PageToggle::Frames: return &TMainFrm::Frames;
+    case PageToggle::RetainPath: return &TMainFrm::RetainPath;
+    case PageToggle::ShowText: break;
+    }
+    return &TMainFrm::ShowText;
 }
 
 void TMainFrm::setTabOrder()

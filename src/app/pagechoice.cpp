@@ -1,5 +1,7 @@
 #include "pagechoice.h"
 
+#include "map/mapdocument.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
@@ -14,49 +16,62 @@ const QString kHtml5 = QStringLiteral("html5");
 
 } // namespace
 
-PageChoice::PageChoice(QObject *parent) : QObject(parent)
+PageSettings rememberedPageSettings()
 {
-    const QSettings settings;
-    m_kind = settings.value(kKindKey).toString() == kHtml5 ? PageKind::Html5 : PageKind::Classic;
-    m_scale = settings.value(kScaleKey, false).toBool();
+    const QSettings stored;
+    PageSettings settings;
+    settings.kind =
+        stored.value(kKindKey).toString() == kHtml5 ? PageKind::Html5 : PageKind::Classic;
+    settings.scaleWithPicture = stored.value(kScaleKey, false).toBool();
+    return settings;
 }
 
-void PageChoice::set(PageKind kind, bool scaleWithPicture)
+void rememberPageKind(const MapDocument &document)
 {
-    if (kind == m_kind && scaleWithPicture == m_scale)
-        return;
-    m_kind = kind;
-    m_scale = scaleWithPicture;
-    QSettings settings;
-    settings.setValue(kKindKey, kind == PageKind::Html5 ? kHtml5 : QStringLiteral("classic"));
-    settings.setValue(kScaleKey, scaleWithPicture);
-    emit changed();
+    QObject::connect(&document, &MapDocument::settingsChanged, &document,
+                     [&document, kept = document.settings()]() mutable {
+        const PageSettings &settings = document.settings();
+        if (settings.kind == kept.kind && settings.scaleWithPicture == kept.scaleWithPicture)
+            return;
+        kept = settings;
+        QSettings stored;
+        stored.setValue(kKindKey, settings.kind == PageKind::Html5 ? kHtml5
+                                                                   : QStringLiteral("classic"));
+        stored.setValue(kScaleKey, settings.scaleWithPicture);
+    });
 }
 
-QMenu *PageChoice::createMenu(QWidget *parent)
+QMenu *createPageMenu(MapDocument &document, QWidget *parent)
 {
-    auto *menu = new QMenu(tr("&Page"), parent);
+    auto *menu = new QMenu(QObject::tr("&Page"), parent);
     auto *kinds = new QActionGroup(menu);
-    QAction *classic = menu->addAction(tr("&Classic page"));
-    QAction *html5 = menu->addAction(tr("&HTML5 page"));
+    QAction *classic = menu->addAction(QObject::tr("&Classic page"));
+    QAction *html5 = menu->addAction(QObject::tr("&HTML5 page"));
     for (QAction *action : {classic, html5}) {
         action->setCheckable(true);
         kinds->addAction(action);
     }
     menu->addSeparator();
-    QAction *scale = menu->addAction(tr("&Scale the map with the picture"));
+    QAction *scale = menu->addAction(QObject::tr("&Scale the map with the picture"));
     scale->setCheckable(true);
 
-    const auto show = [=, this] {
-        (m_kind == PageKind::Html5 ? html5 : classic)->setChecked(true);
-        scale->setChecked(m_scale);
-        scale->setEnabled(m_kind == PageKind::Html5); // a classic page does not scale
+    const auto show = [=, &document] {
+        const PageSettings &settings = document.settings();
+        (settings.kind == PageKind::Html5 ? html5 : classic)->setChecked(true);
+        scale->setChecked(settings.scaleWithPicture);
+        scale->setEnabled(settings.kind == PageKind::Html5); // a classic page does not scale
     };
     show();
-    connect(this, &PageChoice::changed, menu, show);
-    connect(classic, &QAction::triggered, this, [this] { set(PageKind::Classic, m_scale); });
-    connect(html5, &QAction::triggered, this, [this] { set(PageKind::Html5, m_scale); });
-    connect(scale, &QAction::toggled, this, [this](bool on) { set(m_kind, on); });
+    QObject::connect(&document, &MapDocument::settingsChanged, menu, show);
+    QObject::connect(classic, &QAction::triggered, menu, [&document] {
+        document.setPageKind(PageKind::Classic, document.settings().scaleWithPicture);
+    });
+    QObject::connect(html5, &QAction::triggered, menu, [&document] {
+        document.setPageKind(PageKind::Html5, document.settings().scaleWithPicture);
+    });
+    QObject::connect(scale, &QAction::triggered, menu, [&document](bool on) {
+        document.setPageKind(document.settings().kind, on);
+    });
     return menu;
 }
 

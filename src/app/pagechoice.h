@@ -1,36 +1,25 @@
 #pragma once
 
-#include "page/pageinput.h"
-
-#include <QObject>
+#include "map/pagesettings.h"
 
 class QMenu;
 class QWidget;
 
 namespace quillet {
 
-// Which kind of page Generate writes, remembered between runs: the classic page, or the
-// HTML5 page with or without a map that scales with the picture.
-class PageChoice : public QObject {
-    Q_OBJECT
-public:
-    explicit PageChoice(QObject *parent = nullptr);
+class MapDocument;
 
-    PageKind kind() const { return m_kind; }
-    bool scaleWithPicture() const { return m_scale; }
+// Which kind of page Generate writes is the document's, and is remembered between runs:
+// the classic page, or the HTML5 page with or without a map that scales with the picture.
 
-    void set(PageKind kind, bool scaleWithPicture);
+// A new map's settings, with the kind and scaling the last run left.
+PageSettings rememberedPageSettings();
 
-    // The "Page" menu: "Classic page", "HTML5 page" and "Scale the map with the picture",
-    // following this choice and changing it.
-    QMenu *createMenu(QWidget *parent);
+// From now on the document's kind and scaling are remembered whenever they change.
+void rememberPageKind(const MapDocument &document);
 
-signals:
-    void changed();
-
-private:
-    PageKind m_kind = PageKind::Classic;
-    bool m_scale = false;
-};
+// The "Page" menu: "Classic page", "HTML5 page" and "Scale the map with the picture",
+// following the document and changing it, each choice one undo step.
+QMenu *createPageMenu(MapDocument &document, QWidget *parent);
 
 } // namespace quillet

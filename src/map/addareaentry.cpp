@@ -25,17 +25,17 @@ AreaAnswers askAreaAnswers(const QString &coordinates, const AreaToggles &toggle
     if (toggles.showText) {
         answers.linkText =
             dialogs.prompt(u"Text link"_s, u"The text for this link on the bottom of the page"_s,
-                           answers.description.value_or(kNoneMarker.toString()));
+                           valueOrNone(answers.description));
     }
     return answers;
 }
 
 } // namespace
 
-AreaEntry addAreaEntry(const QString &coordinates, const AreaToggles &toggles,
+AreaEntry addAreaEntry(const AreaGeometry &geometry, const AreaToggles &toggles,
                        Dialogs &dialogs)
 {
-    return makeAreaEntry(coordinates, askAreaAnswers(coordinates, toggles, dialogs), toggles);
+    return {geometry, askAreaAnswers(geometry.coordinatesText(), toggles, dialogs), toggles};
 }
 
 } // namespace quillet

@@ -9,8 +9,8 @@ class Dialogs;
 // The Add command without its window. Asks, in order: the description (hint1 down,
 // proposing the coordinates text), the reference, the frame name (Frames down) and the
 // link text (ShowText down, proposing the description, or the none marker when that was
-// not asked). Then composes the entry to append.
-AreaEntry addAreaEntry(const QString &coordinates, const AreaToggles &toggles,
+// not asked). Gives the entry to append, typed or drawn alike.
+AreaEntry addAreaEntry(const AreaGeometry &geometry, const AreaToggles &toggles,
                        Dialogs &dialogs);
 
 } // namespace quillet

@@ -36,7 +36,7 @@ QVariant AreaListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !m_document.holds(index.row()))
         return {};
-    return m_document.at(index.row()).lines.displayLine;
+    return m_document.at(index.row()).geometry.coordinatesText();
 }
 
 } // namespace quillet

@@ -2,13 +2,12 @@
 
 namespace quillet {
 
-EntryPresenceCommand::EntryPresenceCommand(MapDocument &document, Direction direction,
-                                           int index, AreaEntry entry, Field field)
-    : MapCommand(document)
+EntryPresenceCommand::EntryPresenceCommand(MapDocument &document, const QString &text,
+                                           Direction direction, int index, AreaEntry entry)
+    : MapCommand(document, text)
     , m_direction(direction)
     , m_index(index)
     , m_entry(std::move(entry))
-    , m_field(std::move(field))
 {
 }
 
@@ -28,18 +27,17 @@ void EntryPresenceCommand::put(bool in)
         insert(m_index, m_entry);
     else
         remove(m_index);
-    if (m_field.set)
-        m_field.set(in ? m_field.whenIn : m_field.whenOut);
 }
 
-MoveEntryCommand::MoveEntryCommand(MapDocument &document, int index, const AreaRect &rect,
-                                   MapDocument::Gesture gesture)
-    : MapCommand(document)
+MoveEntryCommand::MoveEntryCommand(MapDocument &document, const QString &text, int index,
+                                   const AreaGeometry &geometry, MapDocument::Gesture gesture)
+    : MapCommand(document, text)
     , m_index(index)
     , m_before(document.at(index))
-    , m_after(withRect(m_before, rect))
+    , m_after(m_before)
     , m_gesture(gesture)
 {
+    m_after.geometry = geometry;
 }
 
 void MoveEntryCommand::redo()
@@ -66,8 +64,9 @@ bool MoveEntryCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-SetColorCommand::SetColorCommand(MapDocument &document, ColorRole role, ColorValue value)
-    : MapCommand(document)
+SetColorCommand::SetColorCommand(MapDocument &document, const QString &text, ColorRole role,
+                                 ColorValue value)
+    : MapCommand(document, text)
     , m_role(role)
     , m_before(document.colors().of(role))
     , m_after(value)
@@ -91,32 +90,46 @@ void SetColorCommand::apply(ColorValue value)
     assignColors(colors);
 }
 
-ReplaceMapCommand::ReplaceMapCommand(MapDocument &document, QList<AreaEntry> entries,
-                                     const PageColors &colors)
-    : MapCommand(document)
-    , m_beforeEntries(document.entries())
-    , m_beforeColors(document.colors())
-    , m_afterEntries(std::move(entries))
-    , m_afterColors(colors)
+SetSettingsCommand::SetSettingsCommand(MapDocument &document, const QString &text,
+                                       PageSettings settings)
+    : MapCommand(document, text), m_before(document.settings()), m_after(std::move(settings))
 {
 }
 
-void ReplaceMapCommand::redo()
+void SetSettingsCommand::redo()
 {
-    apply(m_afterEntries, m_afterColors);
+    assignSettings(m_after);
 }
 
-void ReplaceMapCommand::undo()
+void SetSettingsCommand::undo()
 {
-    apply(m_beforeEntries, m_beforeColors);
+    assignSettings(m_before);
 }
 
-void ReplaceMapCommand::apply(const QList<AreaEntry> &entries, const PageColors &colors)
+LoadCommand::LoadCommand(MapDocument &document, const QString &text, Page page)
+    : MapCommand(document, text)
+    , m_before{document.entries(), document.colors(), document.settings()}
+    , m_after(std::move(page))
 {
-    PageColors kept = colors;
+}
+
+void LoadCommand::redo()
+{
+    apply(m_after);
+}
+
+void LoadCommand::undo()
+{
+    apply(m_before);
+}
+
+void LoadCommand::apply(const Page &page)
+{
+    PageColors kept = page.colors;
     kept.chosen = document().colors().chosen;
-    reset(entries);
+    reset(page.entries);
     assignColors(kept);
+    assignSettings(page.settings);
 }
 
 } // namespace quillet

@@ -4,38 +4,37 @@
 
 #include <QUndoCommand>
 
-// The undo steps of the map, one class per kind of change. Only MapDocument makes them.
+// The undo steps of the map, one class per kind of change. Only MapDocument makes them;
+// each is given the text that names it in the Undo and Redo items.
 
 namespace quillet {
 
 class MapCommand : public QUndoCommand {
 protected:
-    explicit MapCommand(MapDocument &document) : m_document(document) {}
+    MapCommand(MapDocument &document, const QString &text) : m_document(document)
+    {
+        setText(text);
+    }
 
     void insert(int index, const AreaEntry &entry) { m_document.insert(index, entry); }
     void remove(int index) { m_document.remove(index); }
     void replace(int index, const AreaEntry &entry) { m_document.replace(index, entry); }
     void reset(const QList<AreaEntry> &entries) { m_document.reset(entries); }
     void assignColors(const PageColors &colors) { m_document.assignColors(colors); }
+    void assignSettings(const PageSettings &settings) { m_document.assignSettings(settings); }
     const MapDocument &document() const { return m_document; }
 
 private:
     MapDocument &m_document;
 };
 
-// An entry put in at index (Add), or taken out of it (Delete, Edit), with the coordinates
-// field shown what belongs to each side.
+// An entry put in at index (Add), or taken out of it (Delete).
 class EntryPresenceCommand : public MapCommand {
 public:
     enum class Direction { Insert, Remove };
-    struct Field {
-        QString whenIn;  // field text while the entry is in the map
-        QString whenOut; // and while it is out
-        std::function<void(const QString &)> set;
-    };
 
-    EntryPresenceCommand(MapDocument &document, Direction direction, int index,
-                         AreaEntry entry, Field field = {});
+    EntryPresenceCommand(MapDocument &document, const QString &text, Direction direction,
+                         int index, AreaEntry entry);
 
     void redo() override;
     void undo() override;
@@ -46,14 +45,13 @@ private:
     Direction m_direction;
     int m_index;
     AreaEntry m_entry;
-    Field m_field;
 };
 
 // An entry moved or resized; nudges of one entry in a row merge into one step.
 class MoveEntryCommand : public MapCommand {
 public:
-    MoveEntryCommand(MapDocument &document, int index, const AreaRect &rect,
-                     MapDocument::Gesture gesture);
+    MoveEntryCommand(MapDocument &document, const QString &text, int index,
+                     const AreaGeometry &geometry, MapDocument::Gesture gesture);
 
     void redo() override;
     void undo() override;
@@ -70,7 +68,8 @@ private:
 // One role's colour changed.
 class SetColorCommand : public MapCommand {
 public:
-    SetColorCommand(MapDocument &document, ColorRole role, ColorValue value);
+    SetColorCommand(MapDocument &document, const QString &text, ColorRole role,
+                    ColorValue value);
 
     void redo() override;
     void undo() override;
@@ -83,21 +82,38 @@ private:
     ColorValue m_after;
 };
 
-// The whole map replaced; the chosen role stays what it is at each turn.
-class ReplaceMapCommand : public MapCommand {
+// The page's settings changed: a toggle, a name or the kind of page.
+class SetSettingsCommand : public MapCommand {
 public:
-    ReplaceMapCommand(MapDocument &document, QList<AreaEntry> entries, const PageColors &colors);
+    SetSettingsCommand(MapDocument &document, const QString &text, PageSettings settings);
 
     void redo() override;
     void undo() override;
 
 private:
-    void apply(const QList<AreaEntry> &entries, const PageColors &colors);
+    PageSettings m_before;
+    PageSettings m_after;
+};
 
-    QList<AreaEntry> m_beforeEntries;
-    PageColors m_beforeColors;
-    QList<AreaEntry> m_afterEntries;
-    PageColors m_afterColors;
+// The whole map and its page replaced; the chosen role stays what it is at each turn.
+class LoadCommand : public MapCommand {
+public:
+    struct Page {
+        QList<AreaEntry> entries;
+        PageColors colors;
+        PageSettings settings;
+    };
+
+    LoadCommand(MapDocument &document, const QString &text, Page page);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(const Page &page);
+
+    Page m_before;
+    Page m_after;
 };
 
 } // namespace quillet

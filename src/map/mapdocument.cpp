@@ -2,54 +2,116 @@
 
 #include "mapcommands.h"
 
-#include "platform/error.h"
+#include "platform/gridcolors.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
 
-MapDocument::MapDocument(QObject *parent) : QObject(parent) {}
+namespace {
+
+QString areaStep(const QString &verb, int index)
+{
+    return u"%1 area %2"_s.arg(verb).arg(index + 1);
+}
+
+QString onOff(bool on)
+{
+    return on ? u" on"_s : u" off"_s;
+}
+
+// "Visited link colour Navy": the role, and the colour by its name.
+QString colorStep(ColorRole role, ColorValue value)
+{
+    static const char16_t *const roles[] = {u"Text", u"Link", u"Visited link", u"Active link",
+                                            u"Background"};
+    QString text = QString::fromUtf16(roles[int(role)]) + u" colour"_s;
+    const auto found = std::find(kGridColors.begin(), kGridColors.end(), value);
+    if (found != kGridColors.end()) {
+        QString name = QString::fromUtf16(kGridColorNames[found - kGridColors.begin()]);
+        name[0] = name[0].toUpper();
+        text += u' ' + name;
+    }
+    return text;
+}
+
+} // namespace
+
+MapDocument::MapDocument(const PageSettings &settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
+{
+}
 
 void MapDocument::addEntry(const AreaEntry &entry)
 {
-    m_undo.push(new EntryPresenceCommand(*this, EntryPresenceCommand::Direction::Insert,
-                                         count(), entry));
+    m_undo.push(new EntryPresenceCommand(*this, areaStep(u"Add"_s, count()),
+                                         EntryPresenceCommand::Direction::Insert, count(),
+                                         entry));
 }
 
 void MapDocument::deleteEntry(int index)
 {
     if (!holds(index))
         return;
-    m_undo.push(new EntryPresenceCommand(*this, EntryPresenceCommand::Direction::Remove, index,
+    m_undo.push(new EntryPresenceCommand(*this, areaStep(u"Delete"_s, index),
+                                         EntryPresenceCommand::Direction::Remove, index,
                                          at(index)));
 }
 
-void MapDocument::takeBackEntry(int index, const QString &fieldBefore,
-                                std::function<void(const QString &)> setField)
+void MapDocument::moveEntry(int index, const AreaGeometry &geometry, Gesture gesture)
 {
-    if (!holds(index))
-        throw Error(QStringLiteral("List index out of bounds"));
-    const AreaEntry &entry = at(index);
-    m_undo.push(new EntryPresenceCommand(*this, EntryPresenceCommand::Direction::Remove, index,
-                                         entry,
-                                         {fieldBefore, entry.coordinates, std::move(setField)}));
-}
-
-void MapDocument::moveEntry(int index, const AreaRect &rect, Gesture gesture)
-{
-    if (at(index).rect == rect)
+    if (at(index).geometry == geometry)
         return;
-    m_undo.push(new MoveEntryCommand(*this, index, rect, gesture));
+    m_undo.push(new MoveEntryCommand(*this, areaStep(u"Move"_s, index), index, geometry,
+                                     gesture));
 }
 
 void MapDocument::setColor(ColorRole role, ColorValue value)
 {
     if (m_colors.of(role) == value)
         return;
-    m_undo.push(new SetColorCommand(*this, role, value));
+    m_undo.push(new SetColorCommand(*this, colorStep(role, value), role, value));
 }
 
-void MapDocument::replaceAll(const QList<AreaEntry> &entries, const PageColors &colors)
+void MapDocument::setToggle(PageToggle toggle, bool down)
 {
-    m_undo.push(new ReplaceMapCommand(*this, entries, colors));
+    PageSettings settings = m_settings;
+    settings.*toggleMember(toggle) = down;
+    changeSettings(settings, toggleHint(toggle) + onOff(down));
+}
+
+void MapDocument::setMapName(const QString &name)
+{
+    PageSettings settings = m_settings;
+    settings.mapName = name;
+    changeSettings(settings, u"Map name "_s + name);
+}
+
+void MapDocument::setOutputFileName(const QString &name)
+{
+    PageSettings settings = m_settings;
+    settings.outputFileName = name;
+    changeSettings(settings, u"Save as "_s + name);
+}
+
+void MapDocument::setPageKind(PageKind kind, bool scaleWithPicture)
+{
+    PageSettings settings = m_settings;
+    settings.kind = kind;
+    settings.scaleWithPicture = scaleWithPicture;
+    changeSettings(settings, kind != m_settings.kind
+                                 ? pageKindName(kind)
+                                 : u"Scale the map with the picture"_s + onOff(scaleWithPicture));
+}
+
+void MapDocument::load(const QList<AreaEntry> &entries, const PageColors &colors,
+                       const PageSettings &settings, const QString &fileName)
+{
+    m_undo.push(new LoadCommand(*this, u"Load "_s + fileNameOfPath(fileName),
+                                {entries, colors, settings}));
 }
 
 void MapDocument::chooseRole(ColorRole role)
@@ -58,6 +120,13 @@ void MapDocument::chooseRole(ColorRole role)
         return;
     m_colors.chosen = role;
     emit colorsChanged();
+}
+
+void MapDocument::changeSettings(const PageSettings &settings, const QString &text)
+{
+    if (settings == m_settings)
+        return;
+    m_undo.push(new SetSettingsCommand(*this, text, settings));
 }
 
 void MapDocument::insert(int index, const AreaEntry &entry)
@@ -90,6 +159,14 @@ void MapDocument::assignColors(const PageColors &colors)
         return;
     m_colors = colors;
     emit colorsChanged();
+}
+
+void MapDocument::assignSettings(const PageSettings &settings)
+{
+    if (m_settings == settings)
+        return;
+    m_settings = settings;
+    emit settingsChanged();
 }
 
 } // namespace quillet

@@ -2,30 +2,32 @@
 
 #include "areaentry.h"
 #include "pagecolors.h"
+#include "pagesettings.h"
 
 #include <QList>
 #include <QObject>
 #include <QUndoStack>
 
-#include <functional>
-
 namespace quillet {
 
 class MapCommand;
 
-// The map the user builds: its ordered area entries and the page colours. Every view
-// (the entry list, the picture window) follows its signals and every reader (Generate)
-// reads it; nothing else keeps a copy. Each edit below is one step on the undo stack, whose
-// clean state means "in the page that Generate wrote last".
+// The map the user builds and everything of the page it is written into: the ordered area
+// entries, the page colours and the page's settings. Every view (the main window's
+// controls, the entry list, the picture window) follows its signals and every reader
+// (Generate) reads it; nothing else keeps a copy. Each edit below is one step on the undo
+// stack, named by its text, whose clean state means "in the page that Generate wrote last".
 class MapDocument : public QObject {
     Q_OBJECT
 public:
-    explicit MapDocument(QObject *parent = nullptr);
+    // A new map, with no entries, the page's colours as at start and these settings.
+    explicit MapDocument(const PageSettings &settings = {}, QObject *parent = nullptr);
 
     int count() const { return int(m_entries.size()); }
     const AreaEntry &at(int index) const { return m_entries.at(index); }
     const QList<AreaEntry> &entries() const { return m_entries; }
     const PageColors &colors() const { return m_colors; }
+    const PageSettings &settings() const { return m_settings; }
 
     QUndoStack &undoStack() { return m_undo; }
 
@@ -35,19 +37,18 @@ public:
     void addEntry(const AreaEntry &entry);
     // An index outside the map (no entry selected) changes nothing.
     void deleteEntry(int index);
-    // Takes the entry out of the map so that its rectangle can be added again; setField
-    // shows the entry's coordinates in the coordinates field on doing, and what the field
-    // held before on undoing. An index outside the map fails with Error "List index out of
-    // bounds", as reading a list outside its lines does.
-    void takeBackEntry(int index, const QString &fieldBefore,
-                       std::function<void(const QString &)> setField);
-    // Moves or resizes an entry, which is composed again from its own answers. Nudges of
-    // one entry in a row merge into one step; a drag is one step of its own.
+    // Moves or resizes an entry. Nudges of one entry in a row merge into one step; a drag
+    // is one step of its own.
     enum class Gesture { Drag, Nudge };
-    void moveEntry(int index, const AreaRect &rect, Gesture gesture);
+    void moveEntry(int index, const AreaGeometry &geometry, Gesture gesture);
     void setColor(ColorRole role, ColorValue value);
-    // The whole map at once, as a page read back gives it.
-    void replaceAll(const QList<AreaEntry> &entries, const PageColors &colors);
+    void setToggle(PageToggle toggle, bool down);
+    void setMapName(const QString &name);
+    void setOutputFileName(const QString &name);
+    void setPageKind(PageKind kind, bool scaleWithPicture);
+    // The whole map and its page at once, as a page read from fileName gives it.
+    void load(const QList<AreaEntry> &entries, const PageColors &colors,
+              const PageSettings &settings, const QString &fileName);
 
     // Which role the next pick sets: a setting, not part of the undo history.
     void chooseRole(ColorRole role);
@@ -58,18 +59,23 @@ signals:
     void entryChanged(int index);
     void entriesReset();
     void colorsChanged();
+    void settingsChanged();
 
 private:
     friend class MapCommand;
+
+    void changeSettings(const PageSettings &settings, const QString &text);
 
     void insert(int index, const AreaEntry &entry);
     void remove(int index);
     void replace(int index, const AreaEntry &entry);
     void reset(const QList<AreaEntry> &entries);
     void assignColors(const PageColors &colors);
+    void assignSettings(const PageSettings &settings);
 
     QList<AreaEntry> m_entries;
     PageColors m_colors;
+    PageSettings m_settings;
     QUndoStack m_undo;
 };
 

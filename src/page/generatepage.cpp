@@ -2,6 +2,7 @@
 
 #include "html5page.h"
 #include "pageassembly.h"
+#include "saving/restoreoffer.h"
 #include "saving/savepage.h"
 #include "platform/dialogs.h"
 
@@ -30,6 +31,7 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.information(QStringLiteral("You must specify a filename!"));
         return {.written = false, .focusOnFileName = true};
     }
+    offerPageCopy(input.outputFileName, dialogs);
     if (fileExists(input.outputFileName)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {

@@ -11,8 +11,9 @@ struct GenerateResult {
     bool focusOnFileName = false; // the refusal concerns the output file name
 };
 
-// The Generate command without its window. Checks the picture and the output name, asks
-// before replacing an existing file, asks for the title and the centring, then assembles
+// The Generate command without its window. Checks the picture and the output name, offers
+// back the copy an interrupted save left of the page (see offerPageCopy), asks before
+// replacing an existing file, asks for the title and the centring, then assembles
 // the page of the input's kind and saves it. A refusal writes nothing and asks nothing
 // further. Saving throws Error when the file cannot be created or written (see savePage);
 // no result comes back then.

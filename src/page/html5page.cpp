@@ -46,7 +46,7 @@ QString areaName(const AreaEntry &entry)
     if (const auto description = naming(entry.answers.description))
         return *description;
     const QString reference = entry.answers.reference.value_or(QString());
-    return isBlank(reference) ? entry.coordinates : reference;
+    return isBlank(reference) ? entry.geometry.coordinatesText() : reference;
 }
 
 // The map's name as HTML takes it: not empty and without ASCII white space, each of which
@@ -133,16 +133,19 @@ QString imageLine(const PageInput &input, const QString &mapName, const QString 
            + (options.scaleWithPicture ? u"; max-width: 100%; height: auto\">"_s : u"\">"_s);
 }
 
+// An area that links nowhere says so and has no alt text, which HTML gives only to links.
 QString areaLine(const AreaEntry &entry, const AreaRect &typed)
 {
     const QString name = areaName(entry);
     const AreaRect rect = orderedRect(typed);
-    return u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
-               .arg(rect.top)
-               .arg(rect.right)
-               .arg(rect.bottom)
-           + linkAttributes(entry) + attribute("alt"_L1, name) + attribute("title"_L1, name)
-           + u'>';
+    const QString line = u"<area shape=\"rect\" coords=\"%1,%2,%3,%4\""_s.arg(rect.left)
+                             .arg(rect.top)
+                             .arg(rect.right)
+                             .arg(rect.bottom);
+    if (entry.answers.noLink)
+        return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
+    return line + linkAttributes(entry) + attribute("alt"_L1, name)
+           + attribute("title"_L1, name) + u'>';
 }
 
 QString textLinkLine(const AreaEntry &entry)
@@ -163,7 +166,10 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
     const QString pictureName = fileNameOfPath(input.picturePath);
     const QString title = isBlank(answers.title) ? pictureName : answers.title;
     const QString alt = naming(typedMapName).value_or(pictureName);
-    const bool textLinks = input.showText && !input.entries.isEmpty();
+    const bool textLinks =
+        input.showText && std::ranges::any_of(input.entries, [](const AreaEntry &entry) {
+            return !entry.answers.noLink;
+        });
     QStringList page = {
         u"<!DOCTYPE html>"_s,
         u"<html lang=\""_s + escapeAttributeText(options.lang.isEmpty() ? u"en"_s : options.lang)
@@ -177,14 +183,16 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
          << imageLine(input, mapName, alt, options)
          << u"<map"_s + attribute("name"_L1, mapName) + u'>';
     for (const AreaEntry &entry : input.entries) {
-        if (entry.rect)
-            page << areaLine(entry, *entry.rect);
+        if (const auto &rect = entry.geometry.rect())
+            page << areaLine(entry, *rect);
     }
     page << u"</map>"_s;
     if (textLinks) {
         page << u"<nav>"_s << u"<ul>"_s;
-        for (const AreaEntry &entry : input.entries)
-            page << textLinkLine(entry);
+        for (const AreaEntry &entry : input.entries) {
+            if (!entry.answers.noLink)
+                page << textLinkLine(entry);
+        }
         page << u"</ul>"_s << u"</nav>"_s;
     }
     if (options.scaleWithPicture)

@@ -1,5 +1,6 @@
 #include "pageassembly.h"
 
+#include "classicarea.h"
 #include "colornames.h"
 #include "pagevalues.h"
 #include "statusbarscript.h"
@@ -74,15 +75,16 @@ QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
     page << script << imageLine(input, map)
          << u"<MAP NAME=\""_s + escapeAttribute(map.elementName) + u"\">"_s;
     for (const AreaEntry &entry : input.entries)
-        page << entry.lines.areaLine;
+        page << classicAreaLine(entry);
     page << u"</MAP>"_s;
     if (input.showText) {
         page << u"<br><p>"_s;
         bool first = true;
         for (const AreaEntry &entry : input.entries) {
-            if (!entry.lines.textLink)
+            const std::optional<QString> link = classicTextLink(entry);
+            if (!link)
                 continue;
-            page << (first ? *entry.lines.textLink : u" - "_s + *entry.lines.textLink);
+            page << (first ? *link : u" - "_s + *link);
             first = false;
         }
     }

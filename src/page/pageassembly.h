@@ -6,8 +6,8 @@
 
 namespace quillet {
 
-// The lines of the classic page, in order. Area lines and text links go in as the entries
-// composed them; the title too, but for its line breaks, which become blanks; the picture
+// The lines of the classic page, in order, each entry written as classicarea.h says; the
+// title goes in as typed, but for its line breaks, which become blanks; the picture
 // source is written as a URL that reaches the file, and it and the map names are escaped
 // for their attributes. A page that holds any
 // character outside ASCII names UTF-8 in its head.

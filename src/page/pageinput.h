@@ -2,6 +2,7 @@
 
 #include "map/areaentry.h"
 #include "map/pagecolors.h"
+#include "map/pagesettings.h"
 
 #include <QList>
 #include <QSize>
@@ -11,9 +12,6 @@
 
 namespace quillet {
 
-// The kinds of page Generate writes: the classic page, or a valid HTML5 one.
-enum class PageKind { Classic, Html5 };
-
 // What an HTML5 page needs beyond the map and the answers.
 struct Html5Options {
     QString lang;                      // BCP 47 (see pageLanguage); empty is written as "en"
@@ -21,7 +19,8 @@ struct Html5Options {
     bool scaleWithPicture = false;     // the picture shrinks to the window, the map with it
 };
 
-// What a page is made of, as the window and the map hold it when Generate runs.
+// What a page is made of, as the map document holds it when Generate runs (see
+// pageInputOf).
 struct PageInput {
     QString picturePath;    // the selected picture's full path; empty when none
     QString outputFileName; // as typed

@@ -1,27 +1,29 @@
 #include "statusbarscript.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quillet {
 
 QStringList statusBarScript()
 {
     return {
-        QStringLiteral("<script Language=\"JavaScript\">"),
-        QStringLiteral("<!--"),
-        QStringLiteral("timeid=null;"),
+        u"<script Language=\"JavaScript\">"_s,
+        u"<!--"_s,
+        u"timeid=null;"_s,
         QString(),
-        QStringLiteral("function writeit(txt){"),
-        QStringLiteral("window.status=txt;"),
-        QStringLiteral("clearTimeout(timeid);"),
-        QStringLiteral("}"),
-        QStringLiteral("function Clear(){"),
-        QStringLiteral("timeid = setTimeout('Now()', 500);"),
-        QStringLiteral("}"),
+        u"function "_s + kShowStatusFunction + u"(txt){"_s,
+        u"window.status=txt;"_s,
+        u"clearTimeout(timeid);"_s,
+        u"}"_s,
+        u"function "_s + kClearStatusFunction + u"(){"_s,
+        u"timeid = setTimeout('Now()', 500);"_s,
+        u"}"_s,
         QString(),
-        QStringLiteral("function Now(){"),
-        QStringLiteral("window.status=\"\";"),
-        QStringLiteral("}"),
-        QStringLiteral("//-->"),
-        QStringLiteral("</SCRIPT>"),
+        u"function Now(){"_s,
+        u"window.status=\"\";"_s,
+        u"}"_s,
+        u"//-->"_s,
+        u"</SCRIPT>"_s,
     };
 }
 

@@ -12,12 +12,12 @@
 
 namespace quillet {
 
-// The shape of an area, as a browser takes its SHAPE.
-enum class AreaShape { Rectangle, Circle, Polygon, Default };
+// The shape keyword of an area, as a browser takes its SHAPE.
+enum class ShapeKeyword { Rectangle, Circle, Polygon, Default };
 
 // One area of the map, as the page has it.
 struct ReadArea {
-    AreaShape shape = AreaShape::Rectangle;
+    ShapeKeyword shape = ShapeKeyword::Rectangle;
     QString coordinates;   // COORDS as written, its entities decoded
     QList<double> numbers; // COORDS read as a browser reads a list of numbers
     std::optional<QString> href; // none: the area links nowhere, with NOHREF or without

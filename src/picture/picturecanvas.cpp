@@ -27,6 +27,9 @@ namespace {
 // How near a handle a press must be, in view pixels, to take it.
 constexpr double kHandleReach = 5;
 
+// The room kept around the selected areas when zooming brings them into view, in view pixels.
+constexpr int kSelectionMargin = 16;
+
 // Stacking on the scene: the picture, its shade beyond the page's coordinates, the areas,
 // the selected area, the shape being drawn.
 constexpr double kShadeLayer = 1;
@@ -152,12 +155,20 @@ void PictureCanvas::replaceImage(QImage image)
     m_picture->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
-// A new picture shows whole, but never magnified. Until the canvas is on screen its
-// viewport has no size to fit in, so a picture given before waits for the first show.
+// A new picture shows whole, but never magnified, and follows the window's size until it is
+// zoomed. Until the canvas is on screen its viewport has no size to fit in, so a picture
+// given before waits for the first show.
 void PictureCanvas::showWholeOrActualSize()
 {
     m_placed = true;
-    zoomAt(std::min(1.0, fitZoom(m_pictureSize, viewport()->size())), {});
+    m_fitLimit = 1.0;
+    showFit();
+}
+
+void PictureCanvas::showFit()
+{
+    applyZoom(std::min(*m_fitLimit, fitZoom(sceneRect().size().toSize(), viewport()->size())), {});
+    centerOn(sceneRect().center());
 }
 
 void PictureCanvas::showEvent(QShowEvent *event)
@@ -167,35 +178,64 @@ void PictureCanvas::showEvent(QShowEvent *event)
         showWholeOrActualSize();
 }
 
+void PictureCanvas::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_placed && m_fitLimit)
+        showFit();
+}
+
 void PictureCanvas::zoomAt(double zoom, const QPoint &viewPoint)
 {
+    m_fitLimit.reset();
+    applyZoom(zoom, viewPoint);
+}
+
+void PictureCanvas::applyZoom(double zoom, const QPoint &viewPoint)
+{
     const QPointF fixed = mapToScene(viewPoint);
+    const double before = m_zoom;
     m_zoom = clampedZoom(zoom);
     setTransform(QTransform::fromScale(m_zoom, m_zoom));
     const QPointF drift = viewAt(fixed, m_zoom, mapToScene(QPoint())) - QPointF(viewPoint);
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(drift.x()));
     verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(drift.y()));
+    if (m_zoom != before)
+        emit zoomChanged(m_zoom);
 }
 
 void PictureCanvas::zoomIn()
 {
-    zoomAt(zoomedIn(m_zoom), viewport()->rect().center());
+    zoomKeepingTheSelection(zoomedIn(m_zoom));
 }
 
 void PictureCanvas::zoomOut()
 {
-    zoomAt(zoomedOut(m_zoom), viewport()->rect().center());
+    zoomKeepingTheSelection(zoomedOut(m_zoom));
 }
 
 void PictureCanvas::showActualSize()
 {
-    zoomAt(1.0, viewport()->rect().center());
+    zoomKeepingTheSelection(1.0);
+}
+
+// Zooming from the keyboard or the menu centres on the selected areas and keeps them in view;
+// without a selection it keeps the middle of the view.
+void PictureCanvas::zoomKeepingTheSelection(double zoom)
+{
+    QRectF selected;
+    for (int row : selectedEntries())
+        selected |= sceneRectOf(*m_document.at(row).geometry.rect());
+    zoomAt(zoom, selected.isEmpty() ? viewport()->rect().center()
+                                    : mapFromScene(selected.center()));
+    if (!selected.isEmpty())
+        ensureVisible(selected, kSelectionMargin, kSelectionMargin);
 }
 
 void PictureCanvas::fitToWindow()
 {
-    zoomAt(fitZoom(sceneRect().size().toSize(), viewport()->size()), {});
-    centerOn(sceneRect().center());
+    m_fitLimit = kMaxZoom;
+    showFit();
 }
 
 void PictureCanvas::setTool(DrawingTool tool)
@@ -608,7 +648,7 @@ void PictureCanvas::showSelection()
     QString overlap;
     if (selected.size() == 1) {
         const int row = selected.first();
-        label = areaLabel(row + 1, *m_document.at(row).rect);
+        label = areaLabel(row + 1, *m_document.at(row).geometry.rect());
         if (const auto over = firstAreaOver(shapesUpTo(row), row))
             overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
     } else if (selected.size() > 1) {
@@ -673,7 +713,7 @@ QPoint PictureCanvas::pixelOf(const QPoint &viewPoint) const
 
 std::optional<AreaShape> PictureCanvas::shapeOfEntry(int index) const
 {
-    const std::optional<AreaRect> &rect = m_document.at(index).rect;
+    const std::optional<AreaRect> &rect = m_document.at(index).geometry.rect();
     if (!rect)
         return {};
     return *rect;
@@ -690,7 +730,7 @@ QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
 
 void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)
 {
-    m_document.moveEntry(index, std::get<AreaRect>(shape), gesture);
+    m_document.moveEntry(index, AreaGeometry(std::get<AreaRect>(shape)), gesture);
 }
 
 // The rectangle from the press to the pixel, within the picture: a band, or one drawn.

@@ -45,9 +45,12 @@ public:
     double zoom() const { return m_zoom; }
     // The zoom keeping the picture point under the view point where it is.
     void zoomAt(double zoom, const QPoint &viewPoint);
+    // One step in or out, or the actual size, keeping the selected areas in view.
     void zoomIn();
     void zoomOut();
     void showActualSize();
+    // The whole picture as large as the view allows, following the view's size until it is
+    // zoomed otherwise.
     void fitToWindow();
 
     void setTool(DrawingTool tool);
@@ -66,6 +69,7 @@ signals:
     void pointerMoved(const QPoint &pixel);
     void pointerLeft();
     void selectedAreaChanged(const QString &label);
+    void zoomChanged(double zoom);
     // What lies over the area selected alone: "Area 3 lies partly under area 1", or nothing.
     void overlapChanged(const QString &text);
     // How many areas reach past the picture's edges, when the picture or the map changes.
@@ -78,6 +82,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -130,6 +135,9 @@ private:
     QPoint moveDelta(const QList<int> &rows, const QPoint &wanted) const;
     void cancelPress();
     void showWholeOrActualSize();
+    void showFit();
+    void applyZoom(double zoom, const QPoint &viewPoint);
+    void zoomKeepingTheSelection(double zoom);
 
     MapDocument &m_document;
     QItemSelectionModel &m_selection;
@@ -145,6 +153,7 @@ private:
     QList<AreaItem *> m_highlighted;
     QSize m_pictureSize;
     double m_zoom = 1.0;
+    std::optional<double> m_fitLimit; // while the view fits the picture, the most it magnifies
     bool m_placed = false; // whether the picture has had its first zoom on screen
     std::optional<Press> m_press;
     std::optional<ChosenPoint> m_chosen;

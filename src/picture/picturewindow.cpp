@@ -7,6 +7,7 @@
 #include "picturecanvas.h"
 #include "picturefile.h"
 #include "pictureloader.h"
+#include "zoomtext.h"
 
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
@@ -97,6 +98,12 @@ void PictureWindow::createMenus()
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+    view->addSeparator();
+    // Says the zoom, as the status bar does; it is no command.
+    QAction *zoom = view->addAction(zoomText(m_canvas->zoom()));
+    zoom->setEnabled(false);
+    connect(m_canvas, &PictureCanvas::zoomChanged, zoom,
+            [zoom](double value) { zoom->setText(zoomText(value)); });
 }
 
 void PictureWindow::addAreaActions(AreaActions &actions)
@@ -126,6 +133,12 @@ void PictureWindow::createStatusBar()
     statusBar()->addWidget(overlap, 1);
     statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
+    auto *zoom = new QLabel(zoomText(m_canvas->zoom()));
+    zoom->setObjectName(QStringLiteral("zoom"));
+    zoom->setAccessibleName(tr("Zoom"));
+    statusBar()->addPermanentWidget(zoom);
+    connect(m_canvas, &PictureCanvas::zoomChanged, zoom,
+            [zoom](double value) { zoom->setText(zoomText(value)); });
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
@@ -181,9 +194,8 @@ void PictureWindow::showPointer(const QPoint &pixel)
                            : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
 }
 
-void PictureWindow::placeBeside(const QRect &mainFrame, const QRect &screen)
+void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen)
 {
-    const QSize chrome = frameSize() - size(); // nothing until a window manager frames it
     const QRect frame =
         besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
     resize(frame.size() - chrome);

@@ -45,8 +45,10 @@ public:
     void placeBoxBeside(QWidget &box, const AreaRect &area, const QRect &listLine) const;
 
     // Moves and sizes this window to stand beside the main window's frame on that screen,
-    // as large as it likes to be where the room allows.
-    void placeBeside(const QRect &mainFrame, const QRect &screen);
+    // as large as it likes to be where the room allows. chrome is what a frame adds to a
+    // window's size: this window has none until it is first shown and framed, so it is
+    // the main window's, framed by the same window manager.
+    void placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen);
 
 signals:
     // A rectangle drawn on the picture, in picture pixels, for the main window to add.

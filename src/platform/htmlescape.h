@@ -7,10 +7,11 @@ namespace quillet {
 
 // Text for one line of a page. A page line never holds a line break of its own: each text
 // below comes out without CR or LF, whatever it was given. Nor does it hold a NUL, which a
-// browser reads as U+FFFD: each text below writes U+FFFD for it (a URL, its UTF-8 bytes).
+// browser reads as U+FFFD: each text below but blankLineBreaks writes U+FFFD for it (a URL,
+// the %XX escapes of its UTF-8 bytes).
 
-// Element content, such as the title or a link text: each CR LF, CR or LF becomes one
-// blank. Everything else stays as typed, markup included, since markup there may be meant.
+// Each CR LF, CR or LF becomes one blank. Everything else stays as typed, markup included,
+// since markup there may be meant.
 QString blankLineBreaks(QStringView text);
 
 // A value for a double-quoted HTML attribute, read back by a browser exactly as given:
@@ -28,8 +29,8 @@ QString escapeScriptStringInAttribute(const QString &text);
 QString elementText(QStringView text);
 
 // Text that a page shows exactly as typed, such as an HTML5 title or link text: as
-// elementText, then &, < and > become &amp;, &lt; and &gt;
-// so that nothing typed can open a tag.
+// elementText, then &, < and > become &amp;, &lt; and &gt; so that nothing typed can open
+// a tag.
 QString escapeText(QStringView text);
 
 // A value for a double-quoted attribute of an HTML5 page: as escapeAttribute, and < and >

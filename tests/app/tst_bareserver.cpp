@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platformui/qtdialogs.h"
+#include "mainfrmcontrols.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <functional>
 
 using namespace quillet;
+using quillet::test::ui;
 
 namespace {
 
@@ -190,13 +192,13 @@ void TestBareServer::theKeyboardComesBackAfterABox()
 {
     QFETCH(Ask, ask);
 
-    m_frm->MapName->setFocus();
+    ui(*m_frm).MapName->setFocus();
     QCOMPARE(keyboardFocus(), xcb_window_t(m_frm->winId()));
     QtDialogs dialogs(m_frm.get());
     askAndClose(dialogs, ask, [](QWidget &) {});
     QCOMPARE(keyboardFocus(), xcb_window_t(m_frm->winId()));
     QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
-    QCOMPARE(QApplication::focusWidget(), m_frm->MapName);
+    QCOMPARE(QApplication::focusWidget(), ui(*m_frm).MapName);
 }
 
 QTEST_MAIN(TestBareServer)

@@ -6,6 +6,7 @@
 #include "colours/rolelabel.h"
 #include "colours/shape.h"
 #include "platform/gridcolors.h"
+#include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::ui;
 using quillet::test::ScriptedDialogs;
 
 namespace {
@@ -29,14 +31,14 @@ struct Window {
 
     void clickCell(int cell, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(frm.ColorGrid1, button, {}, cellCentre(cell));
+        QTest::mouseClick(ui(frm).ColorGrid1, button, {}, cellCentre(cell));
     }
 
     // The five roles as the page will name them: text, link, visited, active, background.
     QList<ColorValue> roles() const
     {
-        return {frm.text->fontColor(), frm.link->fontColor(), frm.vlink->fontColor(),
-                frm.alink->fontColor(), frm.bgcolor->brushColor()};
+        return {ui(frm).text->fontColor(), ui(frm).link->fontColor(), ui(frm).vlink->fontColor(),
+                ui(frm).alink->fontColor(), ui(frm).bgcolor->brushColor()};
     }
 };
 
@@ -63,12 +65,12 @@ void TestColourRoles::startsWithThePageDefaults()
 {
     Window w;
     QCOMPARE(w.roles(), kStartRoles);
-    QCOMPARE(w.frm.Selected->text(), QStringLiteral("Text"));
-    QCOMPARE(w.frm.ColorGrid1->foregroundIndex(), 0);
-    QVERIFY(!w.frm.text->font().underline());
-    QVERIFY(w.frm.link->font().underline());
-    QVERIFY(w.frm.vlink->font().underline());
-    QVERIFY(w.frm.alink->font().underline());
+    QCOMPARE(ui(w.frm).Selected->text(), QStringLiteral("Text"));
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), 0);
+    QVERIFY(!ui(w.frm).text->font().underline());
+    QVERIFY(ui(w.frm).link->font().underline());
+    QVERIFY(ui(w.frm).vlink->font().underline());
+    QVERIFY(ui(w.frm).alink->font().underline());
 }
 
 void TestColourRoles::aCellColoursTheCurrentRole_data()
@@ -93,9 +95,9 @@ void TestColourRoles::aCellColoursTheCurrentRole()
         auto *control = w.frm.findChild<QWidget *>(role);
         QTest::mouseClick(control, Qt::LeftButton, {},
                           control->rect().bottomRight() - QPoint(2, 2));
-        QCOMPARE(w.frm.Selected->width(), w.frm.Selected->sizeHint().width());
+        QCOMPARE(ui(w.frm).Selected->width(), ui(w.frm).Selected->sizeHint().width());
     }
-    QCOMPARE(w.frm.Selected->text(), caption);
+    QCOMPARE(ui(w.frm).Selected->text(), caption);
     w.clickCell(kRed);
     QList<ColorValue> expected = kStartRoles;
     expected[index] = kGridColors[kRed];
@@ -107,7 +109,7 @@ void TestColourRoles::theCurrentForegroundCellChangesNothing()
     Window w;
     w.clickCell(kBlack);
     QCOMPARE(w.roles(), kStartRoles);
-    QTest::mouseClick(w.frm.link, Qt::LeftButton);
+    QTest::mouseClick(ui(w.frm).link, Qt::LeftButton);
     w.clickCell(kBlack);
     QCOMPARE(w.roles(), kStartRoles);
 }
@@ -115,9 +117,9 @@ void TestColourRoles::theCurrentForegroundCellChangesNothing()
 void TestColourRoles::theBackgroundTakesTheCellWhileLabelsKeepTheirs()
 {
     Window w;
-    QTest::mouseClick(w.frm.bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
+    QTest::mouseClick(ui(w.frm).bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
     w.clickCell(kNavy);
-    QCOMPARE(w.frm.bgcolor->brushColor(), kGridColors[kNavy]);
+    QCOMPARE(ui(w.frm).bgcolor->brushColor(), kGridColors[kNavy]);
     QCOMPARE(w.roles().mid(0, 4), kStartRoles.mid(0, 4));
 }
 
@@ -125,18 +127,18 @@ void TestColourRoles::aDragAssignsEachCellInTurnAndTheLastWins()
 {
     Window w;
     QList<ColorValue> seen;
-    QObject::connect(w.frm.ColorGrid1, &TColorGrid::changed, &w.frm,
-                     [&] { seen << w.frm.text->fontColor(); });
+    QObject::connect(ui(w.frm).ColorGrid1, &TColorGrid::changed, &w.frm,
+                     [&] { seen << ui(w.frm).text->fontColor(); });
     const int path[] = {kMaroon, 2, 3, kNavy, 12};
-    QTest::mousePress(w.frm.ColorGrid1, Qt::LeftButton, {}, w.cellCentre(path[0]));
+    QTest::mousePress(ui(w.frm).ColorGrid1, Qt::LeftButton, {}, w.cellCentre(path[0]));
     for (int cell : path)
-        QTest::mouseMove(w.frm.ColorGrid1, w.cellCentre(cell));
-    QTest::mouseRelease(w.frm.ColorGrid1, Qt::LeftButton, {}, w.cellCentre(12));
+        QTest::mouseMove(ui(w.frm).ColorGrid1, w.cellCentre(cell));
+    QTest::mouseRelease(ui(w.frm).ColorGrid1, Qt::LeftButton, {}, w.cellCentre(12));
     QList<ColorValue> expected;
     for (int cell : path)
         expected << kGridColors[cell];
     QCOMPARE(seen, expected);
-    QCOMPARE(w.frm.text->fontColor(), kGridColors[12]);
+    QCOMPARE(ui(w.frm).text->fontColor(), kGridColors[12]);
 }
 
 void TestColourRoles::rightAndMiddleClicksChangeNothing()
@@ -145,27 +147,27 @@ void TestColourRoles::rightAndMiddleClicksChangeNothing()
     w.clickCell(kRed, Qt::RightButton);
     w.clickCell(kLime, Qt::MiddleButton);
     QCOMPARE(w.roles(), kStartRoles);
-    QCOMPARE(w.frm.ColorGrid1->foregroundIndex(), 0);
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), 0);
 }
 
 void TestColourRoles::choosingARoleLeavesTheForegroundCell()
 {
     Window w;
     w.clickCell(kSilver);
-    QTest::mouseClick(w.frm.alink, Qt::LeftButton);
-    QTest::mouseClick(w.frm.bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
-    QCOMPARE(w.frm.ColorGrid1->foregroundIndex(), int(kSilver));
-    QCOMPARE(w.frm.alink->fontColor(), kStartRoles[3]);
-    QCOMPARE(w.frm.bgcolor->brushColor(), kStartRoles[4]);
+    QTest::mouseClick(ui(w.frm).alink, Qt::LeftButton);
+    QTest::mouseClick(ui(w.frm).bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), int(kSilver));
+    QCOMPARE(ui(w.frm).alink->fontColor(), kStartRoles[3]);
+    QCOMPARE(ui(w.frm).bgcolor->brushColor(), kStartRoles[4]);
 }
 
 void TestColourRoles::aClickOnALabelGoesToTheLabelNotTheSample()
 {
     Window w;
-    QWidget *hit = w.frm.GroupBox2->childAt(w.frm.vlink->geometry().center());
-    QCOMPARE(hit, w.frm.vlink);
-    hit = w.frm.GroupBox2->childAt(w.frm.vlink->geometry().topRight() + QPoint(5, 0));
-    QCOMPARE(hit, w.frm.bgcolor);
+    QWidget *hit = ui(w.frm).GroupBox2->childAt(ui(w.frm).vlink->geometry().center());
+    QCOMPARE(hit, ui(w.frm).vlink);
+    hit = ui(w.frm).GroupBox2->childAt(ui(w.frm).vlink->geometry().topRight() + QPoint(5, 0));
+    QCOMPARE(hit, ui(w.frm).bgcolor);
 }
 
 QTEST_MAIN(TestColourRoles)

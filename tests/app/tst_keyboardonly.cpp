@@ -7,6 +7,7 @@
 #include "colours/rolelabel.h"
 #include "controls/win95speedbutton.h"
 #include "filepanel/filepanel.h"
+#include "mainfrmcontrols.h"
 #include "testfiles.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 using namespace quillet;
+using quillet::test::ui;
 using quillet::test::readAll;
 
 namespace {
@@ -119,41 +121,41 @@ void TestKeyboardOnly::theWholeJobWithoutAMouse()
         QVERIFY(QTest::qWaitForWindowActive(&frm));
 
         // Into the subfolder, and its picture.
-        tabTo(frm.DirectoryListBox1);
+        tabTo(ui(frm).DirectoryListBox1);
         press(Qt::Key_End);
         press(Qt::Key_Return);
-        QCOMPARE(QDir(frm.DirectoryListBox1->directory()).dirName(), QStringLiteral("pictures"));
-        tabTo(frm.FileBox);
+        QCOMPARE(QDir(ui(frm).DirectoryListBox1->directory()).dirName(), QStringLiteral("pictures"));
+        tabTo(ui(frm).FileBox);
         press(Qt::Key_Space); // selects the line the list's cursor is on, its first
-        QCOMPARE(frm.FileBox->fileName(), QDir(site.filePath("pictures/plan.gif")).absolutePath());
+        QCOMPARE(ui(frm).FileBox->fileName(), QDir(site.filePath("pictures/plan.gif")).absolutePath());
 
         // Two areas.
-        tabTo(frm.coords);
-        QTest::keyClicks(frm.coords, "010010100050");
+        tabTo(ui(frm).coords);
+        QTest::keyClicks(ui(frm).coords, "010010100050");
         press(Qt::Key_A, Qt::AltModifier);
-        QTest::keyClicks(frm.coords, "110010200050");
+        QTest::keyClicks(ui(frm).coords, "110010200050");
         press(Qt::Key_A, Qt::AltModifier);
         QCOMPARE(frm.document().count(), 2);
 
         // Every toggle flipped: hints and text links up; border, frames and full path down.
-        for (QWidget *toggle : {frm.hint1, frm.border, frm.Frames, frm.RetainPath, frm.ShowText}) {
+        for (QWidget *toggle : {ui(frm).hint1, ui(frm).border, ui(frm).Frames, ui(frm).RetainPath, ui(frm).ShowText}) {
             tabTo(toggle);
             press(Qt::Key_Space);
         }
 
         // Maroon text, then green links.
-        tabTo(frm.ColorGrid1);
+        tabTo(ui(frm).ColorGrid1);
         press(Qt::Key_Right);
         press(Qt::Key_Space);
-        tabTo(frm.link);
+        tabTo(ui(frm).link);
         press(Qt::Key_Space);
         press(Qt::Key_Backtab);
         press(Qt::Key_Backtab);
         press(Qt::Key_Right);
         press(Qt::Key_Return);
 
-        tabTo(frm.filename1);
-        QTest::keyClicks(frm.filename1, "plan.html");
+        tabTo(ui(frm).filename1);
+        QTest::keyClicks(ui(frm).filename1, "plan.html");
         press(Qt::Key_G, Qt::AltModifier);
     }
     QDir::setCurrent(start);

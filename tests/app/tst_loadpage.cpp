@@ -10,8 +10,10 @@
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "filepanel/filepanel.h"
+#include "page/classicarea.h"
 #include "pagereader/pageload.h"
 #include "picture/picturewindow.h"
+#include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -29,6 +31,7 @@
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::ui;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
 using quillet::test::readAll;
@@ -66,17 +69,20 @@ struct Window {
 
     explicit Window(QTemporaryDir &directory, Choice choice = kClassic) : dir(directory)
     {
-        frm.pageChoice().set(choice.kind, choice.scale);
-        frm.DirectoryListBox1->openDirectory(dir.path());
+        frm.document().setPageKind(choice.kind, choice.scale);
+        ui(frm).DirectoryListBox1->openDirectory(dir.path());
         frm.show();
     }
 
-    Choice choice() { return {frm.pageChoice().kind(), frm.pageChoice().scaleWithPicture()}; }
+    Choice choice()
+    {
+        return {frm.document().settings().kind, frm.document().settings().scaleWithPicture};
+    }
 
     void setToggles(int bits)
     {
-        TWin95SpeedButton *const toggles[] = {frm.hint1, frm.border, frm.Frames, frm.RetainPath,
-                                              frm.ShowText};
+        TWin95SpeedButton *const toggles[] = {ui(frm).hint1, ui(frm).border, ui(frm).Frames, ui(frm).RetainPath,
+                                              ui(frm).ShowText};
         for (int i = 0; i < 5; ++i) {
             if (toggles[i]->isDown() != bool(bits & (1 << i)))
                 QTest::mouseClick(toggles[i], Qt::LeftButton);
@@ -85,38 +91,38 @@ struct Window {
 
     void add(const QString &coordinates, const Answers &answers)
     {
-        frm.coords->setCoordinatesText(coordinates);
-        if (frm.hint1->isDown())
+        ui(frm).coords->setCoordinatesText(coordinates);
+        if (ui(frm).hint1->isDown())
             dialogs.type(answers.description);
         dialogs.type(answers.reference);
-        if (frm.Frames->isDown())
+        if (ui(frm).Frames->isDown())
             dialogs.type(answers.frame);
-        if (frm.ShowText->isDown())
+        if (ui(frm).ShowText->isDown())
             dialogs.type(answers.linkText);
-        QTest::mouseClick(frm.Win95Button1, Qt::LeftButton);
+        QTest::mouseClick(ui(frm).Win95Button1, Qt::LeftButton);
     }
 
     void pick(QWidget *role, int cell)
     {
         QTest::mouseClick(role, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseClick(frm.ColorGrid1, Qt::LeftButton, {}, gridCellRect(cell).center());
+        QTest::mouseClick(ui(frm).ColorGrid1, Qt::LeftButton, {}, gridCellRect(cell).center());
     }
 
     // Generate into name, the title prompt answered by typing title or, when it is empty,
     // by taking what it proposes.
     void generate(const QString &name, const QString &title, bool centred)
     {
-        frm.filename1->setText(dir.filePath(name));
+        ui(frm).filename1->setText(dir.filePath(name));
         title.isEmpty() ? dialogs.accept() : dialogs.type(title);
         centred ? dialogs.yes() : dialogs.no();
-        QTest::mouseClick(frm.Go, Qt::LeftButton);
+        QTest::mouseClick(ui(frm).Go, Qt::LeftButton);
     }
 
     // Loads the page and waits until it has been read and taken.
     void load(const QString &name)
     {
         dialogs.chooseFile(dir.filePath(name));
-        frm.Loadfromfile2->trigger();
+        ui(frm).Loadfromfile2->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!frm.findChild<PageLoad *>(), 20000);
     }
 
@@ -124,7 +130,7 @@ struct Window {
     {
         QStringList lines;
         for (const AreaEntry &entry : frm.document().entries())
-            lines << entry.lines.areaLine;
+            lines << classicAreaLine(entry);
         return lines;
     }
 };
@@ -199,20 +205,20 @@ void TestLoadPage::aWrittenPageComesBackByteForByte()
     const bool centred = toggles % 2;
     {
         Window w(dir, page);
-        w.frm.FileBox->selectFile("MAP.PNG");
+        ui(w.frm).FileBox->selectFile("MAP.PNG");
         w.setToggles(toggles);
         w.add("010,010,100,050", hostile);
         w.add("120,010,200,050", {"Plain", "plain.html", "Side", "plain"});
-        w.pick(w.frm.link, 2 + toggles % 7);
-        w.pick(w.frm.bgcolor, 15 - toggles % 5);
-        w.frm.MapName->setText(toggles & 4 ? QStringLiteral("#top") : QStringLiteral("Plan"));
+        w.pick(ui(w.frm).link, 2 + toggles % 7);
+        w.pick(ui(w.frm).bgcolor, 15 - toggles % 5);
+        ui(w.frm).MapName->setText(toggles & 4 ? QStringLiteral("#top") : QStringLiteral("Plan"));
         w.generate("written.html", title, centred);
         QVERIFY(w.dialogs.scriptDone());
     }
     // Another choice of page to begin with, which the page read replaces.
     Window again(dir, page == kClassic ? kHtml5Scaled : page == kHtml5 ? kClassic : kHtml5);
     again.load("written.html");
-    QCOMPARE(again.frm.FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("MAP.PNG")));
+    QCOMPARE(ui(again.frm).FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("MAP.PNG")));
     again.generate("again.html", QString(), centred);
     QVERIFY(again.dialogs.scriptDone());
     const QByteArray written = readAll(dir.filePath("written.html"));
@@ -239,7 +245,7 @@ void TestLoadPage::thePageMenuFollowsTheLoadedPage()
     QVERIFY(QImage(32, 20, QImage::Format_RGB32).save(dir.filePath("pic.png")));
     {
         Window w(dir, written);
-        w.frm.FileBox->selectFile("pic.png");
+        ui(w.frm).FileBox->selectFile("pic.png");
         w.setToggles(0);
         w.add("010,010,100,050", {"", "one.html", "", ""});
         w.generate("page.html", "Page", false);
@@ -252,7 +258,7 @@ void TestLoadPage::thePageMenuFollowsTheLoadedPage()
     w.load("page.html");
 
     QCOMPARE(w.choice(), written);
-    QCOMPARE(PageChoice().kind(), written.kind); // remembered for the next run
+    QCOMPARE(rememberedPageSettings().kind, written.kind); // remembered for the next run
     const QList<QAction *> items = pageMenu->actions(); // classic, HTML5, -, scale
     QCOMPARE(items.at(1)->isChecked(), written.kind == PageKind::Html5);
     QCOMPARE(items.at(3)->isChecked(), written.scale);
@@ -264,10 +270,10 @@ void TestLoadPage::loadingIsOneUndoStepAndSetsTheWindow()
     writeFile(dir.filePath("MAP.GIF"), "GIF89a");
     {
         Window w(dir);
-        w.frm.FileBox->selectFile("MAP.GIF");
+        ui(w.frm).FileBox->selectFile("MAP.GIF");
         w.setToggles(0b11111);
         w.add("010,010,100,050", {"One", "one.html", "Main", "First"});
-        w.pick(w.frm.text, 4);
+        w.pick(ui(w.frm).text, 4);
         w.generate("page.html", "Old title", false);
     }
     Window w(dir);
@@ -279,10 +285,10 @@ void TestLoadPage::loadingIsOneUndoStepAndSetsTheWindow()
     QCOMPARE(w.frm.document().count(), 1);
     QVERIFY(w.areaLines().first().contains("one.html"));
     QCOMPARE(w.frm.document().colors().text, 0x00800000);
-    for (auto *toggle : {w.frm.hint1, w.frm.border, w.frm.Frames, w.frm.RetainPath, w.frm.ShowText})
+    for (auto *toggle : {ui(w.frm).hint1, ui(w.frm).border, ui(w.frm).Frames, ui(w.frm).RetainPath, ui(w.frm).ShowText})
         QVERIFY(toggle->isDown());
-    QCOMPARE(w.frm.MapName->text(), QStringLiteral("Navigate"));
-    QCOMPARE(w.frm.filename1->text(), dir.filePath("page.html"));
+    QCOMPARE(ui(w.frm).MapName->text(), QStringLiteral("Navigate"));
+    QCOMPARE(ui(w.frm).filename1->text(), dir.filePath("page.html"));
 
     w.frm.document().undoStack().undo();
     QCOMPARE(w.areaLines(), before);
@@ -309,7 +315,7 @@ void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo()
     const QStringList before = w.areaLines();
     w.dialogs.chooseFile(dir.filePath("other.html"));
     yes ? w.dialogs.yes() : w.dialogs.no();
-    w.frm.Loadfromfile2->trigger();
+    ui(w.frm).Loadfromfile2->trigger();
     const Question replace{Question::Kind::Confirmation, kConfirmCaption,
                            "Replace the 2 areas of the current map?", {}};
     QTRY_VERIFY(w.dialogs.asked().contains(replace));
@@ -337,13 +343,13 @@ void TestLoadPage::aPageOfAnotherToolSaysWhatItLeftOut()
                        "were left out.",
                        {}}));
     QCOMPARE(w.frm.document().count(), 1);
-    QCOMPARE(w.frm.document().at(0).coordinates, QStringLiteral("000,000,050,040"));
+    QCOMPARE(w.frm.document().at(0).geometry.coordinatesText(), QStringLiteral("000,000,050,040"));
     QCOMPARE(w.frm.document().at(0).answers.description, QStringLiteral("The A"));
     QCOMPARE(w.frm.document().colors().background, 0x00800000);
     QCOMPARE(w.frm.document().colors().text, 0x0000FFFF);
-    QCOMPARE(w.frm.FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("pic.png")));
-    QVERIFY(!w.frm.ShowText->isDown());
-    QVERIFY(!w.frm.hint1->isDown());
+    QCOMPARE(ui(w.frm).FileBox->fileName(), QDir::toNativeSeparators(dir.filePath("pic.png")));
+    QVERIFY(!ui(w.frm).ShowText->isDown());
+    QVERIFY(!ui(w.frm).hint1->isDown());
 }
 
 void TestLoadPage::aMissingPictureIsNamed()
@@ -391,12 +397,13 @@ void TestLoadPage::badInputLeavesTheMapAsItWas()
     w.setToggles(0);
     w.add("010,010,100,050", {"", "one.html", "", ""});
     const QStringList before = w.areaLines();
+    const int steps = w.frm.document().undoStack().count();
     w.load(name);
     QCOMPARE(w.dialogs.asked().last(),
              (Question{Question::Kind::Error, {},
                        message.arg(QDir::toNativeSeparators(dir.filePath(name))), {}}));
     QCOMPARE(w.areaLines(), before);
-    QCOMPARE(w.frm.document().undoStack().count(), 1);
+    QCOMPARE(w.frm.document().undoStack().count(), steps);
 }
 
 namespace {
@@ -459,7 +466,7 @@ void TestLoadPage::hostilePagesLeaveTheWindowAnswering()
     probe.start(0);
 
     w.dialogs.chooseFile(dir.filePath("hostile.html"));
-    w.frm.Loadfromfile2->trigger();
+    ui(w.frm).Loadfromfile2->trigger();
     const auto *load = w.frm.findChild<PageLoad *>();
     QVERIFY(load);
     int ticksWhenRead = -1;
@@ -484,7 +491,7 @@ void TestLoadPage::cancelLeavesTheMapAsItWas()
     const qsizetype questions = w.dialogs.asked().size();
 
     w.dialogs.chooseFile(dir.filePath("deep.html"));
-    w.frm.Loadfromfile2->trigger();
+    ui(w.frm).Loadfromfile2->trigger();
     auto *progress = w.frm.findChild<QProgressDialog *>();
     QVERIFY(progress);
     QCOMPARE(progress->labelText(), "Reading " + QDir::toNativeSeparators(dir.filePath("deep.html")) + "…");

@@ -9,7 +9,9 @@
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "filepanel/filepanel.h"
+#include "page/classicarea.h"
 #include "platformui/beep.h"
+#include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 
 #include <QAccessible>
@@ -26,6 +28,7 @@
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::ui;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
 
@@ -65,16 +68,16 @@ struct Window {
 
     void typeCoordinates(const QString &digits)
     {
-        frm.coords->setFocus();
-        QTest::keyClicks(frm.coords, digits);
+        ui(frm).coords->setFocus();
+        QTest::keyClicks(ui(frm).coords, digits);
     }
 
-    void clickAdd() { QTest::mouseClick(frm.Win95Button1, Qt::LeftButton); }
+    void clickAdd() { QTest::mouseClick(ui(frm).Win95Button1, Qt::LeftButton); }
 
     // The entry list as it shows, and the lines of the map that a page would carry.
     QStringList navigLines() const
     {
-        const QAbstractItemModel &list = *frm.Navig->model();
+        const QAbstractItemModel &list = *ui(frm).Navig->model();
         QStringList lines;
         for (int row = 0; row < list.rowCount(); ++row)
             lines << list.index(row, 0).data().toString();
@@ -85,7 +88,7 @@ struct Window {
     {
         QStringList lines;
         for (const AreaEntry &entry : frm.document().entries())
-            lines << entry.lines.areaLine;
+            lines << classicAreaLine(entry);
         return lines;
     }
 
@@ -93,27 +96,27 @@ struct Window {
     {
         QStringList lines;
         for (const AreaEntry &entry : frm.document().entries())
-            lines << entry.lines.textLink.value_or(QString());
+            lines << classicTextLink(entry).value_or(QString());
         return lines;
     }
 
-    int selectedRows() const { return int(frm.Navig->selectionModel()->selectedRows().size()); }
+    int selectedRows() const { return int(ui(frm).Navig->selectionModel()->selectedRows().size()); }
 
     // Adds one entry for these coordinates, written into the field, with every prompt
     // accepted as proposed.
     void addAccepted(const QString &coordinates)
     {
-        frm.coords->setCoordinatesText(coordinates);
+        ui(frm).coords->setCoordinatesText(coordinates);
         dialogs.accept().accept().accept();
         clickAdd();
     }
 
     void select(int row)
     {
-        const QRect line = frm.Navig->visualRect(frm.Navig->model()->index(row, 0));
-        QTest::mousePress(frm.Navig->viewport(), Qt::LeftButton, {}, line.center());
-        if (frm.ListPop)
-            frm.ListPop->hide();
+        const QRect line = ui(frm).Navig->visualRect(ui(frm).Navig->model()->index(row, 0));
+        QTest::mousePress(ui(frm).Navig->viewport(), Qt::LeftButton, {}, line.center());
+        if (ui(frm).ListPop)
+            ui(frm).ListPop->hide();
     }
 };
 
@@ -179,25 +182,25 @@ void TestMainFrm::startsFromTheDesign()
     QVERIFY(!(frm.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QVERIFY(!frm.windowIcon().isNull());
 
-    QCOMPARE(frm.Navig->model()->rowCount(), 0);
+    QCOMPARE(ui(frm).Navig->model()->rowCount(), 0);
     QCOMPARE(frm.document().count(), 0);
-    QCOMPARE(frm.coords->coordinatesText(), kEmptyCoordinates);
-    QCOMPARE(frm.MapName->text(), QStringLiteral("Navigate"));
-    QCOMPARE(frm.filename1->text(), QString());
-    QCOMPARE(frm.Masks->currentText(), QStringLiteral("*.*"));
-    QCOMPARE(frm.Fileedit1->text(), QStringLiteral("*.*"));
-    QCOMPARE(frm.file1->title(), QStringLiteral("File"));
-    QCOMPARE(frm.Selected->text(), QStringLiteral("Text"));
+    QCOMPARE(ui(frm).coords->coordinatesText(), kEmptyCoordinates);
+    QCOMPARE(ui(frm).MapName->text(), QStringLiteral("Navigate"));
+    QCOMPARE(ui(frm).filename1->text(), QString());
+    QCOMPARE(ui(frm).Masks->currentText(), QStringLiteral("*.*"));
+    QCOMPARE(ui(frm).Fileedit1->text(), QStringLiteral("*.*"));
+    QCOMPARE(ui(frm).file1->title(), QStringLiteral("File"));
+    QCOMPARE(ui(frm).Selected->text(), QStringLiteral("Text"));
 
-    QVERIFY(frm.hint1->isDown());
-    QVERIFY(!frm.border->isDown());
-    QVERIFY(!frm.Frames->isDown());
-    QVERIFY(!frm.RetainPath->isDown());
-    QVERIFY(frm.ShowText->isDown());
+    QVERIFY(ui(frm).hint1->isDown());
+    QVERIFY(!ui(frm).border->isDown());
+    QVERIFY(!ui(frm).Frames->isDown());
+    QVERIFY(!ui(frm).RetainPath->isDown());
+    QVERIFY(ui(frm).ShowText->isDown());
 
-    QCOMPARE(frm.Edit1->text(), QStringLiteral("Edit"));
-    QCOMPARE(frm.Delete1->text(), QStringLiteral("Delete"));
-    QCOMPARE(frm.Loadfromfile2->text(), QStringLiteral("Load from file"));
+    QCOMPARE(ui(frm).Edit1->text(), QStringLiteral("Edit"));
+    QCOMPARE(ui(frm).Delete1->text(), QStringLiteral("Delete"));
+    QCOMPARE(ui(frm).Loadfromfile2->text(), QStringLiteral("Load from file"));
     QVERIFY(w.dialogs.asked().isEmpty());
 }
 
@@ -404,8 +407,8 @@ void TestMainFrm::closingWithNothingUnsavedAsksNothing()
 
     Window undone;
     undone.addAccepted(kCoordinates);
-    undone.frm.Navig->setFocus();
-    QTest::keyClick(undone.frm.Navig, Qt::Key_Z, Qt::ControlModifier);
+    ui(undone.frm).Navig->setFocus();
+    QTest::keyClick(ui(undone.frm).Navig, Qt::Key_Z, Qt::ControlModifier);
     const int questions = int(undone.dialogs.asked().size());
     QVERIFY(undone.frm.close());
     QCOMPARE(undone.dialogs.asked().size(), questions);
@@ -450,9 +453,9 @@ void TestMainFrm::undoAndRedoKeys()
     Window w;
     w.addAccepted(kCoordinates);
     w.addAccepted("020,020,200,100");
-    w.frm.Navig->setFocus();
+    ui(w.frm).Navig->setFocus();
     const auto press = [&](int key, int modifiers) {
-        QTest::keyClick(w.frm.Navig, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(ui(w.frm).Navig, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     };
 
     press(Qt::Key_Z, Qt::ControlModifier);
@@ -507,13 +510,13 @@ void TestMainFrm::undoOfAnEditRestoresTheField()
     w.addAccepted(kCoordinates);
     w.addAccepted("020,020,200,100");
     w.select(0);
-    w.frm.coords->setCoordinatesText("999,   ,   ,   ");
-    w.frm.Edit1->trigger();
-    QCOMPARE(w.frm.coords->coordinatesText(), kCoordinates);
-    w.frm.Navig->setFocus();
-    QTest::keyClick(w.frm.Navig, Qt::Key_Z, Qt::ControlModifier);
+    ui(w.frm).coords->setCoordinatesText("999,   ,   ,   ");
+    ui(w.frm).Edit1->trigger();
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), kCoordinates);
+    ui(w.frm).Navig->setFocus();
+    QTest::keyClick(ui(w.frm).Navig, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "020,020,200,100"}));
-    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("999,   ,   ,   "));
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("999,   ,   ,   "));
 }
 
 void TestMainFrm::tabVisitsTheDesignStopsThenTheMouseControls()
@@ -521,12 +524,12 @@ void TestMainFrm::tabVisitsTheDesignStopsThenTheMouseControls()
     Window w;
     TMainFrm &frm = w.frm;
     const QList<QWidget *> order = {
-        frm.FileBox,  frm.DirectoryListBox1, frm.DriveComboBox1, frm.Fileedit1, frm.Masks,
-        frm.Navig,    frm.Win95Button1,      frm.coords,         frm.Go,        frm.MapName,
-        frm.filename1, frm.Win95Button2,     frm.hint1,          frm.border,    frm.Frames,
-        frm.RetainPath, frm.ShowText,        frm.ColorGrid1,     frm.text,      frm.link,
-        frm.vlink,    frm.alink,             frm.bgcolor,        frm.FileBox};
-    frm.FileBox->setFocus();
+        ui(frm).FileBox,  ui(frm).DirectoryListBox1, ui(frm).DriveComboBox1, ui(frm).Fileedit1, ui(frm).Masks,
+        ui(frm).Navig,    ui(frm).Win95Button1,      ui(frm).coords,         ui(frm).Go,        ui(frm).MapName,
+        ui(frm).filename1, ui(frm).Win95Button2,     ui(frm).hint1,          ui(frm).border,    ui(frm).Frames,
+        ui(frm).RetainPath, ui(frm).ShowText,        ui(frm).ColorGrid1,     ui(frm).text,      ui(frm).link,
+        ui(frm).vlink,    ui(frm).alink,             ui(frm).bgcolor,        ui(frm).FileBox};
+    ui(frm).FileBox->setFocus();
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), order[i]->objectName());
@@ -537,12 +540,12 @@ void TestMainFrm::tabVisitsTheDesignStopsThenTheMouseControls()
 void TestMainFrm::aClickOnAToggleOrAColourLeavesTheFocus()
 {
     Window w;
-    w.frm.MapName->setFocus();
-    const QList<QWidget *> controls = {w.frm.hint1, w.frm.ShowText, w.frm.ColorGrid1,
-                                       w.frm.link, w.frm.bgcolor};
+    ui(w.frm).MapName->setFocus();
+    const QList<QWidget *> controls = {ui(w.frm).hint1, ui(w.frm).ShowText, ui(w.frm).ColorGrid1,
+                                       ui(w.frm).link, ui(w.frm).bgcolor};
     for (QWidget *control : controls) {
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(QApplication::focusWidget(), w.frm.MapName);
+        QCOMPARE(QApplication::focusWidget(), ui(w.frm).MapName);
     }
 }
 
@@ -615,7 +618,7 @@ void TestMainFrm::enterInTheFolderListOpensTheFolder()
     QVERIFY(QDir::setCurrent(root.path()));
     {
         Window w;
-        DirectoryListBox &folders = *w.frm.DirectoryListBox1;
+        DirectoryListBox &folders = *ui(w.frm).DirectoryListBox1;
         folders.setFocus();
         const auto found = folders.findItems("pictures", Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
@@ -633,11 +636,11 @@ void TestMainFrm::shiftF10OpensTheListMenuInTheWindowFont()
 {
     Window w;
     w.addAccepted(kCoordinates);
-    w.frm.Navig->setFocus();
-    QTest::keyClick(w.frm.Navig, Qt::Key_F10, Qt::ShiftModifier);
-    QVERIFY(w.frm.ListPop->isVisible());
-    QCOMPARE(w.frm.ListPop->font(), w.frm.font());
-    w.frm.ListPop->hide();
+    ui(w.frm).Navig->setFocus();
+    QTest::keyClick(ui(w.frm).Navig, Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(ui(w.frm).ListPop->isVisible());
+    QCOMPARE(ui(w.frm).ListPop->font(), w.frm.font());
+    ui(w.frm).ListPop->hide();
 }
 
 void TestMainFrm::addWithTogglesAsAtStart()
@@ -652,15 +655,15 @@ void TestMainFrm::addWithTogglesAsAtStart()
                          "OnMouseOver=\"writeit('010,010,100,050');return true\" "
                          "OnMouseOut=\"Clear();\">"});
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
-    QCOMPARE(w.frm.coords->coordinatesText(), kEmptyCoordinates);
-    QCOMPARE(QApplication::focusWidget(), w.frm.coords);
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), kEmptyCoordinates);
+    QCOMPARE(QApplication::focusWidget(), ui(w.frm).coords);
 }
 
 void TestMainFrm::addWithFramesDown()
 {
     Window w;
-    QTest::mouseClick(w.frm.Frames, Qt::LeftButton);
-    QVERIFY(w.frm.Frames->isDown());
+    QTest::mouseClick(ui(w.frm).Frames, Qt::LeftButton);
+    QVERIFY(ui(w.frm).Frames->isDown());
     w.typeCoordinates("010010100050");
     w.dialogs.type("Home").type("home.html").type("Main").type("Home page");
     w.clickAdd();
@@ -678,10 +681,10 @@ void TestMainFrm::addWithFramesDown()
 void TestMainFrm::addWithEveryToggleUp()
 {
     Window w;
-    QTest::mouseClick(w.frm.hint1, Qt::LeftButton);
-    QTest::mouseClick(w.frm.ShowText, Qt::LeftButton);
-    QVERIFY(!w.frm.hint1->isDown());
-    QVERIFY(!w.frm.ShowText->isDown());
+    QTest::mouseClick(ui(w.frm).hint1, Qt::LeftButton);
+    QTest::mouseClick(ui(w.frm).ShowText, Qt::LeftButton);
+    QVERIFY(!ui(w.frm).hint1->isDown());
+    QVERIFY(!ui(w.frm).ShowText->isDown());
     w.typeCoordinates("010010100050");
     w.dialogs.accept();
     w.clickAdd();
@@ -700,9 +703,9 @@ void TestMainFrm::addIsNotPressedWhileTheFieldRefusesTheFocus()
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{{Question::Kind::Error, {},
                                "Invalid input value.  Use escape key to abandon changes", {}}}));
-    QCOMPARE(QApplication::focusWidget(), w.frm.coords);
+    QCOMPARE(QApplication::focusWidget(), ui(w.frm).coords);
     QCOMPARE(w.navigLines().size(), 0);
-    QCOMPARE(w.frm.Win95Button1->faceState(), bfUp);
+    QCOMPARE(ui(w.frm).Win95Button1->faceState(), bfUp);
 
     w.typeCoordinates("10100050");
     w.dialogs.accept().accept().accept();
@@ -714,36 +717,36 @@ void TestMainFrm::enterAfterTypingChecksTheFieldInsteadOfAdding()
 {
     Window w;
     w.typeCoordinates("010010");
-    QTest::keyClick(w.frm.coords, Qt::Key_Return);
+    QTest::keyClick(ui(w.frm).coords, Qt::Key_Return);
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{{Question::Kind::Error, {},
                                "Invalid input value.  Use escape key to abandon changes", {}}}));
     w.typeCoordinates("100050");
-    QTest::keyClick(w.frm.coords, Qt::Key_Return);
+    QTest::keyClick(ui(w.frm).coords, Qt::Key_Return);
     QCOMPARE(w.dialogs.asked().size(), 1);
     QCOMPARE(w.navigLines().size(), 0);
-    QCOMPARE(w.frm.coords->coordinatesText(), kCoordinates);
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), kCoordinates);
 }
 
 void TestMainFrm::escapeInTheFieldPutsBackItsText()
 {
     Window w;
-    w.frm.coords->setCoordinatesText("020,   ,   ,   ");
+    ui(w.frm).coords->setCoordinatesText("020,   ,   ,   ");
     w.typeCoordinates("999");
-    QTest::keyClick(w.frm.coords, Qt::Key_Escape);
-    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
+    QTest::keyClick(ui(w.frm).coords, Qt::Key_Escape);
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
     // The field holds no change any more, so Enter goes on to Add.
     w.dialogs.accept().accept().accept();
-    QTest::keyClick(w.frm.coords, Qt::Key_Return);
+    QTest::keyClick(ui(w.frm).coords, Qt::Key_Return);
     QCOMPARE(w.navigLines(), QStringList{"020,   ,   ,   "});
 }
 
 void TestMainFrm::acceleratorsPressAddAndGenerate()
 {
     Window w;
-    w.frm.MapName->setFocus();
+    ui(w.frm).MapName->setFocus();
     w.dialogs.accept().accept().accept();
-    QTest::keyClick(w.frm.MapName, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(ui(w.frm).MapName, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(w.navigLines(), QStringList{kEmptyCoordinates});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
     QCOMPARE(w.dialogs.asked().last(),
@@ -780,8 +783,8 @@ void TestMainFrm::editTakesTheSelectedEntryBack()
     w.addAccepted("020,   ,   ,   ");
     w.select(1);
     w.typeCoordinates("999");
-    w.frm.Edit1->trigger();
-    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
+    ui(w.frm).Edit1->trigger();
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("020,   ,   ,   "));
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
     QCOMPARE(w.areaLines().size(), 1);
     QVERIFY(w.areaLines().first().contains(kCoordinates));
@@ -795,10 +798,10 @@ void TestMainFrm::enterAfterEditAddsTheEntryAgain()
     w.addAccepted("020,   ,   ,   ");
     w.addAccepted(kCoordinates);
     w.select(0);
-    QCOMPARE(QApplication::focusWidget(), w.frm.Navig);
-    w.frm.Edit1->trigger();
+    QCOMPARE(QApplication::focusWidget(), ui(w.frm).Navig);
+    ui(w.frm).Edit1->trigger();
     w.dialogs.accept().accept().accept();
-    QTest::keyClick(w.frm.Navig, Qt::Key_Return);
+    QTest::keyClick(ui(w.frm).Navig, Qt::Key_Return);
     QVERIFY(w.dialogs.scriptDone());
     QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "020,   ,   ,   "}));
     QCOMPARE(w.areaLines().size(), 2);
@@ -810,11 +813,11 @@ void TestMainFrm::editWithNothingSelectedReports()
     Window w;
     w.addAccepted(kCoordinates);
     w.typeCoordinates("123");
-    const QString typed = w.frm.coords->coordinatesText();
-    w.frm.Edit1->trigger();
+    const QString typed = ui(w.frm).coords->coordinatesText();
+    ui(w.frm).Edit1->trigger();
     QCOMPARE(w.dialogs.asked().last(),
              (Question{Question::Kind::Error, {}, "List index out of bounds", {}}));
-    QCOMPARE(w.frm.coords->coordinatesText(), typed);
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
     QCOMPARE(w.areaLines().size(), 1);
     QCOMPARE(w.textLinks().size(), 1);
@@ -827,7 +830,7 @@ void TestMainFrm::deleteKeepsTheListsInStep()
     w.addAccepted("020,020,200,100");
     w.addAccepted("030,030,300,150");
     w.select(1);
-    w.frm.Delete1->trigger();
+    ui(w.frm).Delete1->trigger();
     QCOMPARE(w.navigLines(), (QStringList{kCoordinates, "030,030,300,150"}));
     QCOMPARE(w.areaLines().size(), 2);
     QVERIFY(w.areaLines()[1].contains("030,030,300,150"));
@@ -842,7 +845,7 @@ void TestMainFrm::deleteWithNothingSelectedChangesNothing()
     Window w;
     w.addAccepted(kCoordinates);
     const int questions = w.dialogs.asked().size();
-    w.frm.Delete1->trigger();
+    ui(w.frm).Delete1->trigger();
     QCOMPARE(w.navigLines(), QStringList{kCoordinates});
     QCOMPARE(w.areaLines().size(), 1);
     QCOMPARE(w.textLinks().size(), 1);
@@ -866,14 +869,14 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
     for (int i = 0; i < entries; ++i)
         w.addAccepted(kCoordinates);
     const QPoint at(100, 30);
-    QTest::mouseRelease(w.frm.Navig->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(w.frm.ListPop && w.frm.ListPop->isVisible(), opens);
+    QTest::mouseRelease(ui(w.frm).Navig->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(ui(w.frm).ListPop && ui(w.frm).ListPop->isVisible(), opens);
     if (!opens)
         return;
-    QCOMPARE(w.frm.ListPop->pos(), w.frm.Navig->mapToGlobal(QPoint(0, at.y())));
-    const QList<QAction *> items = w.frm.ListPop->actions();
-    QCOMPARE(items, (QList<QAction *>{w.frm.Edit1, w.frm.Delete1, w.frm.Loadfromfile2}));
-    w.frm.ListPop->hide();
+    QCOMPARE(ui(w.frm).ListPop->pos(), ui(w.frm).Navig->mapToGlobal(QPoint(0, at.y())));
+    const QList<QAction *> items = ui(w.frm).ListPop->actions();
+    QCOMPARE(items, (QList<QAction *>{ui(w.frm).Edit1, ui(w.frm).Delete1, ui(w.frm).Loadfromfile2}));
+    ui(w.frm).ListPop->hide();
 }
 
 QTEST_MAIN(TestMainFrm)

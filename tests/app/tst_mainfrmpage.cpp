@@ -1,8 +1,8 @@
 // From the window to the page on disk: picking the picture in the file panel, Browse, the
 // output name and Generate, each in a temporary directory of its own.
 
+#include "app/coordinatesedit.h"
 #include "app/entrylistview.h"
-#include "filepanel/filepanel.h"
 #include "app/mainfrm.h"
 #include "colours/colorgrid.h"
 #include "colours/colorgridgeometry.h"
@@ -10,7 +10,8 @@
 #include "colours/shape.h"
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
-#include "app/coordinatesedit.h"
+#include "filepanel/filepanel.h"
+#include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -22,6 +23,7 @@
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::ui;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
 using quillet::test::readAll;
@@ -59,51 +61,51 @@ struct Window {
 
     QStringList listed() const
     {
-        return static_cast<QStringListModel *>(frm->FileBox->model())->stringList();
+        return static_cast<QStringListModel *>(ui(*frm).FileBox->model())->stringList();
     }
 
     QPoint fileAt(const QString &name) const
     {
         const int row = int(listed().indexOf(name));
-        return frm->FileBox->visualRect(frm->FileBox->model()->index(row, 0)).center();
+        return ui(*frm).FileBox->visualRect(ui(*frm).FileBox->model()->index(row, 0)).center();
     }
 
     void clickFile(const QString &name)
     {
-        QTest::mouseClick(frm->FileBox->viewport(), Qt::LeftButton, {}, fileAt(name));
+        QTest::mouseClick(ui(*frm).FileBox->viewport(), Qt::LeftButton, {}, fileAt(name));
     }
 
     void doubleClickFile(const QString &name)
     {
         const QPoint at = fileAt(name);
-        QTest::mouseClick(frm->FileBox->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(frm->FileBox->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(ui(*frm).FileBox->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(ui(*frm).FileBox->viewport(), Qt::LeftButton, {}, at);
     }
 
     void addAccepted(const QString &coordinates)
     {
-        frm->coords->setCoordinatesText(coordinates);
+        ui(*frm).coords->setCoordinatesText(coordinates);
         dialogs.accept().accept().accept();
-        QTest::mouseClick(frm->Win95Button1, Qt::LeftButton);
+        QTest::mouseClick(ui(*frm).Win95Button1, Qt::LeftButton);
     }
 
     void select(int row)
     {
-        frm->Navig->selectionModel()->select(frm->Navig->model()->index(row, 0),
+        ui(*frm).Navig->selectionModel()->select(ui(*frm).Navig->model()->index(row, 0),
                                              QItemSelectionModel::ClearAndSelect);
     }
 
     void pickColour(QWidget *role, int cell)
     {
         QTest::mouseClick(role, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseClick(frm->ColorGrid1, Qt::LeftButton, {}, gridCellRect(cell).center());
+        QTest::mouseClick(ui(*frm).ColorGrid1, Qt::LeftButton, {}, gridCellRect(cell).center());
     }
 
     // Generate with the title and the centring answered; the lines of the file written.
     QStringList generate(const QString &fileName)
     {
         dialogs.type("Plan").no();
-        QTest::mouseClick(frm->Go, Qt::LeftButton);
+        QTest::mouseClick(ui(*frm).Go, Qt::LeftButton);
         QStringList lines = QString::fromUtf8(readAll(fileName)).split("\r\n");
         if (lines.takeLast() != QString())
             return {"the file does not end with CR LF"};
@@ -132,10 +134,10 @@ void TestMainFrmPage::startsInTheCurrentDirectory()
 {
     Window w;
     QCOMPARE(w.listed(), (QStringList{"MAP.GIF", "photo.jpg"}));
-    QCOMPARE(w.frm->FileBox->fileName(), QString());
-    QCOMPARE(w.frm->Fileedit1->text(), QStringLiteral("*.*"));
-    QCOMPARE(w.frm->Label1->text(), QDir::toNativeSeparators(w.dir.path()));
-    QCOMPARE(w.frm->DirectoryListBox1->directory(), QDir::toNativeSeparators(w.dir.path()));
+    QCOMPARE(ui(*w.frm).FileBox->fileName(), QString());
+    QCOMPARE(ui(*w.frm).Fileedit1->text(), QStringLiteral("*.*"));
+    QCOMPARE(ui(*w.frm).Label1->text(), QDir::toNativeSeparators(w.dir.path()));
+    QCOMPARE(ui(*w.frm).DirectoryListBox1->directory(), QDir::toNativeSeparators(w.dir.path()));
 }
 
 void TestMainFrmPage::generatesThePageOfTheWindow()
@@ -146,15 +148,15 @@ void TestMainFrmPage::generatesThePageOfTheWindow()
     w.addAccepted("120,010,200,050");
     w.addAccepted("300,300,400,400");
     w.select(1);
-    w.frm->Delete1->trigger();
-    QTest::mouseClick(w.frm->border, Qt::LeftButton);
-    w.pickColour(w.frm->text, 2);    // green
-    w.pickColour(w.frm->link, 14);   // aqua
-    w.pickColour(w.frm->vlink, 7);   // silver
-    w.pickColour(w.frm->alink, 11);  // yellow
-    w.pickColour(w.frm->bgcolor, 4); // navy
-    w.frm->MapName->setText("Plan");
-    w.frm->filename1->setText("page.html");
+    ui(*w.frm).Delete1->trigger();
+    QTest::mouseClick(ui(*w.frm).border, Qt::LeftButton);
+    w.pickColour(ui(*w.frm).text, 2);    // green
+    w.pickColour(ui(*w.frm).link, 14);   // aqua
+    w.pickColour(ui(*w.frm).vlink, 7);   // silver
+    w.pickColour(ui(*w.frm).alink, 11);  // yellow
+    w.pickColour(ui(*w.frm).bgcolor, 4); // navy
+    ui(*w.frm).MapName->setText("Plan");
+    ui(*w.frm).filename1->setText("page.html");
 
     const QStringList expected = {
         "<HTML>",
@@ -198,17 +200,17 @@ void TestMainFrmPage::aPageWithoutADirectoryLandsInTheShownDirectory()
 {
     Window w;
     w.clickFile("photo.jpg");
-    QVERIFY(w.frm->DirectoryListBox1->openDirectory(w.dir.filePath("pages")));
+    QVERIFY(ui(*w.frm).DirectoryListBox1->openDirectory(w.dir.filePath("pages")));
     QCOMPARE(QDir::currentPath(), w.dir.filePath("pages"));
-    w.frm->filename1->setText("page.html");
+    ui(*w.frm).filename1->setText("page.html");
     w.dialogs.type("Plan").no();
-    QTest::mouseClick(w.frm->Go, Qt::LeftButton);
+    QTest::mouseClick(ui(*w.frm).Go, Qt::LeftButton);
     // The move relisted the files, so no picture is selected any more.
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
 
     writeFile(w.dir.filePath("pages/map.gif"), "GIF89a");
-    QVERIFY(w.frm->DirectoryListBox1->openDirectory(w.dir.filePath("pages")));
+    QVERIFY(ui(*w.frm).DirectoryListBox1->openDirectory(w.dir.filePath("pages")));
     w.clickFile("map.gif");
     QVERIFY(!w.generate(w.dir.filePath("pages/page.html")).isEmpty());
     QVERIFY(!QFile::exists(w.dir.filePath("page.html")));
@@ -217,7 +219,7 @@ void TestMainFrmPage::aPageWithoutADirectoryLandsInTheShownDirectory()
 void TestMainFrmPage::withoutAPictureOnlyThePictureIsReported()
 {
     Window w;
-    QTest::mouseClick(w.frm->Go, Qt::LeftButton);
+    QTest::mouseClick(ui(*w.frm).Go, Qt::LeftButton);
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
 }
@@ -226,20 +228,20 @@ void TestMainFrmPage::anEmptyOutputNameTakesTheFocusThere()
 {
     Window w;
     w.clickFile("MAP.GIF");
-    w.frm->MapName->setFocus();
-    QTest::mouseClick(w.frm->Go, Qt::LeftButton);
+    ui(*w.frm).MapName->setFocus();
+    QTest::mouseClick(ui(*w.frm).Go, Qt::LeftButton);
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{
                  {Question::Kind::Information, {}, "You must specify a filename!", {}}}));
-    QCOMPARE(w.frm->focusWidget(), w.frm->filename1);
+    QCOMPARE(w.frm->focusWidget(), ui(*w.frm).filename1);
 }
 
 void TestMainFrmPage::doubleClickNamesThePictureInTheCaption()
 {
     Window w;
     w.doubleClickFile("MAP.GIF");
-    QCOMPARE(w.frm->file1->title(), QStringLiteral("File map.gif"));
-    QCOMPARE(w.frm->Fileedit1->text(), QStringLiteral("MAP.GIF"));
+    QCOMPARE(ui(*w.frm).file1->title(), QStringLiteral("File map.gif"));
+    QCOMPARE(ui(*w.frm).Fileedit1->text(), QStringLiteral("MAP.GIF"));
 }
 
 void TestMainFrmPage::browseConfirmedAndCancelled()
@@ -247,13 +249,13 @@ void TestMainFrmPage::browseConfirmedAndCancelled()
     Window w;
     const QString chosen = QDir::toNativeSeparators(w.dir.filePath("pages/new.html"));
     w.dialogs.chooseFile(chosen);
-    QTest::mouseClick(w.frm->Win95Button2, Qt::LeftButton);
-    QCOMPARE(w.frm->filename1->text(), chosen);
+    QTest::mouseClick(ui(*w.frm).Win95Button2, Qt::LeftButton);
+    QCOMPARE(ui(*w.frm).filename1->text(), chosen);
 
-    w.frm->filename1->setText("typed.html");
+    ui(*w.frm).filename1->setText("typed.html");
     w.dialogs.cancelFile();
-    QTest::mouseClick(w.frm->Win95Button2, Qt::LeftButton);
-    QCOMPARE(w.frm->filename1->text(), QStringLiteral("typed.html"));
+    QTest::mouseClick(ui(*w.frm).Win95Button2, Qt::LeftButton);
+    QCOMPARE(ui(*w.frm).filename1->text(), QStringLiteral("typed.html"));
 
     const QList<Question> asked = w.dialogs.asked();
     QCOMPARE(asked.size(), 2);
@@ -265,12 +267,12 @@ void TestMainFrmPage::masksRelistAndLeaveNoPictureSelected()
 {
     Window w;
     w.clickFile("photo.jpg");
-    QVERIFY(!w.frm->FileBox->fileName().isEmpty());
-    w.frm->Masks->setCurrentIndex(1); // "*.gif"
+    QVERIFY(!ui(*w.frm).FileBox->fileName().isEmpty());
+    ui(*w.frm).Masks->setCurrentIndex(1); // "*.gif"
     QCOMPARE(w.listed(), QStringList{"MAP.GIF"});
-    QCOMPARE(w.frm->Fileedit1->text(), QStringLiteral("*.gif"));
-    QCOMPARE(w.frm->FileBox->fileName(), QString());
-    w.frm->Masks->setEditText("*.gif;*.JPG");
+    QCOMPARE(ui(*w.frm).Fileedit1->text(), QStringLiteral("*.gif"));
+    QCOMPARE(ui(*w.frm).FileBox->fileName(), QString());
+    ui(*w.frm).Masks->setEditText("*.gif;*.JPG");
     QCOMPARE(w.listed(), (QStringList{"MAP.GIF", "photo.jpg"}));
 }
 
@@ -283,26 +285,26 @@ void runSteps(Window &w, const QStringList &steps)
 {
     const QMap<QString, QString> rectangles = {
         {"A", "010,010,100,050"}, {"B", "120,010,200,050"}, {"C", "300,300,400,400"}};
-    const QMap<QString, QWidget *> roles = {{"text", w.frm->text},
-                                            {"link", w.frm->link},
-                                            {"vlink", w.frm->vlink},
-                                            {"alink", w.frm->alink},
-                                            {"bgcolor", w.frm->bgcolor}};
+    const QMap<QString, QWidget *> roles = {{"text", ui(*w.frm).text},
+                                            {"link", ui(*w.frm).link},
+                                            {"vlink", ui(*w.frm).vlink},
+                                            {"alink", ui(*w.frm).alink},
+                                            {"bgcolor", ui(*w.frm).bgcolor}};
     for (const QString &step : steps) {
         const QStringList words = step.split(u' ');
         if (words[0] == "add") {
             w.addAccepted(rectangles[words[1]]);
         } else if (words[0] == "readd") {
             w.dialogs.accept().accept().accept();
-            QTest::mouseClick(w.frm->Win95Button1, Qt::LeftButton);
+            QTest::mouseClick(ui(*w.frm).Win95Button1, Qt::LeftButton);
         } else if (words[0] == "edit" || words[0] == "delete") {
             w.select(words[1].toInt());
-            (words[0] == "edit" ? w.frm->Edit1 : w.frm->Delete1)->trigger();
+            (words[0] == "edit" ? ui(*w.frm).Edit1 : ui(*w.frm).Delete1)->trigger();
         } else if (words[0] == "pick") {
             w.pickColour(roles[words[1]], words[2].toInt());
         } else {
-            w.frm->Navig->setFocus();
-            QTest::keyClick(w.frm->Navig, words[0] == "undo" ? Qt::Key_Z : Qt::Key_Y,
+            ui(*w.frm).Navig->setFocus();
+            QTest::keyClick(ui(*w.frm).Navig, words[0] == "undo" ? Qt::Key_Z : Qt::Key_Y,
                             Qt::ControlModifier);
         }
     }
@@ -344,7 +346,7 @@ void TestMainFrmPage::undoneStepsLeaveNoTraceInThePage()
         Window w;
         w.clickFile("MAP.GIF");
         runSteps(w, run == 0 ? steps : survivors);
-        w.frm->filename1->setText(w.dir.filePath("page.html"));
+        ui(*w.frm).filename1->setText(w.dir.filePath("page.html"));
         QVERIFY(!w.generate(w.dir.filePath("page.html")).isEmpty());
         QVERIFY(w.dialogs.scriptDone());
         pages[run] = readAll(w.dir.filePath("page.html"));

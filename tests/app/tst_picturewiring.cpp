@@ -6,9 +6,11 @@
 #include "app/pagechoice.h"
 #include "controls/win95button.h"
 #include "filepanel/filepanel.h"
+#include "page/classicarea.h"
 #include "picture/picturecanvas.h"
 #include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
+#include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -24,6 +26,7 @@
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::ui;
 using quillet::test::ScriptedDialogs;
 using quillet::test::readAll;
 
@@ -38,7 +41,7 @@ struct Window {
     {
         for (const char *name : {"first.png", "second.png"})
             QImage(200, 100, QImage::Format_RGB32).save(dir.filePath(name));
-        frm.DirectoryListBox1->openDirectory(dir.path());
+        ui(frm).DirectoryListBox1->openDirectory(dir.path());
         frm.show();
         frm.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frm));
@@ -82,7 +85,7 @@ private slots:
 void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce()
 {
     Window w;
-    w.frm.FileBox->selectFile("first.png");
+    ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
     QVERIFY(w.picture() && w.picture()->isVisible());
     QVERIFY(w.picture()->windowTitle().startsWith("Picture - first.png"));
@@ -103,18 +106,18 @@ void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce()
 void TestPictureWiring::aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection()
 {
     Window w;
-    w.frm.FileBox->selectFile("second.png");
+    ui(w.frm).FileBox->selectFile("second.png");
     w.frm.FileBoxDblClick();
     QVERIFY(w.picture() && w.picture()->isVisible());
     QVERIFY(w.picture()->windowTitle().startsWith("Picture - second.png"));
-    w.frm.FileBox->selectFile("first.png");
+    ui(w.frm).FileBox->selectFile("first.png");
     QVERIFY(w.picture()->windowTitle().startsWith("Picture - first.png"));
 }
 
 void TestPictureWiring::aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack()
 {
     Window w;
-    w.frm.FileBox->selectFile("first.png");
+    ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
     auto *message = w.picture()->findChild<QLabel *>("pictureMessage");
     QVERIFY(QFile::remove(w.dir.filePath("first.png")));
@@ -123,28 +126,28 @@ void TestPictureWiring::aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItCo
     QImage(300, 150, QImage::Format_RGB32).save(w.dir.filePath("first.png"));
     QTRY_VERIFY(w.picture()->canvas().isVisible());
     QCOMPARE(w.picture()->canvas().pictureSize(), QSize(300, 150));
-    QCOMPARE(w.frm.FileBox->fileName(), QDir::toNativeSeparators(w.dir.filePath("first.png")));
+    QCOMPARE(ui(w.frm).FileBox->fileName(), QDir::toNativeSeparators(w.dir.filePath("first.png")));
 }
 
 void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
 {
     Window w;
-    w.frm.FileBox->selectFile("first.png");
+    ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
     w.dialogs.type("Top").type("top.html").type("Top link");
     w.draw({100, 50}, {10, 10});
     QVERIFY(w.dialogs.scriptDone());
     QCOMPARE(w.frm.document().count(), 1);
-    QCOMPARE(w.frm.document().at(0).lines.areaLine,
+    QCOMPARE(classicAreaLine(w.frm.document().at(0)),
              QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="top.html" )"
                             R"(OnMouseOver="writeit('Top');return true" OnMouseOut="Clear();">)"));
-    QCOMPARE(w.frm.coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
 }
 
 void TestPictureWiring::thePageMenuChoosesTheKindOfPage()
 {
     Window w;
-    w.frm.FileBox->selectFile("first.png");
+    ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
     QMenu *page = nullptr;
     for (QAction *action : w.picture()->menuBar()->actions()) {
@@ -158,17 +161,17 @@ void TestPictureWiring::thePageMenuChoosesTheKindOfPage()
     QVERIFY(!items.at(3)->isEnabled()); // the classic page does not scale
     items.at(1)->trigger();
     items.at(3)->trigger();
-    QCOMPARE(w.frm.pageChoice().kind(), PageKind::Html5);
-    QVERIFY(w.frm.pageChoice().scaleWithPicture());
-    QCOMPARE(PageChoice().kind(), PageKind::Html5); // remembered for the next run
+    QCOMPARE(w.frm.document().settings().kind, PageKind::Html5);
+    QVERIFY(w.frm.document().settings().scaleWithPicture);
+    QCOMPARE(rememberedPageSettings().kind, PageKind::Html5); // remembered for the next run
 
-    w.frm.filename1->setText(w.dir.filePath("page.html"));
+    ui(w.frm).filename1->setText(w.dir.filePath("page.html"));
     w.dialogs.accept().no();
-    QTest::mouseClick(w.frm.Go, Qt::LeftButton);
+    QTest::mouseClick(ui(w.frm).Go, Qt::LeftButton);
     const QByteArray written = readAll(w.dir.filePath("page.html"));
     QVERIFY(written.startsWith("<!DOCTYPE html>"));
     QVERIFY(written.contains(R"(width="200" height="100")"));
-    w.frm.pageChoice().set(PageKind::Classic, false);
+    w.frm.document().setPageKind(PageKind::Classic, false);
 }
 
 QTEST_MAIN(TestPictureWiring)

@@ -184,7 +184,8 @@ void generate(const QDir &dir, const Case &c)
             dialogs.type(area.frameName);
         if (c.toggles.showText)
             dialogs.type(area.linkText);
-        input.entries << addAreaEntry(area.coordinates, c.toggles, dialogs);
+        input.entries << addAreaEntry(AreaGeometry::fromCoordinatesText(area.coordinates),
+                                      c.toggles, dialogs);
         require(dialogs.scriptDone(), c.name + ": Add asked fewer questions than expected");
     }
 

@@ -372,7 +372,8 @@ void generate(const QDir &dir, const Case &c)
             dialogs.type(area.frameName);
         if (c.toggles.showText)
             dialogs.type(area.linkText);
-        map.addEntry(addAreaEntry(area.coordinates, c.toggles, dialogs));
+        map.addEntry(
+            addAreaEntry(AreaGeometry::fromCoordinatesText(area.coordinates), c.toggles, dialogs));
         require(dialogs.scriptDone(), c.name + ": Add asked fewer questions than expected");
     }
     map.deleteEntry(c.deletedEntry);

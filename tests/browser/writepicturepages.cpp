@@ -73,7 +73,7 @@ Page generate(const QDir &dir, int number, const PictureName &name, PageKind kin
                    .scaleWithPicture = false};
     ScriptedDialogs add;
     add.type(QStringLiteral("index.html"));
-    input.entries << addAreaEntry(QStringLiteral("010,010,100,050"), AreaToggles{}, add);
+    input.entries << addAreaEntry(AreaGeometry({10, 10, 100, 50}), AreaToggles{}, add);
 
     ScriptedDialogs dialogs;
     dialogs.type(QStringLiteral("Picture")).no();

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the build into a temporary prefix, stripped as `make install` does, and checks
-# what a desktop finds there: a menu entry that validates and names the installed program
-# and icon, a program without symbols or debug information, the icon in every size of the
+# what a desktop finds there: a menu entry that validates, names the installed program and
+# icon and opens pictures and pages, AppStream metainfo that validates, the manual page, a program without symbols or debug information, the icon in every size of the
 # hicolor theme and as SVG, and a program that opens its window on a real X server and ends
 # with status 0 once the window is asked to close.
 # Usage: installcheck.sh <cmake> <build dir> <sendclose>
@@ -35,6 +35,22 @@ sections=$(readelf -S --wide "$binary") || fail "bin/$exec_name is no ELF progra
 if grep -E '\.symtab|\.debug_' <<<"$sections" >/dev/null; then
     fail "bin/$exec_name is not stripped"
 fi
+
+grep -q '^Exec=[^ ]* %f$' "$entry" || fail "the desktop entry does not hand the program a file"
+for type in image/png image/jpeg image/gif text/html; do
+    grep -q "^MimeType=.*$type;" "$entry" || fail "the desktop entry does not open $type"
+done
+
+metainfo=$prefix/share/metainfo/org.quillet.Quillet.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo at share/metainfo/org.quillet.Quillet.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" || fail "the metainfo does not validate"
+grep -q '<launchable type="desktop-id">quillet.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+
+manual=$prefix/share/man/man1/quillet.1
+[ -f "$manual" ] || fail "no manual page at share/man/man1/quillet.1"
+man_warnings=$(man -l --warnings=all "$manual" 2>&1 >/dev/null) || fail "the manual page does not format"
+[ -z "$man_warnings" ] || fail "the manual page formats with warnings: $man_warnings"
 
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -n "$icon_name" ] || fail "the desktop entry names no icon"

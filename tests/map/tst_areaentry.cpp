@@ -1,16 +1,20 @@
 #include "map/addareaentry.h"
 #include "map/areaentry.h"
+#include "page/classicarea.h"
 #include "scripteddialogs.h"
+#include "typedentry.h"
 
 #include <QTest>
 
 using namespace quillet;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
+using quillet::test::typedEntry;
 
 namespace {
 
 const QString kCoords = QStringLiteral("010,010,100,050");
+const AreaGeometry kGeometry = AreaGeometry::fromCoordinatesText(kCoords);
 
 Question promptQuestion(const char *caption, const char *text, const QString &defaultText)
 {
@@ -58,12 +62,10 @@ private slots:
     void asksInOrderAndCancelEqualsUntouchedOk();
     void addComposesTheEntry_data();
     void addComposesTheEntry();
-    void composedLines_data();
-    void composedLines();
     void answersKeepLeftOutApartFromEmpty();
     void rectangleOfTheCoordinates_data();
     void rectangleOfTheCoordinates();
-    void anotherRectangleComposesTheEntryAgain();
+    void aDrawnRectangleIsAddedAsATypedOne();
 };
 
 void TestAreaEntry::asksInOrderAndCancelEqualsUntouchedOk_data()
@@ -106,8 +108,8 @@ void TestAreaEntry::asksInOrderAndCancelEqualsUntouchedOk()
         accepting.accept();
         cancelling.cancel();
     }
-    const AreaEntry accepted = addAreaEntry(kCoords, toggles, accepting);
-    const AreaEntry cancelled = addAreaEntry(kCoords, toggles, cancelling);
+    const AreaEntry accepted = addAreaEntry(kGeometry, toggles, accepting);
+    const AreaEntry cancelled = addAreaEntry(kGeometry, toggles, cancelling);
 
     QCOMPARE(accepting.asked(), questions);
     QCOMPARE(cancelling.asked(), questions);
@@ -156,114 +158,22 @@ void TestAreaEntry::addComposesTheEntry()
     for (int i = 0; i < prompts; ++i)
         typed.isEmpty() ? dialogs.accept() : dialogs.type(typed.at(i));
 
-    const AreaEntry entry = addAreaEntry(kCoords, toggles, dialogs);
+    const AreaEntry entry = addAreaEntry(kGeometry, toggles, dialogs);
     QVERIFY(dialogs.scriptDone());
-    QCOMPARE(entry.coordinates, kCoords);
-    QCOMPARE(entry.rect, (AreaRect{10, 10, 100, 50}));
+    QCOMPARE(entry.geometry.coordinatesText(), kCoords);
+    QCOMPARE(entry.geometry.rect(), (AreaRect{10, 10, 100, 50}));
     QCOMPARE(entry.toggles, toggles);
-    QCOMPARE(entry.lines.displayLine, kCoords);
-    QCOMPARE(entry.lines.areaLine, areaLine);
-    QCOMPARE(entry.lines.textLink, textLink);
-}
-
-void TestAreaEntry::composedLines_data()
-{
-    QTest::addColumn<QString>("coordinates");
-    QTest::addColumn<AreaAnswers>("answers");
-    QTest::addColumn<bool>("frames");
-    QTest::addColumn<QString>("areaLine");
-    QTest::addColumn<QString>("textLink");
-
-    QTest::newRow("a partly filled field goes in with its blanks")
-        << "010,   ,   ,   " << AreaAnswers{"#", "index.html", "#", "x"} << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,   ,   ,   " HREF="index.html" >)"
-        << R"(<A HREF="index.html">[x]</A>)";
-    QTest::newRow("an untouched field gives blanks only")
-        << "   ,   ,   ,   " << AreaAnswers{"#", "a.html", "#", "a"} << false
-        << R"(<AREA SHAPE="RECT" COORDS="   ,   ,   ,   " HREF="a.html" >)"
-        << R"(<A HREF="a.html">[a]</A>)";
-    QTest::newRow("two hashes are an ordinary description")
-        << kCoords << AreaAnswers{"##", "a.html", "#", "a"} << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" OnMouseOver="writeit('##');return true" OnMouseOut="Clear();">)"
-        << R"(<A HREF="a.html">[a]</A>)";
-    QTest::newRow("a blank before the hash is an ordinary description")
-        << kCoords << AreaAnswers{" #", "a.html", "#", "a"} << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" OnMouseOver="writeit(' #');return true" OnMouseOut="Clear();">)"
-        << R"(<A HREF="a.html">[a]</A>)";
-    QTest::newRow("an empty description still calls writeit")
-        << kCoords << AreaAnswers{"", "", "#", ""} << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="" OnMouseOver="writeit('');return true" OnMouseOut="Clear();">)"
-        << R"(<A HREF="">[]</A>)";
-    QTest::newRow("a frame answered with the none marker is a target in the anchor only")
-        << kCoords << AreaAnswers{"#", "a.html", "#", "a"} << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" >)"
-        << R"(<A HREF="a.html"Target="#">[a]</A>)";
-    QTest::newRow("an empty frame name gives an empty target in both")
-        << kCoords << AreaAnswers{"#", "a.html", "", "a"} << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" Target="">)"
-        << R"(<A HREF="a.html"Target="">[a]</A>)";
-    QTest::newRow("quotes, apostrophes and backslashes are escaped inside attributes only")
-        << kCoords
-        << AreaAnswers{R"(Say "hi" at Ann's C:\web)", R"(a"b.html)", R"(f"1)", R"(Ann's "page")"}
-        << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a&quot;b.html" OnMouseOver="writeit('Say &quot;hi&quot; at Ann\'s C:\\web');return true" OnMouseOut="Clear();"Target="f&quot;1">)"
-        << R"(<A HREF="a&quot;b.html"Target="f&quot;1">[Ann's "page"]</A>)";
-    QTest::newRow("an ampersand is written &amp; so that every value reads back as typed")
-        << kCoords
-        << AreaAnswers{"&#39;);alert(1);//", "page.php?a=1&b=2", "&quot;", "Tom & Jerry"} << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="page.php?a=1&amp;b=2" OnMouseOver="writeit('&amp;#39;);alert(1);//');return true" OnMouseOut="Clear();"Target="&amp;quot;">)"
-        << R"(<A HREF="page.php?a=1&amp;b=2"Target="&amp;quot;">[Tom & Jerry]</A>)";
-    QTest::newRow("script line terminators are escaped inside writeit")
-        << kCoords
-        << AreaAnswers{QString::fromUtf16(u"a\r\nb\rc\nd\u2028e\u2029f"), "a.html", "#", "a"}
-        << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" OnMouseOver="writeit('a\r\nb\rc\nd\u2028e\u2029f');return true" OnMouseOut="Clear();">)"
-        << R"(<A HREF="a.html">[a]</A>)";
-    QTest::newRow("CR and LF in other attribute values become character references")
-        << kCoords << AreaAnswers{"#", "a\r\nb.html", "Main\n", "a"} << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a&#13;&#10;b.html" Target="Main&#10;">)"
-        << R"(<A HREF="a&#13;&#10;b.html"Target="Main&#10;">[a]</A>)";
-    QTest::newRow("each CR LF, CR or LF of the link text becomes one blank, markup stays")
-        << kCoords << AreaAnswers{"#", "a.html", "#", "<b>Home</b>\r\nPage\r\rx\ny"} << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" >)"
-        << R"(<A HREF="a.html">[<b>Home</b> Page  x y]</A>)";
-
-    const QString longRef(300, u'r');
-    QTest::newRow("a 300-character reference is kept whole")
-        << kCoords << AreaAnswers{"#", longRef, "#", longRef} << false
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF=")" + longRef + R"(" >)"
-        << R"(<A HREF=")" + longRef + R"(">[)" + longRef + "]</A>";
-    const QString longText(255, u'd');
-    QTest::newRow("long answers in every field keep the closing characters")
-        << kCoords << AreaAnswers{longText, longText, longText, longText} << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF=")" + longText
-               + R"(" OnMouseOver="writeit(')" + longText
-               + R"(');return true" OnMouseOut="Clear();"Target=")" + longText + R"(">)"
-        << R"(<A HREF=")" + longText + R"("Target=")" + longText + R"(">[)" + longText
-               + "]</A>";
-}
-
-void TestAreaEntry::composedLines()
-{
-    QFETCH(QString, coordinates);
-    QFETCH(AreaAnswers, answers);
-    QFETCH(bool, frames);
-    QFETCH(QString, areaLine);
-    QFETCH(QString, textLink);
-
-    const AreaLines lines = composeAreaEntry(coordinates, answers, toggles(true, frames, true));
-    QCOMPARE(lines.displayLine, coordinates);
-    QCOMPARE(lines.areaLine, areaLine);
-    QCOMPARE(lines.textLink, textLink);
+    QCOMPARE(classicAreaLine(entry), areaLine);
+    QCOMPARE(classicTextLink(entry), textLink);
 }
 
 void TestAreaEntry::answersKeepLeftOutApartFromEmpty()
 {
     ScriptedDialogs dialogs;
     dialogs.type(QString()).type(QString());
-    const AreaEntry entry = addAreaEntry(kCoords, toggles(false, false, true), dialogs);
+    const AreaEntry entry = addAreaEntry(kGeometry, toggles(false, false, true), dialogs);
     QCOMPARE(entry.answers, (AreaAnswers{std::nullopt, QString(), std::nullopt, QString()}));
-    QCOMPARE(entry.lines.textLink, QStringLiteral(R"(<A HREF="">[]</A>)"));
+    QCOMPARE(classicTextLink(entry), QStringLiteral(R"(<A HREF="">[]</A>)"));
 }
 
 void TestAreaEntry::rectangleOfTheCoordinates_data()
@@ -296,17 +206,19 @@ void TestAreaEntry::rectangleOfTheCoordinates()
         QCOMPARE(coordinatesText(*rect), coordinates);
 }
 
-void TestAreaEntry::anotherRectangleComposesTheEntryAgain()
+void TestAreaEntry::aDrawnRectangleIsAddedAsATypedOne()
 {
-    const AreaAnswers answers{"Shop", "shop.html", "Main", "To the shop"};
-    const AreaEntry before = makeAreaEntry(kCoords, answers, toggles(true, true, true));
-    const AreaEntry after = withRect(before, {5, 6, 7, 8});
-
-    const AreaEntry expected =
-        makeAreaEntry("005,006,007,008", answers, toggles(true, true, true));
-    QCOMPARE(after, expected);
-    QVERIFY(after.lines.areaLine.contains(R"(COORDS="005,006,007,008")"));
-    QCOMPARE(after.lines.textLink, before.lines.textLink);
+    ScriptedDialogs typed;
+    ScriptedDialogs drawn;
+    for (int i = 0; i < 3; ++i) {
+        typed.accept();
+        drawn.accept();
+    }
+    const AreaEntry fromField = addAreaEntry(kGeometry, toggles(true, false, true), typed);
+    const AreaEntry fromPicture =
+        addAreaEntry(AreaGeometry(AreaRect{10, 10, 100, 50}), toggles(true, false, true), drawn);
+    QCOMPARE(drawn.asked(), typed.asked());
+    QCOMPARE(fromPicture, fromField);
 }
 
 QTEST_GUILESS_MAIN(TestAreaEntry)

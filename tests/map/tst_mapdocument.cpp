@@ -1,7 +1,6 @@
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
 #include "page/colornames.h"
-#include "platform/error.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,12 +20,12 @@ QString coordinatesOf(QChar letter)
 
 AreaEntry entryFor(const QString &coordinates)
 {
-    const AreaEntry probe = makeAreaEntry(coordinates, {}, {});
-    const QChar letter = QChar(u'A' + probe.rect->left - 1);
-    return makeAreaEntry(coordinates,
-                         {std::nullopt, letter.toLower() + QStringLiteral(".html"),
-                          std::nullopt, QString(letter)},
-                         {false, false, true});
+    const AreaGeometry geometry = AreaGeometry::fromCoordinatesText(coordinates);
+    const QChar letter = QChar(u'A' + geometry.rect()->left - 1);
+    return {geometry,
+            {std::nullopt, letter.toLower() + QStringLiteral(".html"), std::nullopt,
+             QString(letter)},
+            {false, false, true}};
 }
 
 QString letterOf(const QString &coordinates)
@@ -40,6 +39,26 @@ const std::pair<ColorRole, const char *> kRoles[] = {
     {ColorRole::VisitedLink, "vlink"},   {ColorRole::ActiveLink, "alink"},
     {ColorRole::Background, "bgcolor"},
 };
+
+const std::pair<PageToggle, const char *> kToggleNames[] = {
+    {PageToggle::hint1, "hint1"},           {PageToggle::border, "border"},
+    {PageToggle::Frames, "Frames"},         {PageToggle::RetainPath, "RetainPath"},
+    {PageToggle::ShowText, "ShowText"},
+};
+
+// The page settings a loaded page brings in the steps below.
+PageSettings loadedSettings()
+{
+    PageSettings settings;
+    settings.hint1 = false;
+    settings.Frames = true;
+    settings.mapName = QStringLiteral("Plan");
+    settings.outputFileName = QStringLiteral("holiday.html");
+    settings.titleProposal = QStringLiteral("Holiday");
+    settings.kind = PageKind::Html5;
+    settings.scaleWithPicture = true;
+    return settings;
+}
 
 // The map and the coordinates field as a window holds them, driven by one-word steps.
 struct Session {
@@ -57,7 +76,10 @@ struct Session {
             map.addEntry(entryFor(field));
             field = QStringLiteral("   ,   ,   ,   ");
         } else if (verb == u"edit") {
-            map.takeBackEntry(words[1].toInt(), field, [this](const QString &t) { field = t; });
+            // What the window's Edit does: the entry's coordinates into the field, and the
+            // entry out of the map.
+            field = map.at(words[1].toInt()).geometry.coordinatesText();
+            map.deleteEntry(words[1].toInt());
         } else if (verb == u"delete") {
             map.deleteEntry(words[1].toInt());
         } else if (verb == u"pick") {
@@ -67,6 +89,27 @@ struct Session {
                     map.setColor(role, colorOf(words[2]));
                 }
             }
+        } else if (verb == u"move") {
+            const int index = words[1].toInt();
+            AreaRect rect = *map.at(index).geometry.rect();
+            ++rect.left;
+            map.moveEntry(index, AreaGeometry(rect), MapDocument::Gesture::Drag);
+        } else if (verb == u"toggle") {
+            for (const auto &[toggle, name] : kToggleNames) {
+                if (words[1] == QLatin1String(name))
+                    map.setToggle(toggle, !(map.settings().*toggleMember(toggle)));
+            }
+        } else if (verb == u"mapname") {
+            map.setMapName(words[1]);
+        } else if (verb == u"saveas") {
+            map.setOutputFileName(words[1]);
+        } else if (verb == u"html5") {
+            map.setPageKind(PageKind::Html5, words.value(1) == u"scaled");
+        } else if (verb == u"load") {
+            PageColors colors;
+            colors.background = Session::colorOf(u"navy"_s);
+            map.load({entryFor(coordinatesOf(u'C')), entryFor(coordinatesOf(u'D'))}, colors,
+                     loadedSettings(), u"/pages/holiday.html"_s);
         } else if (verb == u"undo") {
             map.undoStack().undo();
         } else if (verb == u"redo") {
@@ -86,9 +129,10 @@ struct Session {
         return -1;
     }
 
-    // "A B | field C | link=green": the entries by letter, in list order, as the list
-    // model shows them, the field's letter ("_" when empty), and each colour not as at
-    // start. Every entry's AREA line and text link are checked to be its own on the way.
+    // "A B | field C | link=green | Frames on | map Plan": the entries by letter, in list
+    // order, as the list model shows them, the field's letter ("_" when empty), and each
+    // colour and setting not as at start. Every entry's answers are checked to be its own
+    // on the way.
     QString state() const
     {
         QStringList entries;
@@ -96,20 +140,34 @@ struct Session {
             const QString shown = list.data(list.index(row), Qt::DisplayRole).toString();
             const AreaEntry &entry = map.at(row);
             const QString letter = letterOf(shown);
-            const bool ownLines = entry.lines.displayLine == shown
-                                  && entry.lines.areaLine.contains(QStringLiteral("COORDS=\"%1\"").arg(shown))
-                                  && entry.lines.areaLine.contains(letter.toLower() + QStringLiteral(".html"))
-                                  && entry.lines.textLink->contains(u'[' + letter + u']');
-            entries << (ownLines ? letter : letter + QStringLiteral("(lines not its own)"));
+            const bool own = entry.geometry.coordinatesText() == shown
+                             && entry.answers.reference == letter.toLower() + u".html"_s
+                             && entry.answers.linkText == letter;
+            entries << (own ? letter : letter + QStringLiteral("(answers not its own)"));
         }
         if (list.rowCount() != map.count())
             entries << QStringLiteral("(list and map differ in length)");
         QString result = entries.join(u' ') + QStringLiteral(" | field ") + letterOf(field);
-        const PageColors start;
+        const PageColors startColors;
+        const PageSettings start;
         for (const auto &[role, name] : kRoles) {
-            if (map.colors().of(role) != start.of(role))
+            if (map.colors().of(role) != startColors.of(role))
                 result += QStringLiteral(" | %1=%2").arg(name, GetColor(map.colors().of(role)));
         }
+        const PageSettings &settings = map.settings();
+        for (const auto &[toggle, name] : kToggleNames) {
+            if (settings.*toggleMember(toggle) != start.*toggleMember(toggle))
+                result += u" | %1 %2"_s.arg(QLatin1String(name),
+                                            settings.*toggleMember(toggle) ? u"on"_s : u"off"_s);
+        }
+        if (settings.mapName != start.mapName)
+            result += u" | map "_s + settings.mapName;
+        if (settings.outputFileName != start.outputFileName)
+            result += u" | save as "_s + settings.outputFileName;
+        if (settings.titleProposal != start.titleProposal)
+            result += u" | title "_s + settings.titleProposal;
+        if (settings.kind == PageKind::Html5)
+            result += settings.scaleWithPicture ? u" | html5 scaled"_s : u" | html5"_s;
         return result;
     }
 };
@@ -124,8 +182,9 @@ private slots:
     void stepsAndTheirUndo_data();
     void stepsAndTheirUndo();
     void nudgesOfOneEntryMergeIntoOneStep();
-    void aMoveComposesTheEntryAgain();
-    void takingBackNothingSelectedFails();
+    void aMoveKeepsTheEntrysAnswers();
+    void everyStepSaysWhatItUndoes_data();
+    void everyStepSaysWhatItUndoes();
     void everyChangeIsSignalledOnce();
     void cleanMeansWrittenByTheLastGenerate();
 };
@@ -153,40 +212,75 @@ void TestMapDocument::stepsAndTheirUndo_data()
         {"undo", "B | field _"},
         {"undo", "B A | field _"},
         {"undo", "B | field _"},
-        {"undo", "A B | field C"},
-        {"undo", "A | field C"},
-        {"undo", " | field C"},
-        {"undo", " | field C"},
+        {"undo", "A B | field _"},
+        {"undo", "A | field _"},
+        {"undo", " | field _"},
+        {"undo", " | field _"},
     };
-    // Only Edit puts text into the field, so only its steps bring the field back.
+    // Undo and redo leave the field as the user left it: Edit writing into it is the
+    // window's doing, not a step of the map.
     QTest::newRow("undo runs back to the empty map and past it changes nothing") << undoAll;
 
     Steps redoSome = undoAll;
     redoSome << Steps{
-        {"redo", "A | field C"},
-        {"redo", "A B | field C"},
-        {"redo", "B | field A"},
-        {"redo", "B A | field A"},
+        {"redo", "A | field _"},
+        {"redo", "A B | field _"},
+        {"redo", "B | field _"},
+        {"redo", "B A | field _"},
     };
     QTest::newRow("redo does the steps again in their order") << redoSome;
 
     Steps branch = redoSome;
     branch << Steps{
-        {"pick text red", "B A | field A | text=red"},
-        {"redo", "B A | field A | text=red"},
-        {"undo", "B A | field A"},
-        {"undo", "B | field A"},
+        {"pick text red", "B A | field _ | text=red"},
+        {"redo", "B A | field _ | text=red"},
+        {"undo", "B A | field _"},
+        {"undo", "B | field _"},
     };
     QTest::newRow("a new step after undoing drops the steps that were undone") << branch;
 
-    QTest::newRow("undoing an edit puts the entry back at its place and the field as it was")
+    QTest::newRow("undoing an edit puts the entry back at its place")
         << Steps{{"add", "A | field _"},       {"type B", "A | field B"},
                  {"add", "A B | field _"},     {"type C", "A B | field C"},
-                 {"edit 0", "B | field A"},    {"undo", "A B | field C"},
+                 {"edit 0", "B | field A"},    {"undo", "A B | field A"},
                  {"redo", "B | field A"}};
 
     QTest::newRow("deleting with nothing selected is no step")
         << Steps{{"add", "A | field _"}, {"delete -1", "A | field _"}, {"undo", " | field _"}};
+
+    QTest::newRow("each setting is a step of its own, undone in turn")
+        << Steps{{"add", "A | field _"},
+                 {"toggle Frames", "A | field _ | Frames on"},
+                 {"toggle hint1", "A | field _ | hint1 off | Frames on"},
+                 {"mapname Plan", "A | field _ | hint1 off | Frames on | map Plan"},
+                 {"saveas out.html",
+                  "A | field _ | hint1 off | Frames on | map Plan | save as out.html"},
+                 {"html5 scaled",
+                  "A | field _ | hint1 off | Frames on | map Plan | save as out.html | html5 scaled"},
+                 {"undo", "A | field _ | hint1 off | Frames on | map Plan | save as out.html"},
+                 {"undo", "A | field _ | hint1 off | Frames on | map Plan"},
+                 {"undo", "A | field _ | hint1 off | Frames on"},
+                 {"undo", "A | field _ | Frames on"},
+                 {"undo", "A | field _"},
+                 {"redo", "A | field _ | Frames on"}};
+
+    QTest::newRow("a setting given its own value again is no step")
+        << Steps{{"add", "A | field _"},
+                 {"mapname Navigate", "A | field _"},
+                 {"undo", " | field _"}};
+
+    QTest::newRow("a load is one step, and its undo brings back the map and every setting")
+        << Steps{{"add", "A | field _"},
+                 {"pick link green", "A | field _ | link=green"},
+                 {"toggle border", "A | field _ | link=green | border on"},
+                 {"mapname Site", "A | field _ | link=green | border on | map Site"},
+                 {"load",
+                  "C D | field _ | bgcolor=navy | hint1 off | Frames on | map Plan"
+                  " | save as holiday.html | title Holiday | html5 scaled"},
+                 {"undo", "A | field _ | link=green | border on | map Site"},
+                 {"redo",
+                  "C D | field _ | bgcolor=navy | hint1 off | Frames on | map Plan"
+                  " | save as holiday.html | title Holiday | html5 scaled"}};
 }
 
 void TestMapDocument::stepsAndTheirUndo()
@@ -208,46 +302,73 @@ void TestMapDocument::nudgesOfOneEntryMergeIntoOneStep()
     session.run("add");
     const int steps = session.map.undoStack().count();
 
-    session.map.moveEntry(0, {2, 1, 10, 10}, MapDocument::Gesture::Nudge);
-    session.map.moveEntry(0, {3, 1, 10, 10}, MapDocument::Gesture::Nudge);
-    session.map.moveEntry(0, {3, 2, 11, 11}, MapDocument::Gesture::Nudge);
+    session.map.moveEntry(0, AreaGeometry({2, 1, 10, 10}), MapDocument::Gesture::Nudge);
+    session.map.moveEntry(0, AreaGeometry({3, 1, 10, 10}), MapDocument::Gesture::Nudge);
+    session.map.moveEntry(0, AreaGeometry({3, 2, 11, 11}), MapDocument::Gesture::Nudge);
     QCOMPARE(session.map.undoStack().count(), steps + 1);
 
-    session.map.moveEntry(1, {3, 3, 20, 20}, MapDocument::Gesture::Nudge);
-    session.map.moveEntry(1, {4, 4, 30, 30}, MapDocument::Gesture::Drag);
-    session.map.moveEntry(1, {5, 5, 30, 30}, MapDocument::Gesture::Drag);
+    session.map.moveEntry(1, AreaGeometry({3, 3, 20, 20}), MapDocument::Gesture::Nudge);
+    session.map.moveEntry(1, AreaGeometry({4, 4, 30, 30}), MapDocument::Gesture::Drag);
+    session.map.moveEntry(1, AreaGeometry({5, 5, 30, 30}), MapDocument::Gesture::Drag);
     QCOMPARE(session.map.undoStack().count(), steps + 4);
 
     session.map.undoStack().setIndex(steps);
-    QCOMPARE(session.map.at(0).rect, (AreaRect{1, 1, 10, 10}));
-    QCOMPARE(session.map.at(1).rect, (AreaRect{2, 2, 20, 20}));
+    QCOMPARE(session.map.at(0).geometry.rect(), (AreaRect{1, 1, 10, 10}));
+    QCOMPARE(session.map.at(1).geometry.rect(), (AreaRect{2, 2, 20, 20}));
     session.map.undoStack().redo();
-    QCOMPARE(session.map.at(0).rect, (AreaRect{3, 2, 11, 11}));
+    QCOMPARE(session.map.at(0).geometry.rect(), (AreaRect{3, 2, 11, 11}));
 }
 
-void TestMapDocument::aMoveComposesTheEntryAgain()
+void TestMapDocument::aMoveKeepsTheEntrysAnswers()
 {
     MapDocument map;
-    const AreaEntry entry = makeAreaEntry("010,010,100,050", {"Shop", "shop.html", "Main", "Go"},
-                                          {true, true, true});
+    const AreaEntry entry{AreaGeometry::fromCoordinatesText(u"010,010,100,050"_s),
+                          {"Shop", "shop.html", "Main", "Go"},
+                          {true, true, true}};
     map.addEntry(entry);
-    map.moveEntry(0, {20, 30, 110, 60}, MapDocument::Gesture::Drag);
+    map.moveEntry(0, AreaGeometry({20, 30, 110, 60}), MapDocument::Gesture::Drag);
 
-    QCOMPARE(map.at(0), withRect(entry, {20, 30, 110, 60}));
-    QCOMPARE(map.at(0).lines.displayLine, QStringLiteral("020,030,110,060"));
+    AreaEntry moved = entry;
+    moved.geometry = AreaGeometry({20, 30, 110, 60});
+    QCOMPARE(map.at(0), moved);
+    QCOMPARE(map.at(0).geometry.coordinatesText(), QStringLiteral("020,030,110,060"));
     map.undoStack().undo();
     QCOMPARE(map.at(0), entry);
 }
 
-void TestMapDocument::takingBackNothingSelectedFails()
+void TestMapDocument::everyStepSaysWhatItUndoes_data()
 {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text"); // of the last step
+
+    QTest::newRow("add") << QStringList{"add"} << "Add area 1";
+    QTest::newRow("add a third") << QStringList{"add", "add", "add"} << "Add area 3";
+    QTest::newRow("delete") << QStringList{"add", "add", "delete 1"} << "Delete area 2";
+    QTest::newRow("move") << QStringList{"add", "move 0"} << "Move area 1";
+    QTest::newRow("text colour") << QStringList{"pick text navy"} << "Text colour Navy";
+    QTest::newRow("visited link colour")
+        << QStringList{"pick vlink green"} << "Visited link colour Green";
+    QTest::newRow("a toggle put down") << QStringList{"toggle Frames"} << "Uses frames on";
+    QTest::newRow("a toggle put up")
+        << QStringList{"toggle hint1"} << "Statusbar Hint (JavaScript) off";
+    QTest::newRow("map name") << QStringList{"mapname Plan"} << "Map name Plan";
+    QTest::newRow("output name") << QStringList{"saveas out.html"} << "Save as out.html";
+    QTest::newRow("page kind") << QStringList{"html5"} << "HTML5 page";
+    QTest::newRow("scaling")
+        << QStringList{"html5", "html5 scaled"} << "Scale the map with the picture on";
+    QTest::newRow("load by the page's file name") << QStringList{"load"} << "Load holiday.html";
+}
+
+void TestMapDocument::everyStepSaysWhatItUndoes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+
     Session session;
-    session.run("add");
-    session.field = coordinatesOf(u'B');
-    QVERIFY_THROWS_EXCEPTION(Error, session.run("edit -1"));
-    QVERIFY_THROWS_EXCEPTION(Error, session.run("edit 1"));
-    QCOMPARE(session.state(), QStringLiteral("A | field B"));
-    QCOMPARE(session.map.undoStack().count(), 1);
+    for (const QString &step : steps)
+        session.run(step);
+    QCOMPARE(session.map.undoStack().count(), steps.size());
+    QCOMPARE(session.map.undoStack().undoText(), text);
 }
 
 void TestMapDocument::everyChangeIsSignalledOnce()
@@ -258,15 +379,19 @@ void TestMapDocument::everyChangeIsSignalledOnce()
     QSignalSpy changed(&map, &MapDocument::entryChanged);
     QSignalSpy reset(&map, &MapDocument::entriesReset);
     QSignalSpy colors(&map, &MapDocument::colorsChanged);
+    QSignalSpy settings(&map, &MapDocument::settingsChanged);
 
     map.addEntry(entryFor(coordinatesOf(u'A')));
     map.addEntry(entryFor(coordinatesOf(u'B')));
-    map.moveEntry(1, {9, 9, 99, 99}, MapDocument::Gesture::Drag);
-    map.moveEntry(1, {9, 9, 99, 99}, MapDocument::Gesture::Drag); // no change, no step
+    map.moveEntry(1, AreaGeometry({9, 9, 99, 99}), MapDocument::Gesture::Drag);
+    map.moveEntry(1, AreaGeometry({9, 9, 99, 99}), MapDocument::Gesture::Drag); // no change, no step
     map.deleteEntry(0);
     map.setColor(ColorRole::Link, clRed);
     map.setColor(ColorRole::Link, clRed);
-    map.replaceAll({entryFor(coordinatesOf(u'C'))}, PageColors{});
+    map.setToggle(PageToggle::border, true);
+    map.setToggle(PageToggle::border, true);
+    map.setMapName(u"Navigate"_s); // as it is
+    map.load({entryFor(coordinatesOf(u'C'))}, PageColors{}, map.settings(), u"a.html"_s);
 
     QCOMPARE(inserted.size(), 2);
     QCOMPARE(inserted.at(1).at(0).toInt(), 1);
@@ -275,7 +400,8 @@ void TestMapDocument::everyChangeIsSignalledOnce()
     QCOMPARE(removed.at(0).at(0).toInt(), 0);
     QCOMPARE(reset.size(), 1);
     QCOMPARE(colors.size(), 2);
-    QCOMPARE(map.undoStack().count(), 6);
+    QCOMPARE(settings.size(), 1);
+    QCOMPARE(map.undoStack().count(), 7);
 }
 
 void TestMapDocument::cleanMeansWrittenByTheLastGenerate()

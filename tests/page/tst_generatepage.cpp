@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "typedentry.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@ using namespace quillet;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
 using quillet::test::readAll;
+using quillet::test::typedEntry;
 using quillet::test::writeFile;
 
 namespace {
@@ -39,19 +41,12 @@ Question overwriteQuestion(const QString &fileName)
             "The file " + fileName + " already exists!\rDo you want to overwrite it?", {}};
 }
 
-// Entries as the page sees them: entry i carries area line i and, when there is one, text
-// link i. Only the composed lines reach a page.
-QList<AreaEntry> entriesOf(const QStringList &areaLines, const QStringList &textLinks = {})
+// An entry of no description and no frame, linking to the reference with that link text.
+AreaEntry linkEntry(const QString &coordinates, const QString &reference,
+                    const QString &linkText)
 {
-    QList<AreaEntry> entries;
-    for (qsizetype i = 0; i < std::max(areaLines.size(), textLinks.size()); ++i) {
-        AreaEntry entry;
-        entry.lines.areaLine = areaLines.value(i);
-        if (i < textLinks.size())
-            entry.lines.textLink = textLinks[i];
-        entries << entry;
-    }
-    return entries;
+    return typedEntry(coordinates, {std::nullopt, reference, std::nullopt, linkText},
+                      {false, false, true});
 }
 
 // A window state as at start, with a picture selected and an output name typed, inside a
@@ -261,27 +256,26 @@ void TestGeneratePage::textOutsideAsciiAnywhereNamesUtf8_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("mapName");
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<QString>("areaLine");
-    QTest::addColumn<QString>("textLink");
+    QTest::addColumn<AreaEntry>("entry");
     QTest::addColumn<bool>("namesUtf8");
 
-    const QString area = R"(<AREA SHAPE="RECT" COORDS="1" HREF="a.html" >)";
-    const QString link = R"(<A HREF="a.html">[a]</A>)";
+    const AreaEntry area = linkEntry("001,001,002,002", "a.html", "a");
     QTest::newRow("ASCII alone, DEL the last of it: the head as it always was")
-        << "Plan\x7f" << "Navigate" << "map.gif" << area << link << false;
+        << "Plan\x7f" << "Navigate" << "map.gif" << area << false;
     QTest::newRow("a title outside ASCII")
-        << "Caf\u00e9" << "Navigate" << "map.gif" << area << link << true;
+        << "Caf\u00e9" << "Navigate" << "map.gif" << area << true;
     QTest::newRow("the first character past ASCII, in the map name")
-        << "Plan" << "Nav\u0080" << "map.gif" << area << link << true;
+        << "Plan" << "Nav\u0080" << "map.gif" << area << true;
     QTest::newRow("a picture name outside ASCII")
-        << "Plan" << "Navigate" << "Stra\u00dfe.gif" << area << link << true;
+        << "Plan" << "Navigate" << "Stra\u00dfe.gif" << area << true;
     QTest::newRow("an area's description outside ASCII")
         << "Plan" << "Navigate" << "map.gif"
-        << R"(<AREA SHAPE="RECT" COORDS="1" HREF="a.html" OnMouseOver="writeit('São');">)"
-        << link << true;
+        << typedEntry("001,001,002,002", {"São", "a.html", std::nullopt, "a"},
+                      {true, false, true})
+        << true;
     QTest::newRow("an emoji in a text link")
-        << "Plan" << "Navigate" << "map.gif" << area
-        << R"(<A HREF="a.html">[😀]</A>)" << true;
+        << "Plan" << "Navigate" << "map.gif" << linkEntry("001,001,002,002", "a.html", "😀")
+        << true;
 }
 
 void TestGeneratePage::textOutsideAsciiAnywhereNamesUtf8()
@@ -289,15 +283,14 @@ void TestGeneratePage::textOutsideAsciiAnywhereNamesUtf8()
     QFETCH(QString, title);
     QFETCH(QString, mapName);
     QFETCH(QString, picture);
-    QFETCH(QString, areaLine);
-    QFETCH(QString, textLink);
+    QFETCH(AreaEntry, entry);
     QFETCH(bool, namesUtf8);
 
     Fixture f;
     f.input.picturePath = f.dir.filePath(picture);
     writeFile(f.input.picturePath, "GIF89a");
     f.input.mapName = mapName;
-    f.input.entries = entriesOf({areaLine}, {textLink});
+    f.input.entries = {entry};
     const QStringList page = f.page(title);
 
     const QString head = namesUtf8
@@ -438,50 +431,65 @@ void TestGeneratePage::pictureAndMapLines()
 
 void TestGeneratePage::areaLinesFollowTheMapLine_data()
 {
+    QTest::addColumn<QList<AreaEntry>>("entries");
     QTest::addColumn<QStringList>("areaLines");
 
-    QTest::newRow("no area entries: the map closes at once") << QStringList();
-    QTest::newRow("entries in list order, unchanged")
-        << QStringList{R"(<AREA SHAPE="RECT" COORDS="2" HREF="b" >)",
-                       R"(<AREA SHAPE="RECT" COORDS="1" HREF="a&quot;" >)"};
+    QTest::newRow("no area entries: the map closes at once")
+        << QList<AreaEntry>() << QStringList();
+    QTest::newRow("entries in list order, complete or not")
+        << QList<AreaEntry>{linkEntry("002,002,020,020", "b", "B"),
+                            linkEntry("001,   ,   ,   ", "a\"", "A")}
+        << QStringList{R"(<AREA SHAPE="RECT" COORDS="002,002,020,020" HREF="b" >)",
+                       R"(<AREA SHAPE="RECT" COORDS="001,   ,   ,   " HREF="a&quot;" >)"};
 }
 
 void TestGeneratePage::areaLinesFollowTheMapLine()
 {
+    QFETCH(QList<AreaEntry>, entries);
     QFETCH(QStringList, areaLines);
 
     Fixture f;
-    f.input.entries = entriesOf(areaLines);
+    f.input.entries = entries;
     QCOMPARE(linesBetween(f.page(), R"(<MAP NAME="Navigate">)", "</MAP>"), areaLines);
 }
 
 void TestGeneratePage::textLinksUnderThePicture_data()
 {
     QTest::addColumn<bool>("showText");
-    QTest::addColumn<QStringList>("textLinks");
+    QTest::addColumn<QList<AreaEntry>>("entries");
     QTest::addColumn<QStringList>("block");
 
-    const QString a = R"(<A HREF="a.html">[A]</A>)";
-    const QString b = R"(<A HREF="b.html">[B]</A>)";
-    const QString c = R"(<A HREF="c.html">[C]</A>)";
-    QTest::newRow("ShowText up leaves them out") << false << QStringList{a, b} << QStringList();
+    const AreaEntry a = linkEntry("001,001,010,010", "a.html", "A");
+    const AreaEntry b = linkEntry("002,002,020,020", "b.html", "B");
+    const AreaEntry c = linkEntry("003,003,030,030", "c.html", "C");
+    AreaEntry nowhere = b;
+    nowhere.answers.noLink = true;
+    const QString linkA = R"(<A HREF="a.html">[A]</A>)";
+    const QString linkB = R"(<A HREF="b.html">[B]</A>)";
+    const QString linkC = R"(<A HREF="c.html">[C]</A>)";
+    QTest::newRow("ShowText up leaves them out")
+        << false << QList<AreaEntry>{a, b} << QStringList();
     QTest::newRow("ShowText down with no links gives the break alone")
-        << true << QStringList() << QStringList{"<br><p>"};
-    QTest::newRow("one link stands alone") << true << QStringList{a}
-                                           << QStringList{"<br><p>", a};
+        << true << QList<AreaEntry>() << QStringList{"<br><p>"};
+    QTest::newRow("one link stands alone")
+        << true << QList<AreaEntry>{a} << QStringList{"<br><p>", linkA};
     QTest::newRow("further links each begin with a dash")
-        << true << QStringList{a, b, c} << QStringList{"<br><p>", a, " - " + b, " - " + c};
+        << true << QList<AreaEntry>{a, b, c}
+        << QStringList{"<br><p>", linkA, " - " + linkB, " - " + linkC};
+    QTest::newRow("an area that links nowhere has no text link")
+        << true << QList<AreaEntry>{nowhere, a, nowhere, c}
+        << QStringList{"<br><p>", linkA, " - " + linkC};
 }
 
 void TestGeneratePage::textLinksUnderThePicture()
 {
     QFETCH(bool, showText);
-    QFETCH(QStringList, textLinks);
+    QFETCH(QList<AreaEntry>, entries);
     QFETCH(QStringList, block);
 
     Fixture f;
     f.input.showText = showText;
-    f.input.entries = entriesOf({}, textLinks);
+    f.input.entries = entries;
     QCOMPARE(linesBetween(f.page(), "</MAP>", "</BODY>"), block);
 }
 
@@ -490,7 +498,10 @@ void TestGeneratePage::everyLineEndsWithCrLfAlone()
 {
     Fixture f;
     f.input.mapName = "Plan\r\nB\n";
-    f.input.entries = entriesOf({"<AREA>", ""}, {"<A>", "<B>"});
+    f.input.entries = {
+        typedEntry("001,001,010,010", {"a\r\nb", "x\ny.html", "F\r", "p\rq\n"},
+                   {true, true, true}),
+        linkEntry("   ,   ,   ,   ", "", "\n")};
     ScriptedDialogs dialogs;
     dialogs.type("Home\r\nPage\r").yes();
     QVERIFY(f.generate(dialogs).written);
@@ -514,11 +525,12 @@ void TestGeneratePage::matchesTheGoldenPage()
     f.input.mapName = "Plan";
     f.input.colors = {0x00008000, 0x00FFFF00, 0x00C0C0C0, 0x0000FFFF, 0x00800000};
     f.input.border = true;
-    f.input.entries = entriesOf({
-        R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="index.html" OnMouseOver="writeit('010,010,100,050');return true" OnMouseOut="Clear();">)",
-        R"(<AREA SHAPE="RECT" COORDS="120,010,200,050" HREF="caf&quot;e.html" OnMouseOver="writeit('Café \'Ann\'');return true" OnMouseOut="Clear();"Target="Main">)"},
-        {R"(<A HREF="index.html">[010,010,100,050]</A>)",
-         R"(<A HREF="caf&quot;e.html"Target="Main">[Café "Ann"]</A>)"});
+    f.input.entries = {
+        typedEntry("010,010,100,050",
+                   {"010,010,100,050", "index.html", std::nullopt, "010,010,100,050"},
+                   {true, false, true}),
+        typedEntry("120,010,200,050", {"Café 'Ann'", "caf\"e.html", "Main", "Café \"Ann\""},
+                   {true, true, true})};
     QVERIFY(!f.page(QString::fromUtf8("Plan \u2013 Caf\u00e9"), true).isEmpty());
 
     const QByteArray actual = readAll(f.input.outputFileName);

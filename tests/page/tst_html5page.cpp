@@ -4,12 +4,14 @@
 #include "page/pageassembly.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "typedentry.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::typedEntry;
 using quillet::test::Question;
 using quillet::test::ScriptedDialogs;
 using quillet::test::readAll;
@@ -24,7 +26,7 @@ AreaEntry entry(const QString &coordinates, const QString &description, const QS
                 const QString &frameName = QStringLiteral("#"),
                 const QString &linkText = QStringLiteral("#"))
 {
-    return makeAreaEntry(coordinates, {description, reference, frameName, linkText}, kAllPrompts);
+    return typedEntry(coordinates, {description, reference, frameName, linkText}, kAllPrompts);
 }
 
 // An HTML5 input of these entries, with the window's other settings as at start.
@@ -67,7 +69,7 @@ GoldenCase goldenCase(const QString &name)
             entry("120,010,200,050", "</script><script>alert(1)</script>",
                   QString::fromUtf8("Gr\u00fc\u00dfe/K\u00f6ln \U0001F600.html"), "Main",
                   "Typed &#39; <i>as is</i>"),
-            makeAreaEntry(" 10, 60,100,090", {std::nullopt, "quiet.html", std::nullopt,
+            typedEntry(" 10, 60,100,090", {std::nullopt, "quiet.html", std::nullopt,
                                               std::nullopt}, kReferenceOnly),
         });
         input.mapName = QString::fromUtf8("\"Plan\" & <S\u00fcd>");
@@ -172,6 +174,8 @@ void TestHtml5Page::referencesBecomeUrls_data()
     QTest::newRow("backslash, braces, pipe and brackets are encoded")
         << "a\\b{c}|[d].html" << "a%5Cb%7Bc%7D%7C%5Bd%5D.html";
     QTest::newRow("line breaks and tabs are encoded") << "a\r\nb\tc" << "a%0D%0Ab%09c";
+    QTest::newRow("a NUL is encoded as U+FFFD") << QString::fromUtf16(u"a\0b", 3)
+                                                << "a%EF%BF%BDb";
     QTest::newRow("an empty reference stays empty") << "" << "";
 }
 
@@ -257,7 +261,7 @@ void TestHtml5Page::everyAreaIsNamed_data()
     QTest::newRow("by its reference when the description is empty")
         << entry("010,010,100,050", "", "index.html", "#", "") << "index.html" << "index.html";
     QTest::newRow("by its reference when no description was asked")
-        << makeAreaEntry("010,010,100,050", {std::nullopt, "index.html", std::nullopt,
+        << typedEntry("010,010,100,050", {std::nullopt, "index.html", std::nullopt,
                                              std::nullopt}, kReferenceOnly)
         << "index.html" << "index.html";
     QTest::newRow("by its coordinates when it has neither")

@@ -10,10 +10,12 @@
 #include "platform/error.h"
 #include "platform/htmlescape.h"
 #include "readpageprint.h"
+#include "typedentry.h"
 
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::typedEntry;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -35,7 +37,7 @@ QString pageText(const QString &title, const QList<AreaAnswers> &answers,
     input.showText = toggles.showText;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QString n = QString::number(i * 100).rightJustified(3, u'0');
-        input.entries << makeAreaEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
+        input.entries << typedEntry(n + u",010,"_s + n + u",050"_s, answers[i], toggles);
     }
     return assemblePage(input, {title, centred}).join(u"\r\n"_s) + u"\r\n"_s;
 }
@@ -50,6 +52,13 @@ QString html5PageText(const QString &title, const QList<AreaEntry> &entries, boo
     input.entries = entries;
     input.showText = showText;
     return assembleHtml5Page(input, {title, false}, options).join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+void addPageKinds()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::newRow("the classic page") << PageKind::Classic;
+    QTest::newRow("the HTML5 page") << PageKind::Html5;
 }
 
 // Answers typed against the markup and the status-bar script.
@@ -81,7 +90,7 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
     const QString n = QString::number(i * 100).rightJustified(3, u'0');
     ReadArea area;
     area.coordinates = n + u",010,"_s + n + u",050"_s;
-    area.numbers = {i * 100, 10, i * 100, 50};
+    area.numbers = {i * 100.0, 10, i * 100.0, 50};
     area.href = answers.reference;
     area.target = unlessNone(answers.frameName);
     area.statusText = unlessNone(answers.description);
@@ -99,7 +108,7 @@ ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 {
     ReadArea area;
     area.coordinates = u"%1,10,%2,50"_s.arg(i * 100).arg(i * 100 + 50);
-    area.numbers = {i * 100, 10, i * 100 + 50, 50};
+    area.numbers = {i * 100.0, 10, i * 100.0 + 50, 50};
     area.href = encodeUrl(*answers.reference);
     area.target = answers.frameName;
     area.statusText = answers.description;
@@ -111,8 +120,8 @@ ReadArea expectedHtml5Area(int i, const AreaAnswers &answers)
 AreaEntry entryAt(int i, const AreaAnswers &answers, const AreaToggles &toggles = kAllToggles)
 {
     const auto digits = [](int v) { return QString::number(v).rightJustified(3, u'0'); };
-    return makeAreaEntry(digits(i * 100) + u",010,"_s + digits(i * 100 + 50) + u",050"_s,
-                         answers, toggles);
+    return typedEntry(digits(i * 100) + u",010,"_s + digits(i * 100 + 50) + u",050"_s, answers,
+                      toggles);
 }
 
 } // namespace
@@ -135,6 +144,8 @@ private slots:
     void kindAndScalingFollowThePage();
     void html5NamesGiveTheAnswersBack_data();
     void html5NamesGiveTheAnswersBack();
+    void areasThatLinkNowhereStaySo_data() { addPageKinds(); }
+    void areasThatLinkNowhereStaySo();
 };
 
 void ProgramPages::hostileAnswersComeBackExactly_data()
@@ -335,11 +346,11 @@ void ProgramPages::html5GoldenPagesReadAsWritten()
 void ProgramPages::html5LinksPassOverEntriesWithoutArea()
 {
     const QList<AreaEntry> entries = {
-        makeAreaEntry(u"010,010,100,050"_s, {u"A"_s, u"a.html"_s, u"#"_s, u"Link A"_s},
+        typedEntry(u"010,010,100,050"_s, {u"A"_s, u"a.html"_s, u"#"_s, u"Link A"_s},
                       kAllToggles),
-        makeAreaEntry(u"020,   ,100,050"_s, {u"B"_s, u"b.html"_s, u"#"_s, u"Link B"_s},
+        typedEntry(u"020,   ,100,050"_s, {u"B"_s, u"b.html"_s, u"#"_s, u"Link B"_s},
                       kAllToggles),
-        makeAreaEntry(u"120,010,200,050"_s, {u"C"_s, u"c.html"_s, u"Main"_s, u"Link C"_s},
+        typedEntry(u"120,010,200,050"_s, {u"C"_s, u"c.html"_s, u"Main"_s, u"Link C"_s},
                       kAllToggles),
     };
 
@@ -424,6 +435,44 @@ void ProgramPages::html5NamesGiveTheAnswersBack()
     QCOMPARE(map.entries[0].answers, loaded);
     QCOMPARE(map.toggles.hint1, loaded.description.has_value());
     QCOMPARE(html5PageText(u"Names"_s, map.entries, map.toggles.showText), html);
+}
+
+// An area that links nowhere comes back so, from NOHREF and from an AREA without HREF, and
+// is written again as it was, beside one that links.
+void ProgramPages::areasThatLinkNowhereStaySo()
+{
+    QFETCH(PageKind, kind);
+    AreaAnswers nowhere{u"Just a label"_s, std::nullopt, std::nullopt, std::nullopt};
+    nowhere.noLink = true;
+    const QList<AreaEntry> entries = {entryAt(0, nowhere, {true, false, false}),
+                                      entryAt(1, kPlainAnswers)};
+    const auto write = [kind](const QList<AreaEntry> &written) {
+        PageInput input;
+        input.picturePath = u"plan.png"_s;
+        input.mapName = u"Plan"_s;
+        input.entries = written;
+        input.showText = true;
+        const PageAnswers answers{u"Labels"_s, false};
+        return (kind == PageKind::Html5 ? assembleHtml5Page(input, answers, {})
+                                        : assemblePage(input, answers))
+            .join(u"\r\n"_s);
+    };
+    const QString html = write(entries);
+
+    const ReadPage page = readPage(html, u"labels.html"_s);
+    const PageMap map = pageMap(page, PageColors(), u"/pages"_s);
+
+    QCOMPARE(page.areas.value(0).href, std::nullopt);
+    QCOMPARE(page.areas.value(0).linkText, std::nullopt);
+    QCOMPARE(map.entries.size(), 2);
+    QVERIFY(map.entries[0].answers.noLink);
+    QVERIFY(!map.entries[1].answers.noLink);
+    QCOMPARE(map.entries[1].answers.linkText, u"plain"_s);
+    QCOMPARE(write(map.entries), html);
+    // Another tool's AREA without HREF, or with NOHREF and nothing else, links nowhere too.
+    for (const QString &area : {u"<area coords=1,2,3,4>"_s, u"<area nohref coords=1,2,3,4>"_s})
+        QVERIFY(pageMap(readPage(u"<map name=m>"_s + area + u"</map>"_s, u"t.html"_s), {}, u"/"_s)
+                    .entries.value(0).answers.noLink);
 }
 
 QTEST_GUILESS_MAIN(ProgramPages)

@@ -5,11 +5,13 @@
 #include "page/pageassembly.h"
 #include "pagereader/pagereader.h"
 #include "platform/error.h"
+#include "typedentry.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 using namespace quillet;
+using quillet::test::typedEntry;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -28,7 +30,7 @@ QByteArray programPage(PageKind kind)
         const QString n = QString::number(i * 10).rightJustified(3, u'0');
         const AreaAnswers answers{u"It's \\ \"x\" <b>"_s, u"a&b.html"_s, u"Main"_s,
                                   u"<i>link</i> é"_s};
-        input.entries << makeAreaEntry(n + u",000,100,050"_s, answers, toggles);
+        input.entries << typedEntry(n + u",000,100,050"_s, answers, toggles);
     }
     const PageAnswers answers{u"Plan <b>&amp; \"Café\""_s, true};
     Html5Options scaled;

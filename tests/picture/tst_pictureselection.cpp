@@ -16,10 +16,10 @@ struct ThreeAreas : WindowFixture {
 
     QPoint inside(int row)
     {
-        const AreaRect &rect = *document.at(row).rect;
+        const AreaRect &rect = *document.at(row).geometry.rect();
         return viewOfPixel((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     }
-    AreaRect rectOf(int row) const { return *document.at(row).rect; }
+    AreaRect rectOf(int row) const { return *document.at(row).geometry.rect(); }
     int steps() { return document.undoStack().count(); }
 };
 

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 using namespace quillet;
+using quillet::test::typedEntry;
 
 Q_DECLARE_METATYPE(quillet::AreaRect)
 
@@ -125,14 +126,12 @@ void TestPictureWindow::dragAdjustsAnArea()
         f.select(0);
     const int steps = f.document.undoStack().count();
     f.drag(f.viewOf(from), f.viewOf(to));
-    QCOMPARE(*f.document.at(0).rect, rect);
-    QVERIFY2(f.document.at(0).lines.areaLine.contains(
-                 u"COORDS=\"%1\""_qs.arg(coordinatesText(rect))),
-             qPrintable(f.document.at(0).lines.areaLine));
+    QCOMPARE(*f.document.at(0).geometry.rect(), rect);
+    QCOMPARE(f.document.at(0).geometry.coordinatesText(), coordinatesText(rect));
     QCOMPARE(f.selectedRow(), 0);
     QCOMPARE(f.document.undoStack().count(), steps + 1);
     f.document.undoStack().undo();
-    QCOMPARE(*f.document.at(0).rect, (AreaRect{100, 100, 199, 149}));
+    QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{100, 100, 199, 149}));
 }
 
 void TestPictureWindow::runOfNudgesIsOneUndoStep()
@@ -145,10 +144,10 @@ void TestPictureWindow::runOfNudgesIsOneUndoStep()
     QTest::keyClick(&f.canvas(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(&f.canvas(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(&f.canvas(), Qt::Key_Left);
-    QCOMPARE(*f.document.at(0).rect, (AreaRect{102, 120, 201, 169}));
+    QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{102, 120, 201, 169}));
     QCOMPARE(f.document.undoStack().count(), steps + 1);
     f.document.undoStack().undo();
-    QCOMPARE(*f.document.at(0).rect, (AreaRect{100, 100, 199, 149}));
+    QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{100, 100, 199, 149}));
 }
 
 void TestPictureWindow::deleteRemovesTheSelectedArea()
@@ -159,7 +158,7 @@ void TestPictureWindow::deleteRemovesTheSelectedArea()
     f.select(f.addArea(u"100,100,199,149"_qs));
     QTest::keyClick(&f.canvas(), Qt::Key_Delete);
     QCOMPARE(f.document.count(), 1);
-    QCOMPARE(f.document.at(0).coordinates, u"010,010,050,050"_qs);
+    QCOMPARE(f.document.at(0).geometry.coordinatesText(), u"010,010,050,050"_qs);
 }
 
 void TestPictureWindow::areasFollowTheDocument()
@@ -171,7 +170,7 @@ void TestPictureWindow::areasFollowTheDocument()
         return f.viewport()->grab().toImage().pixelColor(f.viewOf(QPointF(x, 125)));
     };
     QCOMPARE(shownAt(100), QColor(Qt::white));
-    f.document.moveEntry(0, {250, 100, 349, 149}, MapDocument::Gesture::Drag);
+    f.document.moveEntry(0, AreaGeometry({250, 100, 349, 149}), MapDocument::Gesture::Drag);
     QCOMPARE(shownAt(100), QColor(Qt::gray));
     QCOMPARE(shownAt(250), QColor(Qt::white));
     f.document.deleteEntry(0);
@@ -200,7 +199,7 @@ void TestPictureWindow::selectionInTheModelHighlightsTheArea()
 void TestPictureWindow::clickOnAnAreaSelectsItsRow()
 {
     WindowFixture f;
-    f.document.addEntry(makeAreaEntry(u"   ,   ,   ,   "_qs, {}, {})); // no rectangle
+    f.document.addEntry(typedEntry(u"   ,   ,   ,   "_qs, {}, {})); // no rectangle
     f.addArea(u"010,010,050,050"_qs);
     f.addArea(u"100,100,199,149"_qs);
     f.select(1);
@@ -212,14 +211,14 @@ void TestPictureWindow::clickOnAnAreaSelectsItsRow()
     f.press(inside);
     f.release(inside);
     QCOMPARE(f.selectedRow(), 2);
-    QCOMPARE(*f.document.at(2).rect, (AreaRect{100, 100, 199, 149}));
+    QCOMPARE(*f.document.at(2).geometry.rect(), (AreaRect{100, 100, 199, 149}));
 }
 
 void TestPictureWindow::tabWalksTheAreas()
 {
     WindowFixture f;
     f.addArea(u"010,010,050,050"_qs);
-    f.document.addEntry(makeAreaEntry(u"   ,   ,   ,   "_qs, {}, {})); // no rectangle: passed by
+    f.document.addEntry(typedEntry(u"   ,   ,   ,   "_qs, {}, {})); // no rectangle: passed by
     f.addArea(u"100,100,199,149"_qs);
     QTest::keyClick(&f.canvas(), Qt::Key_Tab);
     QCOMPARE(f.selectedRow(), 0);

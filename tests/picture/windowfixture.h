@@ -7,6 +7,7 @@
 #include "picture/picturecanvas.h"
 #include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
+#include "typedentry.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -97,7 +98,7 @@ struct WindowFixture {
 
     int addArea(const QString &coordinates)
     {
-        document.addEntry(quillet::makeAreaEntry(coordinates, {}, {}));
+        document.addEntry(quillet::test::typedEntry(coordinates, {}, {}));
         return document.count() - 1;
     }
     void select(int row)

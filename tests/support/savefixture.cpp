@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quillet::test {
 
 QStringList bigPage()
@@ -30,15 +36,50 @@ QStringList entriesOf(const QString &directory)
                                      | QDir::Hidden);
 }
 
-SaveFixture::SaveFixture()
+bool killedWhileSaving(const QStringList &lines, const QString &fileName, qint64 limit)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &size);
+        saveError(lines, fileName);
+        // No destructors: the parent's temporary directories are not the child's to remove.
+        _exit(0);
+    }
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return child > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+SaveFixture::SaveFixture() : m_oldCache(qgetenv("XDG_CACHE_HOME"))
 {
     QVERIFY(dir.isValid());
+    QVERIFY(cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+}
+
+SaveFixture::~SaveFixture()
+{
+    if (m_oldCache.isEmpty())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", m_oldCache);
+}
+
+QStringList SaveFixture::cacheEntries() const
+{
+    return entriesOf(cache.filePath(QStringLiteral("quillet/interrupted-saves")));
 }
 
 QString SaveFixture::save(const QStringList &lines) const
 {
     if (!saver)
         return saveError(lines, path);
+    chown(QFile::encodeName(cache.path()), saver->uid, saver->gid);
     const QString error = runAs(*saver, [&] { return saveError(lines, path); });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return error;

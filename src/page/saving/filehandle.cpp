@@ -14,6 +14,12 @@ FileHandle::~FileHandle()
 
 FileHandle::FileHandle(FileHandle &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
 
+FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
+{
+    std::swap(m_fd, other.m_fd);
+    return *this;
+}
+
 bool FileHandle::readAll(QByteArray *bytes) const
 {
     bytes->clear();
@@ -51,6 +57,11 @@ bool FileHandle::truncate(off_t size) const
         result = ::ftruncate(m_fd, size);
     while (result != 0 && errno == EINTR);
     return result == 0;
+}
+
+bool FileHandle::replaceContent(const QByteArray &bytes) const
+{
+    return writeAll(bytes) && truncate(bytes.size()) && sync();
 }
 
 bool FileHandle::sync() const

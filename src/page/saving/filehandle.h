@@ -14,6 +14,7 @@ public:
     explicit FileHandle(int fd = -1) : m_fd(fd) {}
     ~FileHandle();
     FileHandle(FileHandle &&other) noexcept;
+    FileHandle &operator=(FileHandle &&other) noexcept;
     FileHandle(const FileHandle &) = delete;
     FileHandle &operator=(const FileHandle &) = delete;
 
@@ -26,6 +27,9 @@ public:
     // only a real failure (full disk, size limit, I/O error) returns false.
     bool writeAll(const QByteArray &bytes) const;
     bool truncate(off_t size) const;
+    // The whole content replaced by bytes, written over the old and cut to their size,
+    // then synced.
+    bool replaceContent(const QByteArray &bytes) const;
     // Data and metadata on the disk, not only in the page cache.
     bool sync() const;
 

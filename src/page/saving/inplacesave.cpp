@@ -1,6 +1,7 @@
 #include "inplacesave.h"
 
 #include "filehandle.h"
+#include "pagecopy.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,12 +42,19 @@ SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes)
         || !file.readAll(&old))
         return SaveResult::CannotCreate;
 
-    if (file.truncate(0) && file.writeAll(bytes) && file.sync())
+    // Until the new page is whole on the disk, the old one lives on in a copy that a crash
+    // leaves behind; without a copy the page is not touched.
+    const std::optional<PageCopy> copy = keepPageCopy(target.path, old);
+    if (!copy)
+        return SaveResult::WriteFailed;
+    if (file.replaceContent(bytes)) {
+        removePageCopy(*copy);
         return SaveResult::Saved;
-    // Best effort: the step that failed may fail again, but the old page usually fits
-    // where it was.
-    if (file.writeAll(old) && file.truncate(old.size()))
-        file.sync();
+    }
+    // The step that failed may fail again, but the old page usually fits where it was;
+    // where it does not, the copy stays to be offered back.
+    if (file.replaceContent(old))
+        removePageCopy(*copy);
     return SaveResult::WriteFailed;
 }
 

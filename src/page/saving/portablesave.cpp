@@ -1,3 +1,4 @@
+#include "pagecopy.h"
 #include "savebytes.h"
 
 #include "readonlyfile.h"
@@ -25,5 +26,23 @@ SaveResult saveBytes(const QByteArray &bytes, const QString &fileName)
                                                         : SaveResult::WriteFailed;
     return SaveResult::Saved;
 }
+
+// QSaveFile never writes in place, so no save here leaves a copy to restore.
+std::optional<PageCopy> findPageCopy(const QString &)
+{
+    return std::nullopt;
+}
+
+QList<PageCopy> findPageCopies()
+{
+    return {};
+}
+
+SaveResult restorePageCopy(const PageCopy &)
+{
+    return SaveResult::CannotCreate;
+}
+
+void removePageCopy(const PageCopy &) {}
 
 } // namespace quillet

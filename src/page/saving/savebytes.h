@@ -15,4 +15,8 @@ enum class SaveResult {
 // when it has no directory part) without ever leaving a half-written page behind.
 SaveResult saveBytes(const QByteArray &bytes, const QString &fileName);
 
+// Returns when result is Saved, else throws the Error that tells the user: "Cannot create
+// file <fileName>" or "Stream write error".
+void checkSaved(SaveResult result, const QString &fileName);
+
 } // namespace quillet

@@ -65,9 +65,9 @@ QByteArray pageBytes(const QStringList &lines)
 
 } // namespace
 
-void savePage(const QStringList &lines, const QString &fileName)
+void checkSaved(SaveResult result, const QString &fileName)
 {
-    switch (saveBytes(pageBytes(lines), fileName)) {
+    switch (result) {
     case SaveResult::Saved:
         return;
     case SaveResult::CannotCreate:
@@ -75,6 +75,11 @@ void savePage(const QStringList &lines, const QString &fileName)
     case SaveResult::WriteFailed:
         throw Error(QStringLiteral("Stream write error"));
     }
+}
+
+void savePage(const QStringList &lines, const QString &fileName)
+{
+    checkSaved(saveBytes(pageBytes(lines), fileName), fileName);
 }
 
 } // namespace quillet

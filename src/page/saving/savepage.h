@@ -13,9 +13,10 @@ namespace quillet {
 // keeps the file's mode, owner, group and extended attributes. A file that a rename would
 // harm or that no rename can reach (more than one hard link, a directory that takes no
 // new file, an owner this process cannot give a new file, a name too long for the
-// temporary name) is written in place instead, and its old bytes are written back when
-// the write fails. Either way a failed save leaves the old file as it was and no
-// temporary file behind.
+// temporary name) is written in place instead, with a complete copy of the old page kept
+// until the new one is on the disk, and its old bytes are written back when the write
+// fails. Either way a failed save leaves the old file as it was and no temporary file
+// behind; a crash leaves the old page whole, or its copy to restore (see offerPageCopy).
 //
 // Throws Error("Cannot create file <fileName>") when no file can be had under the name,
 // before anything is written: a missing directory, a directory, FIFO, device or socket

@@ -1,0 +1,35 @@
+#include "pagesettings.h"
+
+namespace quillet {
+
+bool PageSettings::*toggleMember(PageToggle toggle)
+{
+    switch (toggle) {
+    case PageToggle::hint1: return &PageSettings::hint1;
+    case PageToggle::border: return &PageSettings::border;
+    case PageToggle::Frames: return &PageSettings::Frames;
+    case PageToggle::RetainPath: return &PageSettings::RetainPath;
+    case PageToggle::ShowText: break;
+    }
+    return &PageSettings::ShowText;
+}
+
+QString toggleHint(PageToggle toggle)
+{
+    switch (toggle) {
+    case PageToggle::hint1: return QStringLiteral("Statusbar Hint (JavaScript)");
+    case PageToggle::border: return QStringLiteral("Border on picture");
+    case PageToggle::Frames: return QStringLiteral("Uses frames");
+    case PageToggle::RetainPath: return QStringLiteral("Add path in body tag");
+    case PageToggle::ShowText: break;
+    }
+    return QStringLiteral("Links shown as text also");
+}
+
+QString pageKindName(PageKind kind)
+{
+    return kind == PageKind::Html5 ? QStringLiteral("HTML5 page")
+                                   : QStringLiteral("Classic page");
+}
+
+} // namespace quillet

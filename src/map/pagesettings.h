@@ -1,0 +1,45 @@
+#pragma once
+
+#include "areaentry.h"
+
+#include <QString>
+
+namespace quillet {
+
+// The kinds of page Generate writes: the classic page, or a valid HTML5 one.
+enum class PageKind { Classic, Html5 };
+
+// The option toggles of the main window.
+enum class PageToggle { hint1, border, Frames, RetainPath, ShowText };
+
+// Everything of the page the user sets apart from its areas and colours, as a new map
+// starts with it.
+struct PageSettings {
+    bool hint1 = true;       // Add asks for a status-bar description
+    bool border = false;     // the picture has a border
+    bool Frames = false;     // Add asks for a frame name
+    bool RetainPath = false; // the picture is named by its full path
+    bool ShowText = true;    // Add asks for a link text; the page shows the text links
+    QString mapName = QStringLiteral("Navigate");
+    QString outputFileName;
+    QString titleProposal = QStringLiteral("Navigation page"); // what the title prompt offers
+    PageKind kind = PageKind::Classic;
+    bool scaleWithPicture = false; // an HTML5 page's map follows the picture's shown size
+
+    // The toggles that shape the entries Add makes.
+    AreaToggles areaToggles() const { return {hint1, Frames, ShowText}; }
+
+    bool operator==(const PageSettings &) const = default;
+};
+
+// The member that holds a toggle's state.
+bool PageSettings::*toggleMember(PageToggle toggle);
+
+// The hint that names a toggle: "Statusbar Hint (JavaScript)", "Border on picture",
+// "Uses frames", "Add path in body tag" or "Links shown as text also".
+QString toggleHint(PageToggle toggle);
+
+// "Classic page", or "HTML5 page".
+QString pageKindName(PageKind kind);
+
+} // namespace quillet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "map/areaentry.h"
+
+#include <QString>
+
+namespace quillet {
+
+// An entry as the classic page writes it. Attribute values are escaped (see
+// platform/htmlescape.h); the link text is element content and goes in as typed but for
+// its line breaks, which become blanks. Neither line holds a CR or LF whatever the
+// answers, and lines are never cut, however long.
+
+// The AREA line: its coordinates and reference, the status-bar handlers when it has a
+// description and its target when it names a frame. An area that links nowhere has NOHREF
+// in place of its reference, and no target.
+QString classicAreaLine(const AreaEntry &entry);
+
+// The anchor of the row of text links. Its target follows the toggle the entry was added
+// under, not the answer: a frame named "#" is still a target. An area that links nowhere
+// has no anchor (nothing).
+std::optional<QString> classicTextLink(const AreaEntry &entry);
+
+} // namespace quillet

@@ -1,0 +1,25 @@
+#include "pageinputof.h"
+
+#include "html5page.h"
+#include "map/mapdocument.h"
+
+namespace quillet {
+
+PageInput pageInputOf(const MapDocument &document, const QString &picturePath,
+                      const std::optional<QSize> &pictureSize)
+{
+    const PageSettings &settings = document.settings();
+    return {.picturePath = picturePath,
+            .outputFileName = settings.outputFileName,
+            .mapName = settings.mapName,
+            .titleProposal = settings.titleProposal,
+            .colors = document.colors(),
+            .entries = document.entries(),
+            .retainPath = settings.RetainPath,
+            .border = settings.border,
+            .showText = settings.ShowText,
+            .kind = settings.kind,
+            .html5 = {pageLanguage(QLocale()), pictureSize, settings.scaleWithPicture}};
+}
+
+} // namespace quillet
