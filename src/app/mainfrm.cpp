@@ -26,6 +26,7 @@
 #include "platform/gridcolors.h"
 #include "platform/messagetext.h"
 #include "platformui/qtdialogs.h"
+#include "picture/areaactions.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
 #include "saving/restoreoffer.h"
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolTip>
 
 namespace quillet {
@@ -82,6 +84,8 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
     , m_map(rememberedPageSettings())
+    , m_areaActions(new AreaActions(this))
+    , m_menuWait(new QTimer(this))
 {
     rememberPageKind(m_map);
     installMainWindowAccessibility();
@@ -112,6 +116,9 @@ void TMainFrm::connectHandlers()
         popUpListMenu(Navig->viewport()->mapToGlobal(at));
     });
     Navig->viewport()->installEventFilter(this);
+    m_menuWait->setSingleShot(true);
+    connect(m_menuWait, &QTimer::timeout, this, [this] { popUpListMenu(m_menuAt); });
+    connectAreaActions();
     connect(text, &TRoleLabel::clicked, this, &TMainFrm::textClick);
     connect(link, &TRoleLabel::clicked, this, &TMainFrm::linkClick);
     connect(vlink, &TRoleLabel::clicked, this, &TMainFrm::vlinkClick);
@@ -207,15 +214,23 @@ void TMainFrm::GoClick()
             *m_dialogs);
         if (result.focusOnFileName)
             filename1->setFocus();
-        if (result.written)
-            m_map.undoStack().setClean();
+        if (!result.written)
+            return;
+        m_map.undoStack().setClean();
+        m_writtenPage = QFileInfo(m_map.settings().outputFileName).absoluteFilePath();
+        m_areaActions->openInBrowser->setEnabled(true);
+        if (m_picture) {
+            m_picture->showFeedback(QStringLiteral("Page written to %1, %2 areas")
+                                        .arg(QDir::toNativeSeparators(m_writtenPage))
+                                        .arg(m_map.count()));
+        }
     });
 }
 
 void TMainFrm::NavigMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int y)
 {
     if (m_map.count() >= 1)
-        popUpListMenu(Navig->mapToGlobal(QPoint(0, y)));
+        popUpListMenuSoon(Navig->mapToGlobal(QPoint(0, y)));
 }
 
 // Made on first need: a menu made with the window raises its start-up memory, and many
@@ -227,6 +242,12 @@ void TMainFrm::popUpListMenu(const QPoint &globalPosition)
         ListPop->setObjectName(QStringLiteral("ListPop"));
         ListPop->setFont(font()); // a pop-up is a window of its own and takes no font from this one
         ListPop->addActions({Edit1, Delete1, Loadfromfile2});
+        ListPop->addSeparator();
+        ListPop->addAction(m_areaActions->properties);
+        ListPop->addSeparator();
+        ListPop->addActions(m_areaActions->orderActions());
+        ListPop->addSeparator();
+        ListPop->addActions(m_areaActions->clipboardActions());
     }
     ListPop->popup(globalPosition);
 }
@@ -321,11 +342,9 @@ PictureWindow &TMainFrm::pictureWindow()
         m_picture = new PictureWindow(m_map, *m_entries, *Navig->selectionModel(), this);
         m_picture->setWindowFlag(Qt::Window);
         m_picture->menuBar()->addMenu(createPageMenu(m_map, m_picture));
-        // A rectangle drawn on the picture is added as a typed one is, leaving the field
-        // as the user left it.
-        connect(m_picture, &PictureWindow::rectangleDrawn, this, [this](const AreaRect &rect) {
-            runCommand(*m_dialogs, [&] { addArea(AreaGeometry(rect)); });
-        });
+        m_picture->addAreaActions(*m_areaActions);
+        // A rectangle drawn on the picture leaves the field as the user left it.
+        connect(m_picture, &PictureWindow::rectangleDrawn, this, &TMainFrm::addDrawnArea);
         m_picture->placeBeside(frameGeometry(), frameSize() - size(),
                                screen()->availableGeometry());
     }
@@ -463,7 +482,10 @@ void TMainFrm::keyPressEvent(QKeyEvent *event)
 
 bool TMainFrm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Navig->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == Navig->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        m_afterDoubleClick = true;
+    if (watched == Navig->viewport() && event->type() == QEvent::MouseButtonRelease
+        && !std::exchange(m_afterDoubleClick, false)) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = Navig->viewport()->mapTo(Navig, mouse->position().toPoint());
         NavigMouseUp(mouse->button(), mouse->modifiers(), at.x(), at.y());

@@ -11,9 +11,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QTimer;
 
 namespace quillet {
 
+class AreaActions;
 class AreaListModel;
 class CoordinatesEdit;
 struct PageMap;
@@ -114,7 +116,8 @@ private:
     TBevel *Bevel3;
     QLabel *Selected;
     TWin95SpeedButton *RetainPath;
-    QMenu *ListPop = nullptr; // made when first shown, with the three actions below
+    QMenu *ListPop = nullptr; // made when first shown: the three actions below, then the
+                              // area commands
     QAction *Edit1;
     QAction *Delete1;
     QAction *Loadfromfile2;
@@ -150,6 +153,22 @@ private:
     int selectedEntry() const;
     void clearSelection();
     void popUpListMenu(const QPoint &globalPosition);
+    void popUpListMenuSoon(const QPoint &globalPosition);
+
+    // The commands on areas (mainfrmareas.cpp).
+    void connectAreaActions();
+    QList<int> selectedAreas() const;
+    void selectAreas(const QList<int> &rows);
+    QRect areaBoundsNow() const;
+    QRect listLineOf(int row) const;
+    void openAreaProperties();
+    void addDrawnArea(const AreaRect &rect);
+    void givePictureTheKeyboard();
+    void orderAreas(AreaOrder order);
+    void duplicateAreas();
+    void insertAreas(int index, const QList<AreaEntry> &entries, const QString &verb);
+    void copyAreas();
+    void pasteAreas();
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs;
@@ -157,6 +176,11 @@ private:
     PageSettings m_shownSettings = m_map.settings(); // what the controls show
     AreaListModel *m_entries = nullptr;
     PictureWindow *m_picture = nullptr;
+    AreaActions *m_areaActions;
+    QTimer *m_menuWait;         // the list's pop-up menu waiting for a second click
+    QPoint m_menuAt;
+    bool m_afterDoubleClick = false; // the release that ends a double-click opens no menu
+    QString m_writtenPage;      // the page Generate wrote last, for the browser
 };
 
 } // namespace quillet

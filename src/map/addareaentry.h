@@ -13,4 +13,8 @@ class Dialogs;
 AreaEntry addAreaEntry(const AreaGeometry &geometry, const AreaToggles &toggles,
                        Dialogs &dialogs);
 
+// The entry Add makes when every prompt is accepted as it proposes: what the properties
+// box offers for an area drawn on the picture.
+AreaEntry proposedAreaEntry(const AreaGeometry &geometry, const AreaToggles &toggles);
+
 } // namespace quillet

@@ -32,6 +32,10 @@ struct AreaAnswers {
     std::optional<QString> linkText;
     // The area links nowhere: the page marks it so and gives it no reference.
     bool noLink = false;
+    // What the HTML5 page says of the area in its alt and title; left out, the page names
+    // the area by its description. ("= {}" lets initialisers leave them out unwarned.)
+    std::optional<QString> altText = {};
+    std::optional<QString> title = {};
 
     bool operator==(const AreaAnswers &) const = default;
 };

@@ -64,6 +64,54 @@ bool MoveEntryCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
+ChangeEntryCommand::ChangeEntryCommand(MapDocument &document, const QString &text, int index,
+                                       AreaEntry entry)
+    : MapCommand(document, text)
+    , m_index(index)
+    , m_before(document.at(index))
+    , m_after(std::move(entry))
+{
+}
+
+void ChangeEntryCommand::redo()
+{
+    replace(m_index, m_after);
+}
+
+void ChangeEntryCommand::undo()
+{
+    replace(m_index, m_before);
+}
+
+ReorderCommand::ReorderCommand(MapDocument &document, const QString &text, QList<int> rows,
+                               QList<int> places)
+    : MapCommand(document, text), m_rows(std::move(rows)), m_places(std::move(places))
+{
+}
+
+void ReorderCommand::redo()
+{
+    shift(m_rows, m_places);
+}
+
+void ReorderCommand::undo()
+{
+    shift(m_places, m_rows);
+}
+
+// The entries at from (ascending) are taken out, last first, and put in again at to
+// (ascending), first first: every other entry keeps its order, and so do they.
+void ReorderCommand::shift(const QList<int> &from, const QList<int> &to)
+{
+    QList<AreaEntry> moving;
+    for (int row : from)
+        moving << document().at(row);
+    for (auto row = from.crbegin(); row != from.crend(); ++row)
+        remove(*row);
+    for (int i = 0; i < to.size(); ++i)
+        insert(to.at(i), moving.at(i));
+}
+
 SetColorCommand::SetColorCommand(MapDocument &document, const QString &text, ColorRole role,
                                  ColorValue value)
     : MapCommand(document, text)

@@ -65,6 +65,36 @@ private:
     MapDocument::Gesture m_gesture;
 };
 
+// An entry given other answers or another place, where it stands in the list.
+class ChangeEntryCommand : public MapCommand {
+public:
+    ChangeEntryCommand(MapDocument &document, const QString &text, int index, AreaEntry entry);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_index;
+    AreaEntry m_before;
+    AreaEntry m_after;
+};
+
+// Entries moved in the list: the rows, in their own order, to the places given.
+class ReorderCommand : public MapCommand {
+public:
+    ReorderCommand(MapDocument &document, const QString &text, QList<int> rows,
+                   QList<int> places);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void shift(const QList<int> &from, const QList<int> &to);
+
+    QList<int> m_rows;
+    QList<int> m_places;
+};
+
 // One role's colour changed.
 class SetColorCommand : public MapCommand {
 public:

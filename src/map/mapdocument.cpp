@@ -18,6 +18,12 @@ QString areaStep(const QString &verb, int index)
     return u"%1 area %2"_s.arg(verb).arg(index + 1);
 }
 
+// "Paste area 4" for one, "Paste 3 areas" for several.
+QString areasStep(const QString &verb, int first, int count)
+{
+    return count == 1 ? areaStep(verb, first) : u"%1 %2 areas"_s.arg(verb).arg(count);
+}
+
 QString onOff(bool on)
 {
     return on ? u" on"_s : u" off"_s;
@@ -67,6 +73,62 @@ void MapDocument::moveEntry(int index, const AreaGeometry &geometry, Gesture ges
         return;
     m_undo.push(new MoveEntryCommand(*this, areaStep(u"Move"_s, index), index, geometry,
                                      gesture));
+}
+
+void MapDocument::changeEntry(int index, const AreaEntry &entry)
+{
+    if (at(index) == entry)
+        return;
+    m_undo.push(new ChangeEntryCommand(*this, areaStep(u"Change"_s, index), index, entry));
+}
+
+void MapDocument::insertEntries(int index, const QList<AreaEntry> &entries, const QString &verb)
+{
+    if (entries.isEmpty())
+        return;
+    m_undo.beginMacro(areasStep(verb, index, int(entries.size())));
+    for (int i = 0; i < entries.size(); ++i)
+        m_undo.push(new EntryPresenceCommand(*this, {}, EntryPresenceCommand::Direction::Insert,
+                                             index + i, entries.at(i)));
+    m_undo.endMacro();
+}
+
+void MapDocument::deleteEntries(const QList<int> &rows, const QString &verb)
+{
+    if (rows.isEmpty())
+        return;
+    m_undo.beginMacro(areasStep(verb, rows.first(), int(rows.size())));
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_undo.push(new EntryPresenceCommand(*this, {}, EntryPresenceCommand::Direction::Remove,
+                                             *row, at(*row)));
+    m_undo.endMacro();
+}
+
+void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries)
+{
+    if (rows.isEmpty())
+        return;
+    m_undo.beginMacro(areasStep(u"Move"_s, rows.first(), int(rows.size())));
+    for (int i = 0; i < rows.size(); ++i)
+        m_undo.push(new MoveEntryCommand(*this, {}, rows.at(i), geometries.at(i),
+                                         Gesture::Drag));
+    m_undo.endMacro();
+}
+
+void MapDocument::reorderEntries(const QList<int> &rows, AreaOrder order)
+{
+    const QList<int> positions = reorderedRows(count(), rows, order);
+    QList<int> places;
+    for (int i = 0; i < positions.size(); ++i) {
+        if (rows.contains(positions.at(i)))
+            places << i;
+    }
+    if (places == rows)
+        return;
+    static const char16_t *const whither[] = {u"up", u"down", u"to the top", u"to the bottom"};
+    const QString text =
+        areasStep(u"Move"_s, rows.first(), int(rows.size())) + u' ' + QString::fromUtf16(whither[int(order)]);
+    m_undo.push(new ReorderCommand(*this, text, rows, places));
 }
 
 void MapDocument::setColor(ColorRole role, ColorValue value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areaentry.h"
+#include "areaorder.h"
 #include "pagecolors.h"
 #include "pagesettings.h"
 
@@ -41,6 +42,16 @@ public:
     // is one step of its own.
     enum class Gesture { Drag, Nudge };
     void moveEntry(int index, const AreaGeometry &geometry, Gesture gesture);
+    // The entry at index replaced by one with other answers or another place: one step
+    // named after the area, which keeps its place in the list.
+    void changeEntry(int index, const AreaEntry &entry);
+    // Several entries at once, each one step: put in from index on, in order ("Paste",
+    // "Duplicate"), taken out (rows sorted: "Delete", "Cut"), moved to other places, or moved
+    // in the list (see reorderedRows).
+    void insertEntries(int index, const QList<AreaEntry> &entries, const QString &verb);
+    void deleteEntries(const QList<int> &rows, const QString &verb);
+    void moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries);
+    void reorderEntries(const QList<int> &rows, AreaOrder order);
     void setColor(ColorRole role, ColorValue value);
     void setToggle(PageToggle toggle, bool down);
     void setMapName(const QString &name);

@@ -49,6 +49,13 @@ QString areaName(const AreaEntry &entry)
     return isBlank(reference) ? entry.geometry.coordinatesText() : reference;
 }
 
+// The area's own alt text or title, where it was given one that names something; else its
+// name.
+QString ownOr(const std::optional<QString> &text, const QString &name)
+{
+    return text && !isBlank(*text) ? *text : name;
+}
+
 // The map's name as HTML takes it: not empty and without ASCII white space, each of which
 // becomes "-"; an empty name is "map". The picture's usemap refers to the same name.
 QString validMapName(const QString &elementName)
@@ -133,7 +140,8 @@ QString imageLine(const PageInput &input, const QString &mapName, const QString 
            + (options.scaleWithPicture ? u"; max-width: 100%; height: auto\">"_s : u"\">"_s);
 }
 
-// An area that links nowhere says so and has no alt text, which HTML gives only to links.
+// An area that links nowhere has no href, which is how HTML says so, and no alt text,
+// which HTML gives only to links.
 QString areaLine(const AreaEntry &entry, const AreaRect &typed)
 {
     const QString name = areaName(entry);
@@ -142,10 +150,11 @@ QString areaLine(const AreaEntry &entry, const AreaRect &typed)
                              .arg(rect.top)
                              .arg(rect.right)
                              .arg(rect.bottom);
+    const QString title = ownOr(entry.answers.title, name);
     if (entry.answers.noLink)
-        return line + u" nohref"_s + attribute("title"_L1, name) + u'>';
-    return line + linkAttributes(entry) + attribute("alt"_L1, name)
-           + attribute("title"_L1, name) + u'>';
+        return line + attribute("title"_L1, title) + u'>';
+    return line + linkAttributes(entry) + attribute("alt"_L1, ownOr(entry.answers.altText, name))
+           + attribute("title"_L1, title) + u'>';
 }
 
 QString textLinkLine(const AreaEntry &entry)

@@ -17,9 +17,11 @@ namespace quillet {
 // its reference or its coordinates; each text link, its link text or the area's name. The
 // map's name in usemap and name has each ASCII white space made "-", and an empty one is
 // "map". Rectangles are written with their corners in order, left of right and top above
-// bottom, one of no width or height a pixel wider or higher. An entry whose coordinates are incomplete has no area, since no rectangle can be
-// read from it; its text link stays. Colours, centring and the border are CSS; the only
-// script is the one that scales the map with the picture, and only when options ask for it.
+// bottom, one of no width or height a pixel wider or higher. An entry whose coordinates
+// are incomplete has no area, since no rectangle can be read from it; its text link stays.
+// An entry that links nowhere has an area without href, named by its title alone, and no
+// text link. Colours, centring and the border are CSS; the only script is the one that
+// scales the map with the picture, and only when options ask for it.
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
 

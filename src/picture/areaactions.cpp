@@ -7,9 +7,11 @@ namespace quillet {
 
 namespace {
 
-QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequence> &keys = {})
+QAction *makeAction(QObject *parent, const char *name, const QString &text,
+                    const QList<QKeySequence> &keys = {})
 {
     auto *action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     return action;
@@ -19,21 +21,24 @@ QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequen
 
 AreaActions::AreaActions(QObject *parent)
     : QObject(parent)
-    , properties(makeAction(this, tr("&Properties..."),
+    , properties(makeAction(this, "areaProperties", tr("&Properties..."),
                             {QKeySequence(Qt::ALT | Qt::Key_Return),
                              QKeySequence(Qt::ALT | Qt::Key_Enter)}))
-    , moveUp(makeAction(this, tr("Move &up"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}))
-    , moveDown(makeAction(this, tr("Move &down"), {QKeySequence(Qt::CTRL | Qt::Key_Down)}))
-    , moveToTop(makeAction(this, tr("Move to &top"), {QKeySequence(Qt::CTRL | Qt::Key_Home)}))
-    , moveToBottom(
-          makeAction(this, tr("Move to &bottom"), {QKeySequence(Qt::CTRL | Qt::Key_End)}))
-    , duplicate(makeAction(this, tr("D&uplicate"), {QKeySequence(Qt::CTRL | Qt::Key_D)}))
-    , cut(makeAction(this, tr("Cu&t"), {QKeySequence::Cut}))
-    , copy(makeAction(this, tr("&Copy"), {QKeySequence::Copy}))
-    , paste(makeAction(this, tr("&Paste"), {QKeySequence::Paste}))
-    , loadFromFile(makeAction(this, tr("&Load from file...")))
-    , generate(makeAction(this, tr("&Generate HTML-file")))
-    , openInBrowser(makeAction(this, tr("&Open the page in the browser"),
+    , moveUp(makeAction(this, "moveUp", tr("Move &up"), {QKeySequence(Qt::CTRL | Qt::Key_Up)}))
+    , moveDown(makeAction(this, "moveDown", tr("Move &down"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Down)}))
+    , moveToTop(makeAction(this, "moveToTop", tr("Move to &top"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Home)}))
+    , moveToBottom(makeAction(this, "moveToBottom", tr("Move to &bottom"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_End)}))
+    , duplicate(makeAction(this, "duplicate", tr("D&uplicate"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_D)}))
+    , cut(makeAction(this, "cut", tr("Cu&t"), {QKeySequence::Cut}))
+    , copy(makeAction(this, "copy", tr("&Copy"), {QKeySequence::Copy}))
+    , paste(makeAction(this, "paste", tr("&Paste"), {QKeySequence::Paste}))
+    , loadFromFile(makeAction(this, "loadFromFile", tr("&Load from file...")))
+    , generate(makeAction(this, "generate", tr("&Generate HTML-file")))
+    , openInBrowser(makeAction(this, "openInBrowser", tr("&Open the page in the browser"),
                                {QKeySequence(Qt::CTRL | Qt::Key_B)}))
 {
     openInBrowser->setEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/areaentry.h"
+#include "map/areashapes.h"
 
 #include <QRect>
 #include <QString>
@@ -12,7 +13,7 @@ namespace quillet {
 // One area as the properties box shows it and gives it back: where it lies and what it
 // does, in the terms of the box's fields.
 struct AreaProperties {
-    AreaRect rect;
+    AreaShape shape;
     QString statusText;
     bool statusLeftOut = false; // no status-bar text: the '#' answer
     QString link;
@@ -34,5 +35,15 @@ struct PropertiesFields {
 
     bool operator==(const PropertiesFields &) const = default;
 };
+
+// The properties the box shows for the entry: its rectangle (none for coordinates typed
+// incomplete, shown as zeros), and its answers as they stand in the page.
+AreaProperties propertiesOf(const AreaEntry &entry);
+
+// The entry with the changes from before to after: a value the user left as it was keeps
+// the entry's own answer, so that an entry left alone stays the same entry. A frame named
+// in the box makes the text link name it too, as an Add while the page uses frames does.
+AreaEntry withProperties(AreaEntry entry, const AreaProperties &before,
+                         const AreaProperties &after);
 
 } // namespace quillet

@@ -44,11 +44,18 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
 {
     setWindowTitle(tr("Area properties"));
     m_pick->setText(tr("..."));
-    m_form->addRow(tr("Shape:"), new QLabel(tr("Rectangle"), this));
+    m_shapeName = described(new QLabel(this), tr("Shape"), tr("The shape of the area"));
+    m_form->addRow(tr("Shape:"), m_shapeName);
     m_left = addCoordinate(tr("&Left:"), tr("Left"), tr("The area's leftmost column of pixels"));
     m_top = addCoordinate(tr("&Top:"), tr("Top"), tr("The area's topmost row of pixels"));
     m_right = addCoordinate(tr("&Right:"), tr("Right"), tr("The area's rightmost column of pixels"));
     m_bottom = addCoordinate(tr("&Bottom:"), tr("Bottom"), tr("The area's lowest row of pixels"));
+    m_centreX = addCoordinate(tr("Centre &x:"), tr("Centre x"), tr("The column of the centre pixel"));
+    m_centreY = addCoordinate(tr("Centre &y:"), tr("Centre y"), tr("The row of the centre pixel"));
+    m_radius = addCoordinate(tr("Ra&dius:"), tr("Radius"),
+                             tr("How many pixels the circle reaches from its centre"));
+    m_points = addText(tr("&Points:"), tr("Points"),
+                       tr("The polygon's points in order, x and y of each, separated by commas"));
     m_status = addText(tr("&Status-bar text:"), tr("Status-bar text"),
                        tr("What the browser's status bar shows while the pointer is on the area"),
                        {m_statusLeftOut});
@@ -66,13 +73,14 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
                       tr("The tip the HTML5 page shows over the area; the status-bar text until "
                          "you change it"));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_form);
-    layout->addWidget(buttons);
+    layout->addWidget(m_buttons);
+    connect(m_points, &QLineEdit::textChanged, this, &AreaPropertiesDialog::showAcceptable);
 
     connect(m_pick, &QToolButton::clicked, this, &AreaPropertiesDialog::pickLink);
     connect(m_status, &QLineEdit::textChanged, this, &AreaPropertiesDialog::showFollowers);
@@ -121,15 +129,7 @@ void AreaPropertiesDialog::setProperties(const AreaProperties &properties,
                                          const PropertiesFields &fields)
 {
     m_fields = fields;
-    const QRect &bounds = fields.bounds;
-    for (QSpinBox *x : {m_left, m_right})
-        x->setRange(bounds.left(), bounds.right());
-    for (QSpinBox *y : {m_top, m_bottom})
-        y->setRange(bounds.top(), bounds.bottom());
-    m_left->setValue(properties.rect.left);
-    m_top->setValue(properties.rect.top);
-    m_right->setValue(properties.rect.right);
-    m_bottom->setValue(properties.rect.bottom);
+    showShape(properties.shape);
     m_status->setText(properties.statusText);
     m_statusLeftOut->setChecked(properties.statusLeftOut);
     m_link->setText(properties.link);
@@ -151,10 +151,21 @@ void AreaPropertiesDialog::setProperties(const AreaProperties &properties,
 AreaProperties AreaPropertiesDialog::properties() const
 {
     AreaProperties properties;
-    properties.rect = {std::min(m_left->value(), m_right->value()),
-                       std::min(m_top->value(), m_bottom->value()),
-                       std::max(m_left->value(), m_right->value()),
-                       std::max(m_top->value(), m_bottom->value())};
+    properties.shape = std::visit(
+        Overloaded{
+            [this](const AreaRect &) -> AreaShape {
+                return AreaRect{std::min(m_left->value(), m_right->value()),
+                                std::min(m_top->value(), m_bottom->value()),
+                                std::max(m_left->value(), m_right->value()),
+                                std::max(m_top->value(), m_bottom->value())};
+            },
+            [this](const AreaCircle &) -> AreaShape {
+                return AreaCircle{{m_centreX->value(), m_centreY->value()}, m_radius->value()};
+            },
+            [this](const AreaPolygon &given) -> AreaShape {
+                return typedPolygon().value_or(given);
+            }},
+        m_shape);
     properties.statusText = m_status->text();
     properties.statusLeftOut = m_statusLeftOut->isChecked();
     properties.link = m_link->text();
@@ -166,6 +177,70 @@ AreaProperties AreaPropertiesDialog::properties() const
     if (m_ownTitle)
         properties.title = m_title->text();
     return properties;
+}
+
+void AreaPropertiesDialog::showShape(const AreaShape &shape)
+{
+    m_shape = shape;
+    const QRect &bounds = m_fields.bounds;
+    for (QSpinBox *x : {m_left, m_right, m_centreX})
+        x->setRange(bounds.left(), bounds.right());
+    for (QSpinBox *y : {m_top, m_bottom, m_centreY})
+        y->setRange(bounds.top(), bounds.bottom());
+    m_radius->setRange(0, std::max(bounds.width(), bounds.height()));
+    const auto *rect = std::get_if<AreaRect>(&shape);
+    const auto *circle = std::get_if<AreaCircle>(&shape);
+    const auto *polygon = std::get_if<AreaPolygon>(&shape);
+    for (QSpinBox *field : {m_left, m_top, m_right, m_bottom})
+        m_form->setRowVisible(field, rect);
+    for (QSpinBox *field : {m_centreX, m_centreY, m_radius})
+        m_form->setRowVisible(field, circle);
+    m_form->setRowVisible(m_points, polygon);
+    if (rect) {
+        m_shapeName->setText(tr("Rectangle"));
+        m_left->setValue(rect->left);
+        m_top->setValue(rect->top);
+        m_right->setValue(rect->right);
+        m_bottom->setValue(rect->bottom);
+    } else if (circle) {
+        m_shapeName->setText(tr("Circle"));
+        m_centreX->setValue(circle->centre.x());
+        m_centreY->setValue(circle->centre.y());
+        m_radius->setValue(circle->radius);
+    } else {
+        m_shapeName->setText(tr("Polygon"));
+        QStringList numbers;
+        for (const QPoint &point : polygon->points)
+            numbers << QString::number(point.x()) << QString::number(point.y());
+        m_points->setText(numbers.join(u','));
+    }
+    showAcceptable();
+}
+
+void AreaPropertiesDialog::showAcceptable()
+{
+    m_buttons->button(QDialogButtonBox::Ok)
+        ->setEnabled(!std::holds_alternative<AreaPolygon>(m_shape) || typedPolygon());
+}
+
+// The polygon of the points field: pairs of whole numbers within the bounds, three pairs
+// at least; none while the text is anything else.
+std::optional<AreaPolygon> AreaPropertiesDialog::typedPolygon() const
+{
+    const QStringList numbers = m_points->text().split(u',');
+    if (numbers.size() % 2 != 0 || numbers.size() < 2 * kLeastPolygonPoints)
+        return std::nullopt;
+    AreaPolygon polygon;
+    for (int i = 0; i < numbers.size(); i += 2) {
+        bool xRead = false;
+        bool yRead = false;
+        const QPoint point(numbers.at(i).trimmed().toInt(&xRead),
+                           numbers.at(i + 1).trimmed().toInt(&yRead));
+        if (!xRead || !yRead || !m_fields.bounds.contains(point))
+            return std::nullopt;
+        polygon.points << point;
+    }
+    return polygon;
 }
 
 // The file is picked in the page's folder and written as a link from there, with the

@@ -5,7 +5,9 @@
 #include <QDialog>
 
 class QCheckBox;
+class QDialogButtonBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
@@ -15,7 +17,8 @@ namespace quillet {
 class Dialogs;
 
 // The "Area properties" box: every value of one area in a field of its own, each with a
-// label, a tooltip and an accessible name. The alternative text and the title show the
+// label, a tooltip and an accessible name: the shape's numbers (a polygon's as one list,
+// which must name three points or more within the bounds for OK to take it), the texts. The alternative text and the title show the
 // status-bar text until the user types into them; emptied, they follow it again. The box
 // changes nothing itself: whoever opened it reads properties() once it is accepted.
 class AreaPropertiesDialog : public QDialog {
@@ -34,14 +37,24 @@ private:
     void pickLink();
     void showFollowers();
     void showEnabled();
+    void showShape(const AreaShape &shape);
+    void showAcceptable();
+    std::optional<AreaPolygon> typedPolygon() const;
 
     Dialogs &m_dialogs;
     PropertiesFields m_fields;
     QFormLayout *m_form;
+    QLabel *m_shapeName;
     QSpinBox *m_left;
     QSpinBox *m_top;
     QSpinBox *m_right;
     QSpinBox *m_bottom;
+    QSpinBox *m_centreX;
+    QSpinBox *m_centreY;
+    QSpinBox *m_radius;
+    QLineEdit *m_points;
+    QDialogButtonBox *m_buttons;
+    AreaShape m_shape; // the kind shown, and the polygon given
     QCheckBox *m_statusLeftOut;
     QLineEdit *m_status;
     QToolButton *m_pick;

@@ -256,14 +256,7 @@ void PictureCanvas::deleteSelected()
         m_chosen.reset();
         return changeShape(rows.first(), *fewer, MapDocument::Gesture::Drag);
     }
-    if (rows.size() == 1)
-        return m_document.deleteEntry(rows.first());
-    if (rows.isEmpty())
-        return;
-    m_document.undoStack().beginMacro(tr("Delete %1 areas").arg(rows.size()));
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        m_document.deleteEntry(*row);
-    m_document.undoStack().endMacro();
+    m_document.deleteEntries(rows, QStringLiteral("Delete"));
 }
 
 std::optional<int> PictureCanvas::selectedEntry() const
@@ -530,11 +523,10 @@ void PictureCanvas::moveEntries(const QList<int> &rows, const QPoint &delta)
         const AreaShape moved = movedShape(*shapeOfEntry(rows.first()), delta, bounds);
         return changeShape(rows.first(), moved, MapDocument::Gesture::Drag);
     }
-    m_document.undoStack().beginMacro(tr("Move %1 areas").arg(rows.size()));
+    QList<AreaGeometry> moved;
     for (int row : rows)
-        changeShape(row, movedShape(*shapeOfEntry(row), delta, bounds),
-                    MapDocument::Gesture::Drag);
-    m_document.undoStack().endMacro();
+        moved << geometryOf(movedShape(*shapeOfEntry(row), delta, bounds));
+    m_document.moveEntries(rows, moved);
 }
 
 // The shift of the wanted one that keeps every one of the areas within the bounds.
@@ -730,7 +722,12 @@ QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
 
 void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture)
 {
-    m_document.moveEntry(index, AreaGeometry(std::get<AreaRect>(shape)), gesture);
+    m_document.moveEntry(index, geometryOf(shape), gesture);
+}
+
+AreaGeometry PictureCanvas::geometryOf(const AreaShape &shape)
+{
+    return AreaGeometry(std::get<AreaRect>(shape));
 }
 
 // The rectangle from the press to the pixel, within the picture: a band, or one drawn.

@@ -129,6 +129,7 @@ private:
     // The shapes of the entries from the first to last, none for an entry without one.
     QList<std::optional<AreaShape>> shapesUpTo(int last) const;
     void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
+    static AreaGeometry geometryOf(const AreaShape &shape);
     AreaRect pressRect(const Press &press, const QPoint &pixel) const;
     AreaShape pressShape(const Press &press, const QPoint &pixel,
                          Qt::KeyboardModifiers modifiers) const;

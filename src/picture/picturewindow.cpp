@@ -7,6 +7,7 @@
 #include "picturecanvas.h"
 #include "picturefile.h"
 #include "pictureloader.h"
+#include "statusfield.h"
 #include "zoomtext.h"
 
 #include "map/arealistmodel.h"
@@ -121,24 +122,33 @@ void PictureWindow::addAreaActions(AreaActions &actions)
     connect(m_canvas, &PictureCanvas::areaDoubleClicked, actions.properties, &QAction::trigger);
 }
 
+void PictureWindow::showFeedback(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
 void PictureWindow::createStatusBar()
 {
-    m_pointer = new QLabel;
-    m_size = new QLabel;
-    m_selected = new QLabel;
-    auto *overlap = new QLabel;
-    auto *outside = new QLabel;
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, statusBar(),
+            &QStatusBar::clearMessage);
+    m_pointer = new StatusField;
+    m_size = new StatusField;
+    m_selected = new StatusField;
+    auto *overlap = new StatusField;
+    auto *outside = new StatusField;
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
     statusBar()->addWidget(overlap, 1);
     statusBar()->addWidget(outside);
     statusBar()->addPermanentWidget(m_size);
-    auto *zoom = new QLabel(zoomText(m_canvas->zoom()));
+    auto *zoom = new StatusField(zoomText(m_canvas->zoom()));
+    zoom->reserve(zoomText(kMaxZoom));
     zoom->setObjectName(QStringLiteral("zoom"));
     zoom->setAccessibleName(tr("Zoom"));
     statusBar()->addPermanentWidget(zoom);
     connect(m_canvas, &PictureCanvas::zoomChanged, zoom,
             [zoom](double value) { zoom->setText(zoomText(value)); });
+    keepFieldsWhole(*statusBar());
     connect(m_canvas, &PictureCanvas::pointerMoved, this, &PictureWindow::showPointer);
     connect(m_canvas, &PictureCanvas::pointerLeft, m_pointer, &QLabel::clear);
     connect(m_canvas, &PictureCanvas::selectedAreaChanged, m_selected, &QLabel::setText);
@@ -172,6 +182,9 @@ void PictureWindow::showLoaded(const PictureFile &picture, bool whole)
         return m_canvas->replaceImage(picture.image);
     m_canvas->setPicture(picture.image, picture.size);
     m_size->setText(tr("%1 x %2 pixels").arg(picture.size.width()).arg(picture.size.height()));
+    // The pointer's field keeps the room of its widest text on this picture: its last pixel.
+    m_pointer->reserve(pointerText(QPoint(picture.size.width() - 1, picture.size.height() - 1),
+                                   picture.size));
     m_stack->setCurrentWidget(m_canvas);
     m_canvas->setFocus();
 }
@@ -188,10 +201,15 @@ void PictureWindow::showPointer(const QPoint &pixel)
     const QRect picture(QPoint(), m_canvas->pictureSize());
     if (!picture.contains(pixel))
         return m_pointer->clear();
+    m_pointer->setText(pointerText(pixel, picture.size()));
+}
+
+QString PictureWindow::pointerText(const QPoint &pixel, const QSize &picture)
+{
     const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
-    m_pointer->setText(areaBounds(picture.size()).contains(pixel)
-                           ? at
-                           : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit));
+    return areaBounds(picture).contains(pixel)
+               ? at
+               : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit);
 }
 
 void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen)

@@ -17,6 +17,7 @@ class AreaListModel;
 class MapDocument;
 class PictureCanvas;
 class PictureLoader;
+class StatusField;
 struct PictureFile;
 
 // The picture window: one picture with the map drawn on it, where areas are drawn, moved,
@@ -35,6 +36,9 @@ public:
     void showPicture(const QString &path);
 
     PictureCanvas &canvas() { return *m_canvas; }
+
+    // Says in the status bar what a command did, until the map next changes.
+    void showFeedback(const QString &text);
 
     // Puts the commands on areas and on the page into this window's menus, their keys
     // working anywhere in it; a double-click on an area asks for its properties.
@@ -60,6 +64,7 @@ private:
     void showLoaded(const PictureFile &picture, bool whole);
     void showMessage(const QString &text);
     void showPointer(const QPoint &pixel);
+    static QString pointerText(const QPoint &pixel, const QSize &picture);
 
     MapDocument &m_document;
     PictureCanvas *m_canvas;
@@ -69,9 +74,9 @@ private:
     QAction *m_close = nullptr;
     QLabel *m_message;
     QStackedWidget *m_stack;
-    QLabel *m_pointer;
-    QLabel *m_size;
-    QLabel *m_selected;
+    StatusField *m_pointer;
+    StatusField *m_size;
+    StatusField *m_selected;
     PictureLoader *m_loader;
     bool m_reducedShown = false; // whether the picture shown is a reduced first look
 };

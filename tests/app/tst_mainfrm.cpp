@@ -870,11 +870,16 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
         w.addAccepted(kCoordinates);
     const QPoint at(100, 30);
     QTest::mouseRelease(ui(w.frm).Navig->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(ui(w.frm).ListPop && ui(w.frm).ListPop->isVisible(), opens);
-    if (!opens)
+    // The menu waits for the double-click time, in which a second click would ask for the
+    // area's properties instead.
+    if (!opens) {
+        QVERIFY(!ui(w.frm).ListPop);
         return;
+    }
+    QTRY_VERIFY(ui(w.frm).ListPop && ui(w.frm).ListPop->isVisible());
     QCOMPARE(ui(w.frm).ListPop->pos(), ui(w.frm).Navig->mapToGlobal(QPoint(0, at.y())));
-    const QList<QAction *> items = ui(w.frm).ListPop->actions();
+    // The Parts' three items come first, in their order; the area commands follow.
+    const QList<QAction *> items = ui(w.frm).ListPop->actions().first(3);
     QCOMPARE(items, (QList<QAction *>{ui(w.frm).Edit1, ui(w.frm).Delete1, ui(w.frm).Loadfromfile2}));
     ui(w.frm).ListPop->hide();
 }

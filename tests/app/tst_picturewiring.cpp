@@ -7,6 +7,7 @@
 #include "controls/win95button.h"
 #include "filepanel/filepanel.h"
 #include "page/classicarea.h"
+#include "picture/areapropertiesdialog.h"
 #include "picture/picturecanvas.h"
 #include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
@@ -134,13 +135,18 @@ void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
     Window w;
     ui(w.frm).FileBox->selectFile("first.png");
     w.pressF3();
-    w.dialogs.type("Top").type("top.html").type("Top link");
     w.draw({100, 50}, {10, 10});
-    QVERIFY(w.dialogs.scriptDone());
+    // Its answers are asked in the properties box, not by the prompts.
+    AreaPropertiesDialog *box = nullptr;
+    QTRY_VERIFY((box = w.picture()->findChild<AreaPropertiesDialog *>()));
+    for (const test::Question &question : w.dialogs.asked())
+        QVERIFY2(question.kind != test::Question::Kind::Prompt, qPrintable(describe(question)));
+    box->accept();
     QCOMPARE(w.frm.document().count(), 1);
     QCOMPARE(classicAreaLine(w.frm.document().at(0)),
-             QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="top.html" )"
-                            R"(OnMouseOver="writeit('Top');return true" OnMouseOut="Clear();">)"));
+             QStringLiteral(R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="index.html" )"
+                            R"(OnMouseOver="writeit('010,010,100,050');return true" )"
+                            R"(OnMouseOut="Clear();">)"));
     QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
 }
 

@@ -349,8 +349,6 @@ async function openTab(context) {
             navigationLog.push(request.url());
     });
     await page.addInitScript(recordNavigations);
-    // The status text is cleared by a timer; a fake clock runs it without waiting.
-    await page.clock.install();
     return { page, errors, navigationLog };
 }
 
@@ -381,6 +379,10 @@ async function main() {
             viewport: { width: 960, height: 540 },
             args: BROWSER_ARGS,
         });
+        // The status text is cleared by a timer; a fake clock runs it without waiting. The
+        // clock is the context's, shared by every tab: installed once, before any tab opens,
+        // as installs racing each other fail.
+        await context.clock.install();
         // The cases share out among a few tabs; no two cases link to the same file, so
         // a link one tab follows is never one another expects not yet followed.
         const queue = [...manifest.cases];

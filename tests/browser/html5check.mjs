@@ -113,8 +113,9 @@ async function checkAreas(page, c, url, dir, factor, picture) {
         }, centre);
         const expected = { tag: 'area', title: area.name };
         expectEqual(hit, expected, label(`under the pointer on area ${i + 1}`));
-        // A click beside the area would only wait for a navigation that never comes.
-        if (!isDeepStrictEqual(hit, expected))
+        // A click beside the area, or on one that links nowhere, would only wait for a
+        // navigation that never comes.
+        if (!isDeepStrictEqual(hit, expected) || !area.link)
             continue;
 
         const what = label(`click on area ${i + 1}`);
@@ -167,9 +168,11 @@ async function checkNames(page, c, url) {
     named.sort((a, b) => a.id - b.id);
     const names = (tag) => named.filter((n) => n.tag === tag).map((n) => n.name);
     expectEqual(names('img'), [c.pictureName], `${c.name}: accessible name of the picture`);
-    expectEqual(names('area'), c.areas.filter((area) => area.inMap).map((area) => area.name),
+    // An area that links nowhere is no link, and has no text link.
+    const links = c.areas.filter((area) => area.link);
+    expectEqual(names('area'), links.filter((area) => area.inMap).map((area) => area.name),
         `${c.name}: accessible names of the areas`);
-    expectEqual(names('a'), c.textLinks ? c.areas.map((area) => area.linkName) : [],
+    expectEqual(names('a'), c.textLinks ? links.map((area) => area.linkName) : [],
         `${c.name}: accessible names of the text links`);
 }
 

@@ -39,6 +39,7 @@ struct Area {
     QString reference;
     QString frameName;   // asked while Frames is down
     QString linkText;    // asked while ShowText is down
+    bool noLink = false; // set afterwards, as the area's properties box sets it
 };
 
 struct Case {
@@ -103,7 +104,8 @@ QList<Case> cases()
                    {"280,020,460,140", "Second", "second.html", "Main", "Second"},
                    {"100,   ,300,300", "Unfinished", "unfinished.html", "#", "Unfinished"}}},
         // Answers that once made the page invalid or left things unnamed.
-        {.name = "a map name with a blank, an empty title, corners reversed, no width",
+        {.name = "a map name with a blank, an empty title, corners reversed, no width, "
+                 "an area that links nowhere",
          .pageFile = "invalid.html",
          .mapName = QString::fromUtf8("Plan S\u00fcd"),
          .title = "",
@@ -112,7 +114,8 @@ QList<Case> cases()
                    {"300,140,240,020", "Left and right", "leftright.html", {}, "Left right"},
                    {"300,160,460,300", "Top and bottom", "topbottom.html", {}, "Top bottom"},
                    {"400,020,400,100", "A column", "column.html", {}, "Column"},
-                   {"040,200,200,200", "A row", "row.html", {}, "Row"}}},
+                   {"040,200,200,200", "A row", "row.html", {}, "Row"},
+                   {"020,240,200,300", "Nowhere", "nowhere.html", {}, "Nowhere", true}}},
         {.name = "white space alone in every text, an empty map name",
          .pageFile = "blank.html",
          .mapName = "",
@@ -184,8 +187,10 @@ void generate(const QDir &dir, const Case &c)
             dialogs.type(area.frameName);
         if (c.toggles.showText)
             dialogs.type(area.linkText);
-        input.entries << addAreaEntry(AreaGeometry::fromCoordinatesText(area.coordinates),
-                                      c.toggles, dialogs);
+        AreaEntry entry = addAreaEntry(AreaGeometry::fromCoordinatesText(area.coordinates),
+                                       c.toggles, dialogs);
+        entry.answers.noLink = area.noLink;
+        input.entries << entry;
         require(dialogs.scriptDone(), c.name + ": Add asked fewer questions than expected");
     }
 
@@ -209,6 +214,7 @@ QJsonObject expectations(const Case &c)
         areas.append(QJsonObject{
             {"coordinates", area.coordinates},
             {"inMap", rectOf(area.coordinates).has_value()},
+            {"link", !area.noLink},
             {"name", name},
             {"linkName", isBlank(area.linkText) ? name : area.linkText},
             {"file", file},

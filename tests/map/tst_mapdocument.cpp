@@ -1,5 +1,6 @@
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
+#include "map/areaorder.h"
 #include "page/colornames.h"
 
 #include <QSignalSpy>
@@ -110,6 +111,18 @@ struct Session {
             colors.background = Session::colorOf(u"navy"_s);
             map.load({entryFor(coordinatesOf(u'C')), entryFor(coordinatesOf(u'D'))}, colors,
                      loadedSettings(), u"/pages/holiday.html"_s);
+        } else if (verb == u"order") {
+            static const QStringList whither = {u"up"_s, u"down"_s, u"top"_s, u"bottom"_s};
+            map.reorderEntries(rowsOf(words[1]), AreaOrder(whither.indexOf(words[2])));
+        } else if (verb == u"paste") {
+            QList<AreaEntry> entries;
+            for (const QString &letter : words[2].split(u','))
+                entries << entryFor(coordinatesOf(letter[0]));
+            map.insertEntries(words[1].toInt(), entries, u"Paste"_s);
+        } else if (verb == u"cut") {
+            map.deleteEntries(rowsOf(words[1]), u"Cut"_s);
+        } else if (verb == u"change") {
+            map.changeEntry(words[1].toInt(), entryFor(coordinatesOf(words[2][0])));
         } else if (verb == u"undo") {
             map.undoStack().undo();
         } else if (verb == u"redo") {
@@ -117,6 +130,15 @@ struct Session {
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
+    }
+
+    // "0,2": rows 0 and 2.
+    static QList<int> rowsOf(const QString &list)
+    {
+        QList<int> rows;
+        for (const QString &row : list.split(u','))
+            rows << row.toInt();
+        return rows;
     }
 
     static ColorValue colorOf(const QString &name)
@@ -264,6 +286,31 @@ void TestMapDocument::stepsAndTheirUndo_data()
                  {"undo", "A | field _"},
                  {"redo", "A | field _ | Frames on"}};
 
+    const Steps fourAreas = {
+        {"add", "A | field _"},     {"type B", "A | field B"}, {"add", "A B | field _"},
+        {"type C", "A B | field C"}, {"add", "A B C | field _"}, {"type D", "A B C | field D"},
+        {"add", "A B C D | field _"},
+    };
+    QTest::newRow("order steps move the rows given, each one step")
+        << fourAreas + Steps{{"order 2,3 up", "A C D B | field _"},
+                             {"order 0 bottom", "C D B A | field _"},
+                             {"order 2,3 top", "B A C D | field _"},
+                             {"order 3 down", "B A C D | field _"}, // at the bottom already
+                             {"order 0,1 down", "C B A D | field _"},
+                             {"undo", "B A C D | field _"},
+                             {"undo", "C D B A | field _"},
+                             {"undo", "A C D B | field _"},
+                             {"undo", "A B C D | field _"},
+                             {"redo", "A C D B | field _"}};
+    QTest::newRow("several entries put in or taken out in one step; a change keeps the place")
+        << fourAreas + Steps{{"paste 1 E,F", "A E F B C D | field _"},
+                             {"cut 0,2,5", "E B C | field _"},
+                             {"change 1 G", "E G C | field _"},
+                             {"undo", "E B C | field _"},
+                             {"undo", "A E F B C D | field _"},
+                             {"undo", "A B C D | field _"},
+                             {"redo", "A E F B C D | field _"}};
+
     QTest::newRow("a setting given its own value again is no step")
         << Steps{{"add", "A | field _"},
                  {"mapname Navigate", "A | field _"},
@@ -357,6 +404,14 @@ void TestMapDocument::everyStepSaysWhatItUndoes_data()
     QTest::newRow("scaling")
         << QStringList{"html5", "html5 scaled"} << "Scale the map with the picture on";
     QTest::newRow("load by the page's file name") << QStringList{"load"} << "Load holiday.html";
+    QTest::newRow("order of one") << QStringList{"add", "add", "order 1 up"} << "Move area 2 up";
+    QTest::newRow("order of several")
+        << QStringList{"add", "add", "add", "order 1,2 top"} << "Move 2 areas to the top";
+    QTest::newRow("paste of one, named by its place")
+        << QStringList{"add", "paste 0 E"} << "Paste area 1";
+    QTest::newRow("paste of several") << QStringList{"paste 0 E,F"} << "Paste 2 areas";
+    QTest::newRow("cut") << QStringList{"add", "add", "cut 0,1"} << "Cut 2 areas";
+    QTest::newRow("change") << QStringList{"add", "change 0 E"} << "Change area 1";
 }
 
 void TestMapDocument::everyStepSaysWhatItUndoes()

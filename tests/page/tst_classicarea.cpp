@@ -76,10 +76,27 @@ void TestClassicArea::composedLines_data()
         << false
         << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" OnMouseOver="writeit('a\r\nb\rc\nd\u2028e\u2029f');return true" OnMouseOut="Clear();">)"
         << R"(<A HREF="a.html">[a]</A>)";
-    QTest::newRow("CR and LF in other attribute values become character references")
+    QTest::newRow("CR and LF in the reference become escapes, in a frame name references")
         << kCoords << AreaAnswers{"#", "a\r\nb.html", "Main\n", "a"} << true
-        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a&#13;&#10;b.html" Target="Main&#10;">)"
-        << R"(<A HREF="a&#13;&#10;b.html"Target="Main&#10;">[a]</A>)";
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a%0D%0Ab.html" Target="Main&#10;">)"
+        << R"(<A HREF="a%0D%0Ab.html"Target="Main&#10;">[a]</A>)";
+    QTest::newRow("a tab and other controls in the reference become escapes, as on the "
+                  "HTML5 page; the rest stays as typed")
+        << kCoords
+        << AreaAnswers{"#", QString::fromUtf16(u"\ta b\x01\x7f\u0085%zz%20.html#top?"), "#",
+                       "a"}
+        << false
+        << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="%09a b%01%7F%C2%85%zz%20.html#top?" >)"
+        << R"(<A HREF="%09a b%01%7F%C2%85%zz%20.html#top?">[a]</A>)";
+    QTest::newRow("a NUL in any value is written as U+FFFD")
+        << kCoords
+        << AreaAnswers{QString::fromUtf16(u"d\0", 2), QString::fromUtf16(u"r\0", 2),
+                       QString::fromUtf16(u"f\0", 2), QString::fromUtf16(u"t\0", 2)}
+        << true
+        << QString::fromUtf16(u"<AREA SHAPE=\"RECT\" COORDS=\"010,010,100,050\" HREF=\"r%EF%BF%BD\" "
+                              u"OnMouseOver=\"writeit('d\ufffd');return true\" "
+                              u"OnMouseOut=\"Clear();\"Target=\"f\ufffd\">")
+        << QString::fromUtf16(u"<A HREF=\"r%EF%BF%BD\"Target=\"f\ufffd\">[t\ufffd]</A>");
     QTest::newRow("each CR LF, CR or LF of the link text becomes one blank, markup stays")
         << kCoords << AreaAnswers{"#", "a.html", "#", "<b>Home</b>\r\nPage\r\rx\ny"} << false
         << R"(<AREA SHAPE="RECT" COORDS="010,010,100,050" HREF="a.html" >)"

@@ -231,6 +231,10 @@ void TestGeneratePage::titleComesFromThePrompt_data()
     QTest::newRow("each CR LF, CR or LF of the title becomes one blank")
         << false << "Ann's\r\nmaps\r\rand\nmore"
         << "<HEAD><TITLE>Ann's maps  and more</TITLE></HEAD>";
+    QTest::newRow("a NUL is written as U+FFFD, which is outside ASCII")
+        << false << QString::fromUtf16(u"a\0b", 3)
+        << QString::fromUtf8("<HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                             "charset=utf-8\"><TITLE>a\ufffdb</TITLE></HEAD>");
     const QString longTitle(400, u't');
     QTest::newRow("a long title is kept whole")
         << false << longTitle << "<HEAD><TITLE>" + longTitle + "</TITLE></HEAD>";
@@ -341,6 +345,10 @@ void TestGeneratePage::pictureAndMapLines_data()
     QTest::newRow("an empty map name is taken like a hash alone")
         << "" << "map.gif" << false << false
         << R"(<IMG USEMAP="#" SRC="map.gif" Border=0>)" << R"(<MAP NAME="">)";
+    QTest::newRow("a NUL in the map name is written as U+FFFD")
+        << QString::fromUtf16(u"a\0b", 3) << "map.gif" << false << false
+        << QString::fromUtf8("<IMG USEMAP=\"#a\ufffdb\" SRC=\"map.gif\" Border=0>")
+        << QString::fromUtf8("<MAP NAME=\"a\ufffdb\">");
     QTest::newRow("quotes in the map name and the picture are escaped")
         << R"(my "map")" << R"(a"b.gif)" << false << false
         << R"(<IMG USEMAP="#my &quot;map&quot;" SRC="a&quot;b.gif" Border=0>)"

@@ -105,6 +105,7 @@ private slots:
     void typedTextsReachTheReaderAsTyped();
     void everyAreaIsNamed_data();
     void everyAreaIsNamed();
+    void anAreaThatLinksNowhereHasNoHref();
     void whiteSpaceAloneNamesNothing_data();
     void whiteSpaceAloneNamesNothing();
     void mapNameIsValid_data();
@@ -283,6 +284,20 @@ void TestHtml5Page::everyAreaIsNamed()
     QVERIFY2(link.endsWith(">" + linkText + "</a></li>"), qPrintable(link));
 }
 
+// HTML5 has no nohref: an area without href links nowhere, and only a link has alt text.
+void TestHtml5Page::anAreaThatLinksNowhereHasNoHref()
+{
+    AreaEntry quiet = entry("010,010,100,050", "Quiet", "a.html", "Main", "Quiet");
+    quiet.answers.noLink = true;
+    PageInput input = html5Input({quiet, entry("120,010,200,050", "Home", "index.html")});
+    input.showText = true;
+    const QStringList page = assembleHtml5Page(input, {}, input.html5);
+
+    QCOMPARE(linesStartingWith(page, "<area ").value(0),
+             "<area shape=\"rect\" coords=\"10,10,100,50\" title=\"Quiet\">");
+    QCOMPARE(linesStartingWith(page, "<li>").size(), 1);
+}
+
 void TestHtml5Page::whiteSpaceAloneNamesNothing_data()
 {
     QTest::addColumn<QString>("blank");
@@ -296,13 +311,16 @@ void TestHtml5Page::whiteSpaceAloneNamesNothing_data()
 }
 
 // Text of white space alone falls back as an empty text does: the page to the picture's
-// file name, an area to its reference or its coordinates, a link to the area's name.
+// file name, an area (also its own alt text and title) to its reference or its
+// coordinates, a link to the area's name.
 void TestHtml5Page::whiteSpaceAloneNamesNothing()
 {
     QFETCH(QString, blank);
 
-    PageInput input = html5Input({entry("010,010,100,050", blank, "a.html", "#", blank),
-                                  entry("120,010,200,050", blank, blank, "#", blank)});
+    AreaEntry first = entry("010,010,100,050", blank, "a.html", "#", blank);
+    first.answers.altText = blank;
+    first.answers.title = blank;
+    PageInput input = html5Input({first, entry("120,010,200,050", blank, blank, "#", blank)});
     input.mapName = blank;
     input.showText = true;
     const QStringList page = assembleHtml5Page(input, {.title = blank}, input.html5);

@@ -91,7 +91,7 @@ ReadArea expectedArea(int i, const AreaAnswers &answers, const AreaToggles &togg
     ReadArea area;
     area.coordinates = n + u",010,"_s + n + u",050"_s;
     area.numbers = {i * 100.0, 10, i * 100.0, 50};
-    area.href = answers.reference;
+    area.href = encodeControls(*answers.reference); // a URL holds no line break
     area.target = unlessNone(answers.frameName);
     area.statusText = unlessNone(answers.description);
     area.statusFromScript = area.statusText.has_value();

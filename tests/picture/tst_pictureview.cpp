@@ -36,6 +36,7 @@ private slots:
     void fitFollowsResizesUntilTheUserZooms();
     void keyboardZoomKeepsTheSelectedAreaInView_data();
     void keyboardZoomKeepsTheSelectedAreaInView();
+    void theStatusFieldsAreNeverCut();
     void theWindowStandsWithinTheScreenFrameIncluded_data();
     void theWindowStandsWithinTheScreenFrameIncluded();
 };
@@ -90,8 +91,9 @@ void TestPictureView::fitFollowsResizesUntilTheUserZooms()
 
     QTest::keyClick(&f.canvas(), Qt::Key_Plus, Qt::ControlModifier);
     const double zoomed = f.canvas().zoom();
+    const int wide = f.viewport()->width();
     f.window.resize(f.window.width() / 2, f.window.height());
-    QTRY_COMPARE(f.viewport()->width() < 400, true);
+    QTRY_VERIFY(f.viewport()->width() < wide);
     QCOMPARE(f.canvas().zoom(), zoomed);
 }
 
@@ -121,6 +123,29 @@ void TestPictureView::keyboardZoomKeepsTheSelectedAreaInView()
         QVERIFY2(f.viewport()->rect().contains(shown),
                  qPrintable(u"%1 at zoom %2"_qs.arg(area).arg(f.canvas().zoom())));
     }
+}
+
+// However narrow the user makes the window, each field shows all of its text: the window
+// keeps the room they take.
+void TestPictureView::theStatusFieldsAreNeverCut()
+{
+    WindowFixture f({1200, 300});
+    f.canvas().showActualSize();
+    f.select(f.addArea(u"900,100,990,200"_qs));
+    f.moveTo(f.viewOfPixel(1100, 150));
+    QVERIFY2(f.statusText().contains(u"the page's coordinates stop at 999"_qs),
+             qPrintable(f.statusText()));
+    f.window.resize(200, 300);
+    const auto cut = [&] {
+        for (const QLabel *field : f.window.statusBar()->findChildren<QLabel *>()) {
+            if (field->isVisible()
+                && field->width() < field->fontMetrics().horizontalAdvance(field->text()))
+                return u"%1 in %2 pixels"_qs.arg(field->text()).arg(field->width());
+        }
+        return QString();
+    };
+    QTRY_COMPARE(cut(), QString());
+    QVERIFY(f.window.width() < 800);
 }
 
 void TestPictureView::theWindowStandsWithinTheScreenFrameIncluded_data()

@@ -2,6 +2,8 @@
 #include "scripteddialogs.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,7 @@ const QRect kBounds(0, 0, 1000, 1000);
 AreaProperties mountain()
 {
     AreaProperties properties;
-    properties.rect = {127, 94, 333, 248};
+    properties.shape = AreaRect{127, 94, 333, 248};
     properties.statusText = QStringLiteral("Mountain");
     properties.link = QStringLiteral("mountain.html");
     properties.frame = QStringLiteral("Main");
@@ -62,6 +64,7 @@ private slots:
     void frameAndLinkTextOnlyWhileThePageUsesThem();
     void pickedLinkIsRelativeToThePagesFolder();
     void leaveOutAndNoLinkDisableTheirFields();
+    void circlesAndPolygonsShowTheirOwnNumbers();
 };
 
 void TestPropertiesDialog::showsTheAreasOwnValues()
@@ -131,7 +134,7 @@ void TestPropertiesDialog::givesBackEveryChangedValue()
     retype(text(dialog, "Title"), "Go to the lake");
 
     AreaProperties expected;
-    expected.rect = {333, 10, 400, 248};
+    expected.shape = AreaRect{333, 10, 400, 248};
     expected.statusText = "Lake";
     expected.link = "lake.html";
     expected.frame = "#";
@@ -236,6 +239,41 @@ void TestPropertiesDialog::leaveOutAndNoLinkDisableTheirFields()
     QVERIFY(field<QToolButton>(dialog, "Pick the linked file")->isEnabled());
     // The texts stay for when the box is ticked off again.
     QCOMPARE(dialog.properties().statusText, "Mountain");
+}
+
+void TestPropertiesDialog::circlesAndPolygonsShowTheirOwnNumbers()
+{
+    ScriptedDialogs dialogs;
+    AreaPropertiesDialog dialog(dialogs);
+    AreaProperties round = mountain();
+    round.shape = AreaCircle{{120, 80}, 40};
+    dialog.setProperties(round, {false, false, {}, kBounds});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(field<QLabel>(dialog, "Shape")->text(), "Circle");
+    QVERIFY(!field<QSpinBox>(dialog, "Left")->isVisible());
+    QCOMPARE(field<QSpinBox>(dialog, "Centre y")->value(), 80);
+    field<QSpinBox>(dialog, "Radius")->setValue(55);
+    QCOMPARE(dialog.properties().shape, AreaShape(AreaCircle{{120, 80}, 55}));
+
+    AreaProperties pointed = mountain();
+    pointed.shape = AreaPolygon{{{10, 10}, {100, 10}, {55, 90}}};
+    dialog.setProperties(pointed, {false, false, {}, kBounds});
+    QLineEdit *points = text(dialog, "Points");
+    QVERIFY(points->isVisible());
+    QVERIFY(!field<QSpinBox>(dialog, "Radius")->isVisible());
+    QCOMPARE(points->text(), "10,10,100,10,55,90");
+    QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    retype(points, "10,10,100,10,55,90,5,60");
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.properties().shape,
+             AreaShape(AreaPolygon{{{10, 10}, {100, 10}, {55, 90}, {5, 60}}}));
+    // Two points, half a point, a word or a point off the picture are no polygon.
+    for (const char *wrong : {"10,10,100,10", "10,10,100,10,55", "10,10,100,10,55,x",
+                              "10,10,100,10,55,1200"}) {
+        retype(points, wrong);
+        QVERIFY2(!ok->isEnabled(), wrong);
+    }
 }
 
 QTEST_MAIN(TestPropertiesDialog)

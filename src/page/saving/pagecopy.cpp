@@ -84,12 +84,13 @@ bool readFile(const QByteArray &path, QByteArray *bytes)
            && file.readAll(bytes);
 }
 
-// The copy is written under a temporary name and takes its own only when it is whole and
-// on the disk, so a copy under its name is always complete.
-bool writeCopy(const QByteArray &path, const QByteArray &bytes)
+// The copy is written under the temporary name of the file it is named after and takes
+// its own only when it is whole and on the disk, so a copy under its name is always
+// complete.
+bool writeCopy(const QByteArray &path, const QByteArray &namedAfter, const QByteArray &bytes)
 {
     removeStrayTemporaries(folderOf(path));
-    TemporaryFile temporary(path, 0600);
+    TemporaryFile temporary(namedAfter, 0600);
     return temporary.isOpen() && temporary.file().writeAll(bytes) && temporary.file().sync()
            && temporary.renameTo(path) && syncFolderOf(path);
 }
@@ -141,12 +142,13 @@ std::optional<PageCopy> keepPageCopy(const QByteArray &pagePath, const QByteArra
             kept.note = note;
     }
     // Beside the page first: it is where the user looks, and on the page's own disk.
-    if (writeCopy(copyNameFor(kept.page), old)) {
+    if (writeCopy(copyNameFor(kept.page), kept.page, old)) {
         kept.copy = copyNameFor(kept.page);
         return kept;
     }
-    if (!folder.isEmpty() && writeCopy(notePathOf(folder, kept.page) + kCopyEnding, old)) {
-        kept.copy = notePathOf(folder, kept.page) + kCopyEnding;
+    const QByteArray cacheCopy = notePathOf(folder, kept.page) + kCopyEnding;
+    if (!folder.isEmpty() && writeCopy(cacheCopy, cacheCopy, old)) {
+        kept.copy = cacheCopy;
         return kept;
     }
     if (!kept.note.isEmpty())

@@ -1,0 +1,230 @@
+// The main window's commands on the map's areas, shared with the picture window: their
+// properties, their order, copies, and the page's commands in the picture window's menus.
+
+#include "mainfrm.h"
+
+#include "entrylistview.h"
+
+#include "map/arealistmodel.h"
+#include "page/classicarea.h"
+#include "pagereader/pastedareas.h"
+#include "picture/areaactions.h"
+#include "picture/areapropertiesbox.h"
+#include "picture/areapropertiesdialog.h"
+#include "picture/geometry.h"
+#include "picture/picturecanvas.h"
+#include "picture/picturewindow.h"
+#include "platform/command.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace quillet {
+
+namespace {
+
+// How far a duplicate stands from its original, right and down.
+constexpr QPoint kDuplicateOffset(10, 10);
+
+} // namespace
+
+void TMainFrm::connectAreaActions()
+{
+    AreaActions &actions = *m_areaActions;
+    actions.offerIn(*Navig);
+    connect(actions.properties, &QAction::triggered, this, &TMainFrm::openAreaProperties);
+    const std::pair<QAction *, AreaOrder> orders[] = {{actions.moveUp, AreaOrder::Up},
+                                                      {actions.moveDown, AreaOrder::Down},
+                                                      {actions.moveToTop, AreaOrder::ToTop},
+                                                      {actions.moveToBottom, AreaOrder::ToBottom}};
+    for (const auto &[action, order] : orders)
+        connect(action, &QAction::triggered, this, [this, order] { orderAreas(order); });
+    connect(actions.duplicate, &QAction::triggered, this, &TMainFrm::duplicateAreas);
+    connect(actions.copy, &QAction::triggered, this, &TMainFrm::copyAreas);
+    connect(actions.cut, &QAction::triggered, this, [this] {
+        copyAreas();
+        m_map.deleteEntries(selectedAreas(), QStringLiteral("Cut"));
+    });
+    connect(actions.paste, &QAction::triggered, this, &TMainFrm::pasteAreas);
+    connect(actions.loadFromFile, &QAction::triggered, this, &TMainFrm::Loadfromfile2Click);
+    connect(actions.generate, &QAction::triggered, this, &TMainFrm::GoClick);
+    connect(actions.openInBrowser, &QAction::triggered, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_writtenPage));
+    });
+    const auto follow = [this] { m_areaActions->followSelection(int(selectedAreas().size())); };
+    connect(Navig->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
+    connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
+    connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(Navig, &EntryListView::rowDoubleClicked, this, [this] {
+        m_menuWait->stop(); // the click before was the first of these two
+        openAreaProperties();
+    });
+}
+
+QList<int> TMainFrm::selectedAreas() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : Navig->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TMainFrm::selectAreas(const QList<int> &rows)
+{
+    QItemSelectionModel &selection = *Navig->selectionModel();
+    QItemSelection chosen;
+    for (int row : rows)
+        chosen.select(m_entries->index(row, 0), m_entries->index(row, 0));
+    selection.select(chosen, QItemSelectionModel::ClearAndSelect);
+    if (!rows.isEmpty())
+        selection.setCurrentIndex(m_entries->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+}
+
+// The pixels an area may cover: the picture's when the picture window shows one.
+QRect TMainFrm::areaBoundsNow() const
+{
+    return areaBounds(m_picture ? m_picture->canvas().pictureSize() : QSize());
+}
+
+// From the picture window the box stands beside it, clear of the area and its list line;
+// from the list it opens over the main window.
+void TMainFrm::openAreaProperties()
+{
+    const QList<int> rows = selectedAreas();
+    if (rows.size() != 1)
+        return;
+    const int row = rows.first();
+    const bool fromPicture = m_picture && m_picture->isActiveWindow();
+    QWidget *over = fromPicture ? static_cast<QWidget *>(m_picture) : this;
+    AreaPropertiesDialog *box = areaPropertiesBox(m_map, *m_dialogs, row, areaBoundsNow(), over);
+    box->setFont(font());
+    if (fromPicture) {
+        if (const auto &rect = m_map.at(row).geometry.rect())
+            m_picture->placeBoxBeside(*box, *rect, listLineOf(row));
+        connect(box, &QDialog::finished, this, &TMainFrm::givePictureTheKeyboard);
+    }
+    box->open();
+}
+
+// An area drawn on the picture asks its answers in the properties box, once, beside the
+// picture; accepted, it is added and selected, and either way the keyboard goes back to
+// the picture for the next one.
+void TMainFrm::addDrawnArea(const AreaRect &rect)
+{
+    AreaPropertiesDialog *box = newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(rect),
+                                                     areaBoundsNow(), m_picture);
+    box->setFont(font());
+    m_picture->placeBoxBeside(*box, rect, {});
+    connect(box, &QDialog::accepted, this, [this] { selectAreas({m_map.count() - 1}); });
+    connect(box, &QDialog::finished, this, &TMainFrm::givePictureTheKeyboard);
+    box->open();
+}
+
+void TMainFrm::givePictureTheKeyboard()
+{
+    m_picture->activateWindow();
+    m_picture->canvas().setFocus(Qt::OtherFocusReason);
+}
+
+// The entry's line in the list on the screen; nothing when it is out of sight.
+QRect TMainFrm::listLineOf(int row) const
+{
+    const QRect line = Navig->visualRect(m_entries->index(row, 0));
+    if (!line.isValid() || !Navig->viewport()->rect().intersects(line) || !Navig->isVisible())
+        return {};
+    return QRect(Navig->viewport()->mapToGlobal(line.topLeft()), line.size());
+}
+
+// The selected areas change places in the list and stay selected where they went.
+void TMainFrm::orderAreas(AreaOrder order)
+{
+    const QList<int> rows = selectedAreas();
+    if (rows.isEmpty())
+        return;
+    const QList<int> positions = reorderedRows(m_map.count(), rows, order);
+    m_map.reorderEntries(rows, order);
+    QList<int> places;
+    for (int i = 0; i < positions.size(); ++i) {
+        if (rows.contains(positions.at(i)))
+            places << i;
+    }
+    selectAreas(places);
+}
+
+// The copies follow the last selected area, moved a little within the picture, and are
+// selected in the originals' place.
+void TMainFrm::duplicateAreas()
+{
+    const QList<int> rows = selectedAreas();
+    if (rows.isEmpty())
+        return;
+    const QRect bounds = areaBoundsNow();
+    QList<AreaEntry> copies;
+    for (int row : rows) {
+        AreaEntry copy = m_map.at(row);
+        if (const auto &rect = copy.geometry.rect())
+            copy.geometry = AreaGeometry(movedRect(*rect, kDuplicateOffset, bounds));
+        copies << copy;
+    }
+    insertAreas(rows.last() + 1, copies, QStringLiteral("Duplicate"));
+}
+
+void TMainFrm::insertAreas(int index, const QList<AreaEntry> &entries, const QString &verb)
+{
+    m_map.insertEntries(index, entries, verb);
+    QList<int> inserted;
+    for (int i = 0; i < entries.size(); ++i)
+        inserted << index + i;
+    selectAreas(inserted);
+}
+
+// The selected areas as the classic page writes them, as HTML and as plain text alike, so
+// that a text editor takes them as they are.
+void TMainFrm::copyAreas()
+{
+    QList<AreaEntry> entries;
+    for (int row : selectedAreas())
+        entries << m_map.at(row);
+    if (entries.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    const QString html = classicAreaLines(entries);
+    data->setHtml(html);
+    data->setText(html);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+// What the clipboard holds is read as Load from file reads a page, and its areas go after
+// the last selected area, or at the end.
+void TMainFrm::pasteAreas()
+{
+    runCommand(*m_dialogs, [this] {
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
+        const QString outputName = m_map.settings().outputFileName;
+        const QList<AreaEntry> pasted = pastedAreas(
+            text, outputName.isEmpty() ? QDir::currentPath() : QFileInfo(outputName).absolutePath());
+        const QList<int> rows = selectedAreas();
+        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted,
+                    QStringLiteral("Paste"));
+    });
+}
+
+// The pop-up menu of the list waits for the double-click time: a second click in it asks
+// for the properties of the area instead.
+void TMainFrm::popUpListMenuSoon(const QPoint &globalPosition)
+{
+    m_menuAt = globalPosition;
+    m_menuWait->start(QApplication::doubleClickInterval());
+}
+
+} // namespace quillet

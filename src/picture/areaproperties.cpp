@@ -1,0 +1,53 @@
+#include "areaproperties.h"
+
+namespace quillet {
+
+namespace {
+
+bool isLeftOut(const std::optional<QString> &answer)
+{
+    return !answer || *answer == kNoneMarker;
+}
+
+} // namespace
+
+AreaProperties propertiesOf(const AreaEntry &entry)
+{
+    const AreaAnswers &answers = entry.answers;
+    AreaProperties properties;
+    properties.shape = entry.geometry.rect().value_or(AreaRect{});
+    properties.statusLeftOut = isLeftOut(answers.description);
+    properties.statusText = properties.statusLeftOut ? QString() : *answers.description;
+    properties.link = answers.reference.value_or(QString());
+    properties.noLink = answers.noLink;
+    properties.frame = valueOrNone(answers.frameName);
+    properties.linkText = answers.linkText.value_or(valueOrNone(answers.description));
+    properties.altText = answers.altText;
+    properties.title = answers.title;
+    return properties;
+}
+
+AreaEntry withProperties(AreaEntry entry, const AreaProperties &before,
+                         const AreaProperties &after)
+{
+    AreaAnswers &answers = entry.answers;
+    if (after.shape != before.shape)
+        entry.geometry = AreaGeometry(std::get<AreaRect>(after.shape));
+    if (after.statusLeftOut != before.statusLeftOut
+        || (!after.statusLeftOut && after.statusText != before.statusText))
+        answers.description = after.statusLeftOut ? kNoneMarker.toString() : after.statusText;
+    if (after.link != before.link)
+        answers.reference = after.link;
+    answers.noLink = after.noLink;
+    if (after.frame != before.frame) {
+        answers.frameName = after.frame;
+        entry.toggles.frames = true;
+    }
+    if (after.linkText != before.linkText)
+        answers.linkText = after.linkText;
+    answers.altText = after.altText;
+    answers.title = after.title;
+    return entry;
+}
+
+} // namespace quillet
