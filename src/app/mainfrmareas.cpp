@@ -46,7 +46,7 @@ void TMainFrm::connectAreaActions()
                                                       {actions.moveToTop, AreaOrder::ToTop},
                                                       {actions.moveToBottom, AreaOrder::ToBottom}};
     for (const auto &[action, order] : orders)
-        connect(action, &QAction::triggered, this, [this, order] { orderAreas(order); });
+        connect(action, &QAction::triggered, this, [this, order = order] { orderAreas(order); });
     connect(actions.duplicate, &QAction::triggered, this, &TMainFrm::duplicateAreas);
     connect(actions.copy, &QAction::triggered, this, &TMainFrm::copyAreas);
     connect(actions.cut, &QAction::triggered, this, [this] {

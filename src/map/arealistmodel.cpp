@@ -2,7 +2,30 @@
 
 #include "mapdocument.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quillet {
+
+namespace {
+
+// An answer that says something: asked, not empty and not the none marker.
+std::optional<QString> said(const std::optional<QString> &answer)
+{
+    return answer && !answer->isEmpty() && *answer != kNoneMarker ? answer : std::nullopt;
+}
+
+// What the area does: the text the browser shows for it (its status-bar text, else its link
+// text), then where it links.
+QString detailOf(const AreaEntry &entry)
+{
+    const AreaAnswers &answers = entry.answers;
+    const QString link = answers.noLink ? u"no link"_s : answers.reference.value_or(QString());
+    const std::optional<QString> text = said(answers.description) ? said(answers.description)
+                                                                   : said(answers.linkText);
+    return text ? *text + u" → "_s + link : link;
+}
+
+} // namespace
 
 AreaListModel::AreaListModel(const MapDocument &document, QObject *parent)
     : QAbstractListModel(parent), m_document(document), m_rows(document.count())
@@ -18,7 +41,7 @@ AreaListModel::AreaListModel(const MapDocument &document, QObject *parent)
         endRemoveRows();
     });
     connect(&document, &MapDocument::entryChanged, this, [this](int index) {
-        emit dataChanged(this->index(index), this->index(index), {Qt::DisplayRole});
+        emit dataChanged(this->index(index), this->index(index));
     });
     connect(&document, &MapDocument::entriesReset, this, [this] {
         beginResetModel();
@@ -34,9 +57,19 @@ int AreaListModel::rowCount(const QModelIndex &parent) const
 
 QVariant AreaListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !m_document.holds(index.row()))
+    if (!m_document.holds(index.row()))
         return {};
-    return m_document.at(index.row()).geometry.coordinatesText();
+    const AreaEntry &entry = m_document.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole: return entry.geometry.coordinatesText();
+    case DetailRole: return detailOf(entry);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString detail = detailOf(entry);
+        return entry.geometry.coordinatesText() + (detail.isEmpty() ? QString() : u"  "_s + detail);
+    }
+    default: return {};
+    }
 }
 
 } // namespace quillet

@@ -6,13 +6,15 @@ namespace quillet {
 
 class MapDocument;
 
-// The entry list as a view sees it: one row per entry, showing its display line. It holds
-// no lines of its own; it passes the document's changes on to its views.
+// The entry list as a view sees it: one row per entry, showing its display line and what
+// the area does. It holds no lines of its own; it passes the document's changes on to its
+// views.
 class AreaListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    // What the area does (its status-bar or link text and its link), shown after the
-    // display line; the tooltip and the accessible description are the whole line.
+    // What the area does, shown after the display line: "Mountain → mountain.html" (its
+    // status-bar text, else its link text, and its link, or "no link"). The tooltip and the
+    // accessible description are the whole line.
     static constexpr int DetailRole = Qt::UserRole + 1;
 
     explicit AreaListModel(const MapDocument &document, QObject *parent = nullptr);

@@ -22,7 +22,8 @@ QString coordinatesOf(QChar letter)
 AreaEntry entryFor(const QString &coordinates)
 {
     const AreaGeometry geometry = AreaGeometry::fromCoordinatesText(coordinates);
-    const QChar letter = QChar(u'A' + geometry.rect()->left - 1);
+    const std::optional<AreaRect> rect = geometry.rect(); // none for a blank field
+    const QChar letter = rect ? QChar(u'A' + rect->left - 1) : QChar(u'_');
     return {geometry,
             {std::nullopt, letter.toLower() + QStringLiteral(".html"), std::nullopt,
              QString(letter)},
