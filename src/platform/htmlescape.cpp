@@ -228,7 +228,17 @@ QString encodeFilePath(const QString &path)
     QString url = percentEncoded(path, encodedInFilePath);
     if (const qsizetype colon = schemeColon(url); colon >= 0)
         url.replace(colon, 1, u"%3A"_s);
-    return url;
+    // A browser strips blanks off the ends of a URL.
+    qsizetype start = 0;
+    while (start < url.size() && url[start] == u' ')
+        ++start;
+    qsizetype end = url.size();
+    while (end > start && url[end - 1] == u' ')
+        --end;
+    if (start == 0 && end == url.size())
+        return url;
+    return u"%20"_s.repeated(start) + url.sliced(start, end - start)
+           + u"%20"_s.repeated(url.size() - end);
 }
 
 } // namespace quillet

@@ -52,8 +52,8 @@ QString encodeControls(const QString &reference);
 
 // A file's name, or its path with "/" between folders, as a relative URL that reaches the
 // file: %, #, ?, backslash and control characters become %XX escapes of their UTF-8 bytes,
-// and the colon of a leading "name:" that would read as a scheme becomes %3A. Anything else
-// stays, so a name without these characters comes back unchanged.
+// the colon of a leading "name:" that would read as a scheme becomes %3A, and blanks at
+// either end %20. Anything else stays, so a name without these comes back unchanged.
 QString encodeFilePath(const QString &path);
 
 } // namespace quillet

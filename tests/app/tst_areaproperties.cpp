@@ -48,7 +48,7 @@ class TestAreaProperties : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void everyAnswerChangesInPlaceAsOneStep();
-    void noLinkWritesNohrefInBothPages();
+    void noLinkWritesNoLinkInBothPages();
     void cancelChangesNothing();
     void aDoubleClickOnTheListOrThePictureOpensTheBox();
     void theListSaysWhatEachAreaDoes();
@@ -105,7 +105,7 @@ void TestAreaProperties::everyAnswerChangesInPlaceAsOneStep()
     w.frm.document().setPageKind(PageKind::Classic, false);
 }
 
-void TestAreaProperties::noLinkWritesNohrefInBothPages()
+void TestAreaProperties::noLinkWritesNoLinkInBothPages()
 {
     TwoAreas w;
     AreaPropertiesDialog *box = w.openFromTheList(1);
@@ -122,6 +122,7 @@ void TestAreaProperties::noLinkWritesNohrefInBothPages()
     // HTML5 has no NOHREF: an area without href is the one that links nowhere.
     QVERIFY2(html5.contains(R"(<area shape="rect" coords="200,10,300,50" title="Lake">)"),
              qPrintable(html5));
+    QVERIFY(!html5.contains("lake.html"));
     w.frm.document().setPageKind(PageKind::Classic, false);
 }
 

@@ -43,6 +43,8 @@ const QList<PictureName> kNames = {
     {"a drive letter's colon", "C:x.png"},
     {"a backslash", "a\\b.png"},
     {"a tab", "a\tb.png"},
+    {"a line break", "a\nb.png"},
+    {"blanks at either end", " a b.png "},
     {"blanks and letters outside ASCII", "Luftbild Straße – Köln 😀.png"},
     {"a folder with a hash", "Plan #2/picture.png"},
 };

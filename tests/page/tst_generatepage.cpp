@@ -392,6 +392,9 @@ void TestGeneratePage::pictureNamesBecomeUrlsThatReachTheFile_data()
     QTest::newRow("a backslash would be a slash") << "a\\b.gif" << false << "a%5Cb.gif";
     QTest::newRow("a tab and other controls") << "a\tb\x7f\u0085.gif" << false
                                               << "a%09b%7F%C2%85.gif";
+    QTest::newRow("blanks at either end would be stripped, those inside stay")
+        << "  a b.gif " << false << "%20%20a b.gif%20";
+    QTest::newRow("a blank ending the full path") << "map.gif " << true << "%1/map.gif%20";
     QTest::newRow("the full path, plain") << "map.gif" << true << "%1/map.gif";
     QTest::newRow("the full path through a folder with a hash")
         << "Plan #2/a:b?.gif" << true << "%1/Plan %232/a:b%3F.gif";
