@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QThreadPool>
 #include <QTimer>
 #include <QStandardPaths>
@@ -142,7 +143,14 @@ Q_DECLARE_METATYPE(Choice)
 class TestLoadPage : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The settings this run remembers go to a folder of its own, so that another run of the
+    // suite at the same time changes nothing under it.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
     void aWrittenPageComesBackByteForByte_data();
     void aWrittenPageComesBackByteForByte();
     void thePageMenuFollowsTheLoadedPage_data();
@@ -157,6 +165,9 @@ private slots:
     void hostilePagesLeaveTheWindowAnswering_data();
     void hostilePagesLeaveTheWindowAnswering();
     void cancelLeavesTheMapAsItWas();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void TestLoadPage::aWrittenPageComesBackByteForByte_data()
