@@ -82,7 +82,12 @@ QRect EntryListView::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid())
         return {};
-    return {0, (index.row() - firstVisibleRow()) * kRowHeight, viewport()->width(), kRowHeight};
+    return rowRect(index.row());
+}
+
+QRect EntryListView::rowRect(int row) const
+{
+    return {0, (row - firstVisibleRow()) * kRowHeight, viewport()->width(), kRowHeight};
 }
 
 int EntryListView::rowAt(int y) const

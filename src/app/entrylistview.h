@@ -24,6 +24,9 @@ public:
 
     // Where the row shows in the viewport; empty for an invalid index.
     QRect visualRect(const QModelIndex &index) const;
+    // Where a line for that row shows or would show, were the row there (one past the
+    // last is where the next entry goes).
+    QRect rowRect(int row) const;
     int rowAt(int y) const;
     // Makes the row current and the one selected, as a left click on it does.
     void select(int row);

@@ -123,7 +123,7 @@ void TMainFrm::addDrawnArea(const AreaRect &rect)
     AreaPropertiesDialog *box = newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(rect),
                                                      areaBoundsNow(), m_picture);
     box->setFont(font());
-    m_picture->placeBoxBeside(*box, rect, {});
+    m_picture->placeBoxBeside(*box, rect, listLineOf(m_map.count()));
     connect(box, &QDialog::accepted, this, [this] { selectAreas({m_map.count() - 1}); });
     connect(box, &QDialog::finished, this, &TMainFrm::givePictureTheKeyboard);
     box->open();
@@ -135,11 +135,12 @@ void TMainFrm::givePictureTheKeyboard()
     m_picture->canvas().setFocus(Qt::OtherFocusReason);
 }
 
-// The entry's line in the list on the screen; nothing when it is out of sight.
+// The entry's line in the list on the screen, or where the next one goes; nothing when it
+// is out of sight.
 QRect TMainFrm::listLineOf(int row) const
 {
-    const QRect line = Navig->visualRect(m_entries->index(row, 0));
-    if (!line.isValid() || !Navig->viewport()->rect().intersects(line) || !Navig->isVisible())
+    const QRect line = Navig->rowRect(row);
+    if (!Navig->viewport()->rect().intersects(line) || !Navig->isVisible())
         return {};
     return QRect(Navig->viewport()->mapToGlobal(line.topLeft()), line.size());
 }

@@ -29,25 +29,32 @@ void EntryPresenceCommand::put(bool in)
         remove(m_index);
 }
 
-MoveEntryCommand::MoveEntryCommand(MapDocument &document, const QString &text, int index,
-                                   const AreaGeometry &geometry, MapDocument::Gesture gesture)
-    : MapCommand(document, text)
-    , m_index(index)
-    , m_before(document.at(index))
-    , m_after(m_before)
-    , m_gesture(gesture)
+MoveEntryCommand::MoveEntryCommand(MapDocument &document, const QString &text,
+                                   QList<int> rows, const QList<AreaGeometry> &geometries,
+                                   MapDocument::Gesture gesture)
+    : MapCommand(document, text), m_rows(std::move(rows)), m_gesture(gesture)
 {
-    m_after.geometry = geometry;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_before << document.at(m_rows.at(i));
+        m_after << m_before.last();
+        m_after.last().geometry = geometries.at(i);
+    }
 }
 
 void MoveEntryCommand::redo()
 {
-    replace(m_index, m_after);
+    put(m_after);
 }
 
 void MoveEntryCommand::undo()
 {
-    replace(m_index, m_before);
+    put(m_before);
+}
+
+void MoveEntryCommand::put(const QList<AreaEntry> &entries)
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        replace(m_rows.at(i), entries.at(i));
 }
 
 int MoveEntryCommand::id() const
@@ -58,7 +65,7 @@ int MoveEntryCommand::id() const
 bool MoveEntryCommand::mergeWith(const QUndoCommand *other)
 {
     const auto *next = static_cast<const MoveEntryCommand *>(other);
-    if (next->m_index != m_index)
+    if (next->m_rows != m_rows)
         return false;
     m_after = next->m_after;
     return true;

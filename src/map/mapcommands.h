@@ -47,11 +47,12 @@ private:
     AreaEntry m_entry;
 };
 
-// An entry moved or resized; nudges of one entry in a row merge into one step.
+// Entries moved or resized, one or several together; nudges of the same entries in a row
+// merge into one step.
 class MoveEntryCommand : public MapCommand {
 public:
-    MoveEntryCommand(MapDocument &document, const QString &text, int index,
-                     const AreaGeometry &geometry, MapDocument::Gesture gesture);
+    MoveEntryCommand(MapDocument &document, const QString &text, QList<int> rows,
+                     const QList<AreaGeometry> &geometries, MapDocument::Gesture gesture);
 
     void redo() override;
     void undo() override;
@@ -59,9 +60,11 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
 private:
-    int m_index;
-    AreaEntry m_before;
-    AreaEntry m_after;
+    void put(const QList<AreaEntry> &entries);
+
+    QList<int> m_rows;
+    QList<AreaEntry> m_before;
+    QList<AreaEntry> m_after;
     MapDocument::Gesture m_gesture;
 };
 

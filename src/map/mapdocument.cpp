@@ -71,7 +71,7 @@ void MapDocument::moveEntry(int index, const AreaGeometry &geometry, Gesture ges
 {
     if (at(index).geometry == geometry)
         return;
-    m_undo.push(new MoveEntryCommand(*this, areaStep(u"Move"_s, index), index, geometry,
+    m_undo.push(new MoveEntryCommand(*this, areaStep(u"Move"_s, index), {index}, {geometry},
                                      gesture));
 }
 
@@ -104,15 +104,13 @@ void MapDocument::deleteEntries(const QList<int> &rows, const QString &verb)
     m_undo.endMacro();
 }
 
-void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries)
+void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
+                              Gesture gesture)
 {
     if (rows.isEmpty())
         return;
-    m_undo.beginMacro(areasStep(u"Move"_s, rows.first(), int(rows.size())));
-    for (int i = 0; i < rows.size(); ++i)
-        m_undo.push(new MoveEntryCommand(*this, {}, rows.at(i), geometries.at(i),
-                                         Gesture::Drag));
-    m_undo.endMacro();
+    m_undo.push(new MoveEntryCommand(*this, areasStep(u"Move"_s, rows.first(), int(rows.size())),
+                                     rows, geometries, gesture));
 }
 
 void MapDocument::reorderEntries(const QList<int> &rows, AreaOrder order)

@@ -38,8 +38,8 @@ public:
     void addEntry(const AreaEntry &entry);
     // An index outside the map (no entry selected) changes nothing.
     void deleteEntry(int index);
-    // Moves or resizes an entry. Nudges of one entry in a row merge into one step; a drag
-    // is one step of its own.
+    // Moves or resizes an entry. Nudges of the same entries in a row merge into one step; a
+    // drag is one step of its own.
     enum class Gesture { Drag, Nudge };
     void moveEntry(int index, const AreaGeometry &geometry, Gesture gesture);
     // The entry at index replaced by one with other answers or another place: one step
@@ -50,7 +50,8 @@ public:
     // in the list (see reorderedRows).
     void insertEntries(int index, const QList<AreaEntry> &entries, const QString &verb);
     void deleteEntries(const QList<int> &rows, const QString &verb);
-    void moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries);
+    void moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
+                     Gesture gesture);
     void reorderEntries(const QList<int> &rows, AreaOrder order);
     void setColor(ColorRole role, ColorValue value);
     void setToggle(PageToggle toggle, bool down);

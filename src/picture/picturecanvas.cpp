@@ -1,13 +1,13 @@
 #include "picturecanvas.h"
 
 #include "areaitem.h"
+#include "canvasaccessible.h"
 #include "areaselection.h"
 #include "maplayer.h"
 #include "shapeoutline.h"
 
 #include "map/mapdocument.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
@@ -123,6 +123,11 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     });
     connect(&selection, &QItemSelectionModel::selectionChanged, this,
             &PictureCanvas::showSelection);
+    installCanvasAccessibility();
+    connect(&selection, &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                announceAreaSelection(this, selected, deselected);
+            });
 }
 
 void PictureCanvas::setPicture(QImage image, const QSize &size)
@@ -404,7 +409,7 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         break;
     case Press::Kind::Move: {
         const QList<int> rows = rowsOf(press.items);
-        moveEntries(rows, moveDelta(rows, pixel - press.pixel));
+        moveEntries(rows, moveDelta(rows, pixel - press.pixel), MapDocument::Gesture::Drag);
         break;
     }
     }
@@ -509,24 +514,25 @@ void PictureCanvas::keyPressEvent(QKeyEvent *event)
             movedShape(*shapeOfEntry(selected.first()), nudge, areaBounds(m_pictureSize));
         return changeShape(selected.first(), moved, MapDocument::Gesture::Nudge);
     }
-    moveEntries(selected, moveDelta(selected, nudge));
+    moveEntries(selected, moveDelta(selected, nudge), MapDocument::Gesture::Nudge);
 }
 
 // The selected areas move together, as one step, stopping where the first of them meets
 // the bounds.
-void PictureCanvas::moveEntries(const QList<int> &rows, const QPoint &delta)
+void PictureCanvas::moveEntries(const QList<int> &rows, const QPoint &delta,
+                                MapDocument::Gesture gesture)
 {
     if (delta.isNull() || rows.isEmpty())
         return;
     const QRect bounds = areaBounds(m_pictureSize);
     if (rows.size() == 1) {
         const AreaShape moved = movedShape(*shapeOfEntry(rows.first()), delta, bounds);
-        return changeShape(rows.first(), moved, MapDocument::Gesture::Drag);
+        return changeShape(rows.first(), moved, gesture);
     }
     QList<AreaGeometry> moved;
     for (int row : rows)
         moved << geometryOf(movedShape(*shapeOfEntry(row), delta, bounds));
-    m_document.moveEntries(rows, moved);
+    m_document.moveEntries(rows, moved, gesture);
 }
 
 // The shift of the wanted one that keeps every one of the areas within the bounds.
@@ -647,9 +653,6 @@ void PictureCanvas::showSelection()
         label = tr("%1 areas selected").arg(selected.size());
     }
     emit overlapChanged(overlap);
-    setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
     emit selectedAreaChanged(label);
 }
 

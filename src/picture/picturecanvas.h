@@ -42,6 +42,11 @@ public:
     void replaceImage(QImage image);
     QSize pictureSize() const { return m_pictureSize; }
 
+    // What the canvas shows and whose selection it shares.
+    const MapDocument &document() const { return m_document; }
+    const QAbstractItemModel &model() const { return m_model; }
+    QItemSelectionModel &selection() const { return m_selection; }
+
     double zoom() const { return m_zoom; }
     // The zoom keeping the picture point under the view point where it is.
     void zoomAt(double zoom, const QPoint &viewPoint);
@@ -118,7 +123,7 @@ private:
     void countAreasOutside();
     void select(int index);
     void selectRows(const QList<int> &rows, int current);
-    void moveEntries(const QList<int> &rows, const QPoint &delta);
+    void moveEntries(const QList<int> &rows, const QPoint &delta, MapDocument::Gesture gesture);
     QList<int> rowsOf(const QList<AreaItem *> &items) const;
     std::optional<int> entryAt(const QPointF &point) const;
     void polygonClick(const QPointF &point);

@@ -51,6 +51,7 @@ private slots:
     void theScrollRangeFollowsTheModel();
     void theSelectedLineIsDrawnHighlighted();
     void aDoubleClickSelectsTheLineAndSaysSo();
+    void aNewLineIsScrolledIntoSight();
 };
 
 void TestEntryListView::onlyTheLeftButtonSelects_data()
@@ -158,6 +159,16 @@ void TestEntryListView::aDoubleClickSelectsTheLineAndSaysSo()
     // Below the last line there is no row to ask for.
     QTest::mouseDClick(list.view.viewport(), Qt::LeftButton, {}, QPoint(10, 8 * EntryListView::kRowHeight));
     QCOMPARE(doubleClicked.size(), 1);
+}
+
+void TestEntryListView::aNewLineIsScrolledIntoSight()
+{
+    List list(30);
+    QCOMPARE(list.view.verticalScrollBar()->value(), 0);
+    list.model.insertRows(30, 1);
+    QCOMPARE(list.view.verticalScrollBar()->value(), 21); // the last ten lines in sight
+    list.model.insertRows(0, 1);
+    QCOMPARE(list.view.verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(TestEntryListView)

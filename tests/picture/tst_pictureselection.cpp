@@ -103,16 +103,19 @@ void TestPictureSelection::nudgeAndDeleteActOnTheWholeSelection()
     f.click(f.inside(1), Qt::ShiftModifier);
     const int steps = f.steps();
     QTest::keyClick(&f.canvas(), Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(f.rectOf(0), (AreaRect{10, 20, 49, 59}));
-    QCOMPARE(f.rectOf(1), (AreaRect{60, 20, 99, 59}));
-    QCOMPARE(f.steps(), steps + 1);
+    QTest::keyClick(&f.canvas(), Qt::Key_Right);
+    QCOMPARE(f.rectOf(0), (AreaRect{11, 20, 50, 59}));
+    QCOMPARE(f.rectOf(1), (AreaRect{61, 20, 100, 59}));
+    QCOMPARE(f.steps(), steps + 1); // a run of nudges of the same areas is one step
 
     QTest::keyClick(&f.canvas(), Qt::Key_Delete);
     QCOMPARE(f.document.count(), 1);
     QCOMPARE(f.rectOf(0), (AreaRect{10, 200, 49, 239}));
     f.document.undoStack().undo();
     QCOMPARE(f.document.count(), 3);
-    QCOMPARE(f.rectOf(1), (AreaRect{60, 20, 99, 59}));
+    QCOMPARE(f.rectOf(1), (AreaRect{61, 20, 100, 59}));
+    f.document.undoStack().undo();
+    QCOMPARE(f.rectOf(0), (AreaRect{10, 10, 49, 49}));
 }
 
 void TestPictureSelection::statusBarSaysWhichAreaLiesOver()
