@@ -1,5 +1,7 @@
 #include "coordinatesedit.h"
 
+#include "coordinatesaccessible.h"
+
 #include "platformui/beep.h"
 #include "platform/command.h"
 #include "platform/error.h"
@@ -60,6 +62,7 @@ bool staysInTheWindow(Qt::FocusReason reason)
 CoordinatesEdit::CoordinatesEdit(Dialogs &dialogs, QWidget *parent)
     : QLineEdit(parent), m_dialogs(dialogs)
 {
+    installCoordinatesAccessibility();
     setInputMask(kMask);
     setAcceptDrops(false); // a drop would put its text through the mask unfiltered
     m_textOnEntry = coordinatesText();

@@ -408,6 +408,7 @@ void TMainFrm::showColors()
     vlink->setFontColor(colors.visitedLink);
     alink->setFontColor(colors.activeLink);
     bgcolor->setBrushColor(colors.background);
+    ColorGrid1->setChoosingBackground(colors.chosen == ColorRole::Background);
     const QString caption = roleCaption(colors.chosen);
     if (Selected->text() != caption) {
         Selected->setText(caption);

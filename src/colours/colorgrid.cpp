@@ -43,14 +43,14 @@ void paintCell(QPainter &painter, const QRect &cell, const QColor &color)
     painter.fillRect(rim.adjusted(1, 1, -1, -1), color);
 }
 
-// "FG" centred on the colour of the foreground cell, kept off its rim.
-void paintMark(QPainter &painter, const QRect &cell, const QColor &cellColor)
+// The mark centred on the colour of the foreground cell, kept off its rim.
+void paintMark(QPainter &painter, const QRect &cell, const QColor &cellColor, const QString &mark)
 {
     const QRect inside = cell.adjusted(2, 2, -2, -2);
     painter.save();
     painter.setClipRect(inside);
     painter.setPen(markColor(cellColor));
-    painter.drawText(inside, Qt::AlignCenter, QStringLiteral("FG"));
+    painter.drawText(inside, Qt::AlignCenter, mark);
     painter.restore();
 }
 
@@ -89,7 +89,8 @@ void TColorGrid::paintEvent(QPaintEvent *)
     QPainter painter(this);
     for (int i = 0; i < int(kGridColors.size()); ++i)
         paintCell(painter, gridCellRect(i), toQColor(kGridColors[size_t(i)]));
-    paintMark(painter, gridCellRect(m_foreground), toQColor(kGridColors[size_t(m_foreground)]));
+    paintMark(painter, gridCellRect(m_foreground), toQColor(kGridColors[size_t(m_foreground)]),
+              m_background ? QStringLiteral("BG") : QStringLiteral("FG"));
     if (hasFocus())
         drawFocusRect(painter, gridCellRect(m_cursor).adjusted(3, 3, -3, -3));
 }
@@ -130,6 +131,14 @@ void TColorGrid::pickAt(QPoint point)
     const int cell = gridCellAt(point);
     if (cell >= 0)
         pickCell(cell);
+}
+
+void TColorGrid::setChoosingBackground(bool background)
+{
+    if (background == m_background)
+        return;
+    m_background = background;
+    update(gridCellRect(m_foreground));
 }
 
 void TColorGrid::pickCell(int cell)

@@ -5,7 +5,8 @@
 namespace quillet {
 
 // The sixteen grid colours (kGridColors) in two rows of eight cells, 152 x 48 pixels. One
-// cell is the foreground cell, marked "FG"; at start it is cell 0. A press of the left
+// cell is the foreground cell, marked "FG", or "BG" while the page's background is the
+// colour being chosen; at start it is cell 0. A press of the left
 // button picks the foreground cell, and so does every cell the mouse reaches while that
 // button stays down; the other buttons pick nothing. A click does not take the focus.
 //
@@ -29,6 +30,10 @@ public:
     // Picks a cell as a left press on it does.
     void pickCell(int cell);
 
+    // Whether the colour being chosen is the background, which the mark then says.
+    void setChoosingBackground(bool background);
+    bool choosingBackground() const { return m_background; }
+
 signals:
     // Raised once each time the foreground cell becomes a different cell; the new cell is
     // foregroundIndex() by then.
@@ -48,6 +53,7 @@ private:
 
     int m_foreground = 0;
     int m_cursor = 0;
+    bool m_background = false;
 };
 
 } // namespace quillet

@@ -1,13 +1,13 @@
 #include "picturecanvas.h"
 
 #include "areaitem.h"
+#include "canvasaccessible.h"
 #include "areaselection.h"
 #include "maplayer.h"
 #include "shapeoutline.h"
 
 #include "map/mapdocument.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
@@ -126,6 +126,11 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     });
     connect(&selection, &QItemSelectionModel::selectionChanged, this,
             &PictureCanvas::showSelection);
+    installCanvasAccessibility();
+    connect(&selection, &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                announceAreaSelection(this, selected, deselected);
+            });
 }
 
 void PictureCanvas::setPicture(QImage image, const QSize &size)
@@ -651,9 +656,6 @@ void PictureCanvas::showSelection()
         label = tr("%1 areas selected").arg(selected.size());
     }
     emit overlapChanged(overlap);
-    setAccessibleName(label.isEmpty() ? QStringLiteral("Picture") : label);
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
     emit selectedAreaChanged(label);
 }
 

@@ -42,6 +42,11 @@ public:
     void replaceImage(QImage image);
     QSize pictureSize() const { return m_pictureSize; }
 
+    // What the canvas shows and whose selection it shares.
+    const MapDocument &document() const { return m_document; }
+    const QAbstractItemModel &model() const { return m_model; }
+    QItemSelectionModel &selection() const { return m_selection; }
+
     double zoom() const { return m_zoom; }
     // The zoom keeping the picture point under the view point where it is.
     void zoomAt(double zoom, const QPoint &viewPoint);

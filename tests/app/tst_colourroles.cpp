@@ -121,6 +121,10 @@ void TestColourRoles::theBackgroundTakesTheCellWhileLabelsKeepTheirs()
     w.clickCell(kNavy);
     QCOMPARE(ui(w.frm).bgcolor->brushColor(), kGridColors[kNavy]);
     QCOMPARE(w.roles().mid(0, 4), kStartRoles.mid(0, 4));
+    // The grid's mark says which kind of colour the pick sets.
+    QVERIFY(ui(w.frm).ColorGrid1->choosingBackground());
+    QTest::mouseClick(ui(w.frm).link, Qt::LeftButton);
+    QVERIFY(!ui(w.frm).ColorGrid1->choosingBackground());
 }
 
 void TestColourRoles::aDragAssignsEachCellInTurnAndTheLastWins()

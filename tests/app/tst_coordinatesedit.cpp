@@ -5,6 +5,7 @@
 #include "platformui/qtdialogs.h"
 #include "scripteddialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -91,6 +92,8 @@ private slots:
     void theErrorBoxReportsOnceAndGivesTheFocusBack();
     void focusOutsideTheWindowIsNoLeaving_data();
     void focusOutsideTheWindowIsNoLeaving();
+    void screenReadersReadTheFieldAsShown_data();
+    void screenReadersReadTheFieldAsShown();
 
 private:
     std::function<void()> m_sound;
@@ -513,6 +516,35 @@ void TestCoordinatesEdit::focusOutsideTheWindowIsNoLeaving()
     // Coming back is no new entry either: Escape still puts back the text before the typing.
     QTest::keyClick(m_edit, Qt::Key_Escape);
     QCOMPARE(m_edit->coordinatesText(), kEmpty);
+}
+
+void TestCoordinatesEdit::screenReadersReadTheFieldAsShown_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("empty, every position a blank") << kEmpty << "" << "___,___,___,___";
+    QTest::newRow("the first group typed") << kEmpty << "010" << "010,___,___,___";
+    QTest::newRow("a gap in the middle") << "010,  5,100,050" << "" << "010,__5,100,050";
+}
+
+// As the screen shows the field, not as its text without blanks (",,," when empty).
+void TestCoordinatesEdit::screenReadersReadTheFieldAsShown()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, keys);
+    QFETCH(QString, read);
+    m_edit->setCoordinatesText(written);
+    typeKeys(m_edit, keys);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(m_edit);
+    QVERIFY(field && field->textInterface());
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Value), read);
+    QCOMPARE(field->textInterface()->characterCount(), 15);
+    QCOMPARE(field->textInterface()->text(0, 15), read);
+    QCOMPARE(field->textInterface()->text(4, 7), read.mid(4, 3));
+    QVERIFY(field->state().editable);
 }
 
 QTEST_MAIN(TestCoordinatesEdit)

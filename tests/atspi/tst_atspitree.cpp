@@ -17,6 +17,7 @@ namespace {
 
 // The at-spi numbers this test reads (AtspiRole and AtspiStateType).
 enum Role : uint {
+    RoleCanvas = 6,
     RoleCheckBox = 7,
     RoleComboBox = 11,
     RoleFrame = 23,
@@ -104,6 +105,7 @@ private slots:
     void arrowsFocusCellsAndEnterPicksOne();
     void theAreaListHasAnItemPerEntry();
     void arrowsFocusAndSelectTheAreas();
+    void thePictureCanvasListsTheAreasAndTheirSelection();
 
 public slots:
     // The program's state changes arrive here; the tests wait for them.
@@ -340,15 +342,19 @@ void TestAtSpiTree::theWindowIsAFrame()
 void TestAtSpiTree::editsAndListsAreNamed_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Picture file", "Mask", "Coordinates", "Areas", "Map name",
-                             "Save as", "Folders", "Files", "Drive"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<int>("count");
+    for (const char *name : {"Picture file", "Coordinates", "Areas", "Map name", "Save as",
+                             "Folders", "Files", "Drive"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 1;
+    // The box and the field in it, where the keyboard lands.
+    QTest::newRow("Mask") << QStringLiteral("Mask") << 2;
 }
 
 void TestAtSpiTree::editsAndListsAreNamed()
 {
     QFETCH(QString, name);
-    QCOMPARE(named(name).size(), 1);
+    QFETCH(int, count);
+    QCOMPARE(named(name).size(), count);
 }
 
 void TestAtSpiTree::theGridIsATableOfSixteenNamedCells()
@@ -496,6 +502,38 @@ void TestAtSpiTree::arrowsFocusAndSelectTheAreas()
     QVERIFY(now >> StateFocused & 1);
     QVERIFY(now >> StateSelected & 1);
     QVERIFY(!(states(items[0]) >> StateSelected & 1));
+}
+
+// On the two entries added above, the second selected: F3 opens the picture window, whose
+// canvas lists both areas with their selection.
+void TestAtSpiTree::thePictureCanvasListsTheAreasAndTheirSelection()
+{
+    focusWindow(m_window);
+    pressKey(QStringLiteral("F3"));
+
+    const Ref desktop{QStringLiteral("org.a11y.atspi.Registry"),
+                      QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+    Ref canvas;
+    const auto findCanvas = [&] {
+        for (const Ref &application : children(desktop))
+            for (const Ref &frame : children(application))
+                if (node(frame).name.startsWith(QLatin1String("Picture - ")))
+                    for (const Node &n : tree(frame))
+                        if (n.name == QLatin1String("Picture") && n.role == RoleCanvas) {
+                            canvas = n.ref;
+                            return true;
+                        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findCanvas(), kGuard);
+    const QList<Ref> areas = children(canvas);
+    QCOMPARE(areas.size(), 2);
+    QVERIFY2(node(areas[0]).name.startsWith(QLatin1String("Area 1, rectangle 010,010,100,050")),
+             qPrintable(node(areas[0]).name));
+    QVERIFY2(node(areas[1]).name.startsWith(QLatin1String("Area 2, rectangle 110,010,200,050")),
+             qPrintable(node(areas[1]).name));
+    QVERIFY(states(areas[1]) >> StateSelected & 1);
+    QVERIFY(!(states(areas[0]) >> StateSelected & 1));
 }
 
 QTEST_GUILESS_MAIN(TestAtSpiTree)

@@ -47,8 +47,10 @@ QRect gridCellRectOf(int cell)
 
 // The grid as it should look: each 19 x 24 cell a one-pixel gap in the face colour, a
 // sunken rim (shadow top and left, highlight bottom and right) and 15 x 20 pixels of its
-// colour; the foreground cell's colour carries "FG" in the mark colour, centred.
-QImage expectedGrid(int foreground, QRgb mark, const QFont &font)
+// colour; the foreground cell's colour carries "FG" (or the text given) in the mark colour,
+// centred.
+QImage expectedGrid(int foreground, QRgb mark, const QFont &font,
+                    const QString &text = QStringLiteral("FG"))
 {
     QImage image(152, 48, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -65,7 +67,7 @@ QImage expectedGrid(int foreground, QRgb mark, const QFont &font)
     painter.setClipRect(inside);
     painter.setFont(font);
     painter.setPen(QColor(mark));
-    painter.drawText(inside, Qt::AlignCenter, QStringLiteral("FG"));
+    painter.drawText(inside, Qt::AlignCenter, text);
     return image;
 }
 
@@ -187,15 +189,18 @@ void TestColorGrid::paintsCellsAndMark_data()
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("foreground");
     QTest::addColumn<QRgb>("mark");
+    QTest::addColumn<bool>("background");
 
     QTest::newRow("at start the black cell carries a white mark")
-        << -1 << 0 << qRgb(0xFF, 0xFF, 0xFF);
+        << -1 << 0 << qRgb(0xFF, 0xFF, 0xFF) << false;
     QTest::newRow("after a press on red the red cell carries a white mark")
-        << 9 << 9 << qRgb(0xFF, 0xFF, 0xFF);
+        << 9 << 9 << qRgb(0xFF, 0xFF, 0xFF) << false;
     QTest::newRow("after a press on white the white cell carries a black mark")
-        << 15 << 15 << qRgb(0, 0, 0);
+        << 15 << 15 << qRgb(0, 0, 0) << false;
     QTest::newRow("after a press on lime the lime cell carries a black mark")
-        << 10 << 10 << qRgb(0, 0, 0);
+        << 10 << 10 << qRgb(0, 0, 0) << false;
+    QTest::newRow("while the background is chosen the mark says BG")
+        << 9 << 9 << qRgb(0xFF, 0xFF, 0xFF) << true;
 }
 
 void TestColorGrid::paintsCellsAndMark()
@@ -203,12 +208,16 @@ void TestColorGrid::paintsCellsAndMark()
     QFETCH(int, pressed);
     QFETCH(int, foreground);
     QFETCH(QRgb, mark);
+    QFETCH(bool, background);
 
     TColorGrid grid;
     QCOMPARE(grid.size(), QSize(152, 48));
+    grid.setChoosingBackground(background);
     if (pressed >= 0)
         QTest::mousePress(&grid, Qt::LeftButton, {}, cellCentre(pressed));
-    QUILLET_COMPARE_IMAGE(renderWidget(&grid), expectedGrid(foreground, mark, grid.font()),
+    QUILLET_COMPARE_IMAGE(renderWidget(&grid),
+                          expectedGrid(foreground, mark, grid.font(),
+                                       background ? QStringLiteral("BG") : QStringLiteral("FG")),
                           QString::fromLatin1(QTest::currentDataTag()));
 }
 

@@ -192,7 +192,7 @@ void TestPictureWindow::selectionInTheModelHighlightsTheArea()
     const QImage after = f.viewport()->grab().toImage();
     QCOMPARE(before, QColor(Qt::gray));
     QCOMPARE(after.pixelColor(offCorner), QColor(Qt::white));
-    QCOMPARE(f.canvas().accessibleName(), u"Area 2: 100,100,199,149"_qs);
+    QCOMPARE(f.spokenSelection(), QStringList{u"Area 2, rectangle 100,100,199,149"_qs});
     QVERIFY2(f.statusText().contains(u"Area 2: 100,100,199,149"_qs), qPrintable(f.statusText()));
 }
 
@@ -228,7 +228,7 @@ void TestPictureWindow::tabWalksTheAreas()
     QCOMPARE(f.selectedRow(), 0);
     QTest::keyClick(&f.canvas(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(f.selectedRow(), 2);
-    QCOMPARE(f.canvas().accessibleName(), u"Area 3: 100,100,199,149"_qs);
+    QCOMPARE(f.spokenSelection(), QStringList{u"Area 3, rectangle 100,100,199,149"_qs});
 }
 
 void TestPictureWindow::selectionFollowsRenumbering()
@@ -237,9 +237,9 @@ void TestPictureWindow::selectionFollowsRenumbering()
     f.addArea(u"010,010,050,050"_qs);
     f.select(f.addArea(u"100,100,199,149"_qs));
     f.document.deleteEntry(0);
-    QCOMPARE(f.canvas().accessibleName(), u"Area 1: 100,100,199,149"_qs);
+    QCOMPARE(f.spokenSelection(), QStringList{u"Area 1, rectangle 100,100,199,149"_qs});
     f.document.undoStack().undo();
-    QCOMPARE(f.canvas().accessibleName(), u"Area 2: 100,100,199,149"_qs);
+    QCOMPARE(f.spokenSelection(), QStringList{u"Area 2, rectangle 100,100,199,149"_qs});
 }
 
 void TestPictureWindow::captionNamesTheFileAndMarksUnsavedWork()

@@ -9,6 +9,7 @@
 #include "picture/picturewindow.h"
 #include "typedentry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -109,6 +110,18 @@ struct WindowFixture {
     {
         const QModelIndexList rows = selection.selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
+    }
+
+    // What a screen reader says of the selected areas, in order.
+    QStringList spokenSelection()
+    {
+        QStringList names;
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(&canvas());
+        for (int i = 0; i < picture->childCount(); ++i) {
+            if (picture->child(i)->state().selected)
+                names << picture->child(i)->text(QAccessible::Name);
+        }
+        return names;
     }
 
     // All that the status bar says.
