@@ -2,10 +2,8 @@
 
 #include "mapcommands.h"
 
-#include "platform/gridcolors.h"
+#include "platform/colorname.h"
 #include "platform/paths.h"
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,14 +32,7 @@ QString colorStep(ColorRole role, ColorValue value)
 {
     static const char16_t *const roles[] = {u"Text", u"Link", u"Visited link", u"Active link",
                                             u"Background"};
-    QString text = QString::fromUtf16(roles[int(role)]) + u" colour"_s;
-    const auto found = std::find(kGridColors.begin(), kGridColors.end(), value);
-    if (found != kGridColors.end()) {
-        QString name = QString::fromUtf16(kGridColorNames[found - kGridColors.begin()]);
-        name[0] = name[0].toUpper();
-        text += u' ' + name;
-    }
-    return text;
+    return QString::fromUtf16(roles[int(role)]) + u" colour "_s + colorName(value);
 }
 
 } // namespace
@@ -167,14 +158,6 @@ void MapDocument::load(const QList<AreaEntry> &entries, const PageColors &colors
 {
     m_undo.push(new LoadCommand(*this, u"Load "_s + fileNameOfPath(fileName),
                                 {entries, colors, settings}));
-}
-
-void MapDocument::chooseRole(ColorRole role)
-{
-    if (m_colors.chosen == role)
-        return;
-    m_colors.chosen = role;
-    emit colorsChanged();
 }
 
 void MapDocument::changeSettings(const PageSettings &settings, const QString &text)
