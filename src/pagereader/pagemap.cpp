@@ -32,13 +32,13 @@ bool inFieldForm(const QString &coordinates)
 
 // How many numbers an area of the shape takes: a rectangle four, a circle three, a
 // polygon an even number of at least six (three points); the rest of the picture none.
-qsizetype numbersTaken(ReadShape shape, qsizetype given)
+qsizetype numbersTaken(ShapeKeyword shape, qsizetype given)
 {
     switch (shape) {
-    case ReadShape::Rectangle: return 4;
-    case ReadShape::Circle: return 3;
-    case ReadShape::Polygon: return std::max<qsizetype>(6, given - given % 2);
-    case ReadShape::Default: break;
+    case ShapeKeyword::Rectangle: return 4;
+    case ShapeKeyword::Circle: return 3;
+    case ShapeKeyword::Polygon: return std::max<qsizetype>(6, given - given % 2);
+    case ShapeKeyword::Default: break;
     }
     return 0;
 }
@@ -72,14 +72,14 @@ Taking takingOf(const ReadArea &area)
 // is kept as written.
 AreaGeometry geometryOf(const ReadArea &area)
 {
-    if (area.shape == ReadShape::Default)
+    if (area.shape == ShapeKeyword::Default)
         return AreaGeometry::restOfPicture();
-    if (area.shape == ReadShape::Rectangle && inFieldForm(area.coordinates))
+    if (area.shape == ShapeKeyword::Rectangle && inFieldForm(area.coordinates))
         return AreaGeometry::fromCoordinatesText(area.coordinates);
     const QList<int> p = *wholePixels(area.numbers, numbersTaken(area.shape, area.numbers.size()));
     switch (area.shape) {
-    case ReadShape::Circle: return AreaGeometry(AreaCircle{{p[0], p[1]}, p[2]});
-    case ReadShape::Polygon: {
+    case ShapeKeyword::Circle: return AreaGeometry(AreaCircle{{p[0], p[1]}, p[2]});
+    case ShapeKeyword::Polygon: {
         AreaPolygon polygon;
         for (qsizetype i = 0; i + 1 < p.size(); i += 2)
             polygon.points << QPoint(p[i], p[i + 1]);
@@ -115,6 +115,8 @@ AreaEntry entryOf(const ReadArea &area, PageKind kind)
         answers.description = area.statusText;
         answers.reference = area.href.value_or(QString());
     }
+    // An area without HREF, NOHREF or not, links nowhere, as in a browser.
+    answers.noLink = !area.href.has_value();
     // The anchor keeps a target the AREA line leaves out, a frame named "#".
     answers.frameName = area.linkTarget ? area.linkTarget : area.target;
     answers.linkText = area.linkText;
