@@ -106,12 +106,7 @@ void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> 
 
 void MapDocument::reorderEntries(const QList<int> &rows, AreaOrder order)
 {
-    const QList<int> positions = reorderedRows(count(), rows, order);
-    QList<int> places;
-    for (int i = 0; i < positions.size(); ++i) {
-        if (rows.contains(positions.at(i)))
-            places << i;
-    }
+    const QList<int> places = placesOf(reorderedRows(count(), rows, order), rows);
     if (places == rows)
         return;
     static const char16_t *const whither[] = {u"up", u"down", u"to the top", u"to the bottom"};
