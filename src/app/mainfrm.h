@@ -19,6 +19,7 @@ class AreaActions;
 class AreaListModel;
 class ComposedAreas;
 class CoordinatesEdit;
+struct PageMap;
 class PictureWindow;
 class DirectoryLabel;
 class DirectoryListBox;
@@ -146,6 +147,7 @@ private:
     void showColors();
     void showSettings();
     void loadPage(const QString &path);
+    void takeLoadedPage(const QString &path, const PageMap &page);
     void showPicture(const QString &path);
     void showPictureWindow();
     void followPicture();
