@@ -21,7 +21,6 @@
 #include "platform/command.h"
 #include "platform/error.h"
 #include "coordinatesedit.h"
-#include "platform/gridcolors.h"
 #include "platform/messagetext.h"
 #include "platformui/qtdialogs.h"
 #include "picture/areaactions.h"
@@ -122,7 +121,7 @@ void TMainFrm::connectHandlers()
     connect(vlink, &TRoleLabel::clicked, this, &TMainFrm::vlinkClick);
     connect(alink, &TRoleLabel::clicked, this, &TMainFrm::alinkClick);
     connect(bgcolor, &TShape::mouseUp, this, &TMainFrm::bgcolorMouseUp);
-    connect(ColorGrid1, &TColorGrid::changed, this, &TMainFrm::ColorGrid1Change);
+    connect(ColorGrid1, &TColorGrid::colorPicked, this, &TMainFrm::ColorGrid1Change);
     connect(&m_map, &MapDocument::colorsChanged, this, &TMainFrm::showColors);
     connect(&m_map, &MapDocument::settingsChanged, this, &TMainFrm::showSettings);
     for (const PageToggle toggle : kToggles) {
@@ -179,17 +178,11 @@ void TMainFrm::Win95Button2Click()
 void TMainFrm::Win95Button1Click()
 {
     runCommand(*m_dialogs, [this] {
-        addArea(AreaGeometry::fromCoordinatesText(coords->coordinatesText()));
+        m_map.addEntry(addAreaEntry(AreaGeometry::fromCoordinatesText(coords->coordinatesText()),
+                                    m_map.settings().areaToggles(), *m_dialogs));
         coords->setCoordinatesText(QString());
         coords->setFocus();
     });
-}
-
-// Add, of a typed rectangle or a drawn one: the prompts that the toggles ask for, then the
-// entry at the end of the map.
-void TMainFrm::addArea(const AreaGeometry &geometry)
-{
-    m_map.addEntry(addAreaEntry(geometry, m_map.settings().areaToggles(), *m_dialogs));
 }
 
 // A name field's typing becomes a step when its editing ends; a command that reads the
@@ -246,6 +239,8 @@ void TMainFrm::popUpListMenu(const QPoint &globalPosition)
         ListPop->addActions(m_areaActions->orderActions());
         ListPop->addSeparator();
         ListPop->addActions(m_areaActions->clipboardActions());
+        ListPop->addSeparator();
+        ListPop->addActions(createUndoActions(m_map.undoStack(), ListPop));
     }
     ListPop->popup(globalPosition);
 }
@@ -370,46 +365,52 @@ void TMainFrm::followPicture()
 
 void TMainFrm::textClick()
 {
-    m_map.chooseRole(ColorRole::Text);
+    chooseRole(ColorRole::Text);
 }
 
 void TMainFrm::linkClick()
 {
-    m_map.chooseRole(ColorRole::Link);
+    chooseRole(ColorRole::Link);
 }
 
 void TMainFrm::vlinkClick()
 {
-    m_map.chooseRole(ColorRole::VisitedLink);
+    chooseRole(ColorRole::VisitedLink);
 }
 
 void TMainFrm::alinkClick()
 {
-    m_map.chooseRole(ColorRole::ActiveLink);
+    chooseRole(ColorRole::ActiveLink);
 }
 
 void TMainFrm::bgcolorMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    m_map.chooseRole(ColorRole::Background);
+    chooseRole(ColorRole::Background);
 }
 
-void TMainFrm::ColorGrid1Change()
+void TMainFrm::ColorGrid1Change(ColorValue color)
 {
-    m_map.setColor(m_map.colors().chosen, kGridColors[size_t(ColorGrid1->foregroundIndex())]);
+    m_map.setColor(m_chosenRole, color);
 }
 
-// The role labels and the sample show the map's colours; Selected names the chosen role
-// and sizes itself to that caption.
+void TMainFrm::chooseRole(ColorRole role)
+{
+    m_chosenRole = role;
+    showColors();
+}
+
+// The role labels, the sample and the grid show the map's colours; Selected names the
+// chosen role and sizes itself to that caption.
 void TMainFrm::showColors()
 {
     const PageColors &colors = m_map.colors();
+    ColorGrid1->setRoleColors(colors, m_chosenRole);
     text->setFontColor(colors.text);
     link->setFontColor(colors.link);
     vlink->setFontColor(colors.visitedLink);
     alink->setFontColor(colors.activeLink);
     bgcolor->setBrushColor(colors.background);
-    ColorGrid1->setChoosingBackground(colors.chosen == ColorRole::Background);
-    const QString caption = roleCaption(colors.chosen);
+    const QString caption = roleCaption(m_chosenRole);
     if (Selected->text() != caption) {
         Selected->setText(caption);
         Selected->adjustSize();

@@ -75,7 +75,7 @@ public slots:
     void vlinkClick();
     void alinkClick();
     void bgcolorMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void ColorGrid1Change();
+    void ColorGrid1Change(ColorValue color);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -140,8 +140,8 @@ private:
     void connectHandlers();
     void setTabOrder();
 
-    void addArea(const AreaGeometry &geometry);
     void takeFieldEdits();
+    void chooseRole(ColorRole role);
     void showColors();
     void showSettings();
     void loadPage(const QString &path);
@@ -172,6 +172,7 @@ private:
     Dialogs *m_dialogs;
     MapDocument m_map;
     PageSettings m_shownSettings = m_map.settings(); // what the controls show
+    ColorRole m_chosenRole = ColorRole::Text;        // which role the next pick sets
     AreaListModel *m_entries = nullptr;
     PictureWindow *m_picture = nullptr;
     AreaActions *m_areaActions;

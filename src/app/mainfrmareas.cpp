@@ -151,13 +151,8 @@ void TMainFrm::orderAreas(AreaOrder order)
     const QList<int> rows = selectedAreas();
     if (rows.isEmpty())
         return;
-    const QList<int> positions = reorderedRows(m_map.count(), rows, order);
+    const QList<int> places = placesOf(reorderedRows(m_map.count(), rows, order), rows);
     m_map.reorderEntries(rows, order);
-    QList<int> places;
-    for (int i = 0; i < positions.size(); ++i) {
-        if (rows.contains(positions.at(i)))
-            places << i;
-    }
     selectAreas(places);
 }
 

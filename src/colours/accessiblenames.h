@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/colorvalue.h"
+#include "platform/colorname.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace quillet {
 
-// What screen readers say for the colour controls.
-
-// A grid colour by its HTML name with a capital, "Navy"; any other colour by its red, green
-// and blue, "#1A2B3C".
-QString colorName(ColorValue color);
+// What screen readers say for the colour controls, each colour named by colorName.
 
 // A role label or the sample: its role and the colour that role holds, "Background: White".
 QString roleControlName(const QString &role, ColorValue color);

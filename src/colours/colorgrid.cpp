@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -89,8 +90,9 @@ void TColorGrid::paintEvent(QPaintEvent *)
     QPainter painter(this);
     for (int i = 0; i < int(kGridColors.size()); ++i)
         paintCell(painter, gridCellRect(i), toQColor(kGridColors[size_t(i)]));
-    paintMark(painter, gridCellRect(m_foreground), toQColor(kGridColors[size_t(m_foreground)]),
-              m_background ? QStringLiteral("BG") : QStringLiteral("FG"));
+    if (const int foreground = foregroundIndex(); foreground >= 0)
+        paintMark(painter, gridCellRect(foreground), toQColor(kGridColors[size_t(foreground)]),
+                  choosingBackground() ? QStringLiteral("BG") : QStringLiteral("FG"));
     if (hasFocus())
         drawFocusRect(painter, gridCellRect(m_cursor).adjusted(3, 3, -3, -3));
 }
@@ -133,28 +135,35 @@ void TColorGrid::pickAt(QPoint point)
         pickCell(cell);
 }
 
-void TColorGrid::setChoosingBackground(bool background)
+void TColorGrid::setRoleColors(const PageColors &colors, ColorRole chosen)
 {
-    if (background == m_background)
+    if (colors == m_colors && chosen == m_chosen)
         return;
-    m_background = background;
-    update(gridCellRect(m_foreground));
+    const bool renamed = colors != m_colors;
+    m_colors = colors;
+    m_chosen = chosen;
+    update();
+    if (!renamed)
+        return;
+    // The cells are named by the roles their colours hold.
+    for (int i = 0; i < int(kGridColors.size()); ++i) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(i);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+int TColorGrid::foregroundIndex() const
+{
+    const auto found = std::find(kGridColors.begin(), kGridColors.end(), m_colors.of(m_chosen));
+    return found == kGridColors.end() ? -1 : int(found - kGridColors.begin());
 }
 
 void TColorGrid::pickCell(int cell)
 {
     moveCursor(cell);
-    if (cell == m_foreground)
-        return;
-    m_foreground = cell;
-    update();
-    emit changed();
-    // The cells are named by the roles their colours hold, and the pick gave one a colour.
-    for (int i = 0; i < int(kGridColors.size()); ++i) {
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        renamed.setChild(i);
-        QAccessible::updateAccessibility(&renamed);
-    }
+    if (cell != foregroundIndex())
+        emit colorPicked(kGridColors[size_t(cell)]);
 }
 
 void TColorGrid::moveCursor(int cell)

@@ -1,28 +1,39 @@
 #pragma once
 
+#include "map/pagecolors.h"
+
 #include <QWidget>
 
 namespace quillet {
 
-// The sixteen grid colours (kGridColors) in two rows of eight cells, 152 x 48 pixels. One
-// cell is the foreground cell, marked "FG", or "BG" while the page's background is the
-// colour being chosen; at start it is cell 0. A press of the left
-// button picks the foreground cell, and so does every cell the mouse reaches while that
-// button stays down; the other buttons pick nothing. A click does not take the focus.
+// The sixteen grid colours (kGridColors) in two rows of eight cells, 152 x 48 pixels. The
+// grid shows the page's colours it is given: the foreground cell, marked "FG", is the one
+// of the colour that the role being chosen holds (black, cell 0, at start), marked "BG"
+// instead while that role is the background. A press of the
+// left button picks a cell, and so does every cell the mouse reaches while that button
+// stays down; the other buttons pick nothing. A pick of any cell but the foreground cell
+// reports the cell's colour; the mark moves when the colours given say so. A click does
+// not take the focus.
 //
 // Tab reaches the grid. It keeps a keyboard cursor, a cell that shows a dotted focus
 // rectangle while the grid has the focus: the arrow keys move it (it stops at the edges),
 // and Space or Enter picks its cell as a press there does. A pick moves the cursor too.
 //
 // Accessibility tools see a table of sixteen cells, each named by its colour and the roles
-// that hold it (see colouraccessible.h); the cursor's cell is the focused one.
+// of the colours given that hold it (see colouraccessible.h); the cursor's cell is the
+// focused one.
 class TColorGrid : public QWidget {
     Q_OBJECT
 public:
     explicit TColorGrid(QWidget *parent = nullptr);
 
-    // The index of the foreground cell in kGridColors, 0 to 15.
-    int foregroundIndex() const { return m_foreground; }
+    // The page's colours and the role whose colour the next pick sets.
+    void setRoleColors(const PageColors &colors, ColorRole chosen);
+    const PageColors &roleColors() const { return m_colors; }
+
+    // The index of the foreground cell in kGridColors, 0 to 15, or -1 when the chosen role
+    // holds a colour the grid lacks.
+    int foregroundIndex() const;
 
     // The index of the keyboard cursor's cell, 0 to 15; 0 at start.
     int cursorIndex() const { return m_cursor; }
@@ -31,13 +42,12 @@ public:
     void pickCell(int cell);
 
     // Whether the colour being chosen is the background, which the mark then says.
-    void setChoosingBackground(bool background);
-    bool choosingBackground() const { return m_background; }
+    bool choosingBackground() const { return m_chosen == ColorRole::Background; }
 
 signals:
-    // Raised once each time the foreground cell becomes a different cell; the new cell is
-    // foregroundIndex() by then.
-    void changed();
+    // A cell other than the foreground cell was picked: the role being chosen is to take
+    // its colour.
+    void colorPicked(ColorValue color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,9 +61,9 @@ private:
     void moveCursor(int cell);
     void reportCursor();
 
-    int m_foreground = 0;
+    PageColors m_colors;
+    ColorRole m_chosen = ColorRole::Text;
     int m_cursor = 0;
-    bool m_background = false;
 };
 
 } // namespace quillet

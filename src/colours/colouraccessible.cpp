@@ -3,6 +3,7 @@
 #include "accessiblenames.h"
 #include "colorgrid.h"
 #include "colorgridgeometry.h"
+#include "colorroles.h"
 #include "rolelabel.h"
 #include "shape.h"
 
@@ -38,21 +39,19 @@ ColorValue colorOf(const TShape &sample)
     return sample.brushColor();
 }
 
-template <typename Control>
-void addRolesIn(ColorValue color, const QWidget &area, QStringList &roles)
-{
-    for (const Control *control : area.findChildren<Control *>(Qt::FindDirectChildrenOnly))
-        if (colorOf(*control) == color)
-            roles << roleOf(*control);
-}
-
+// The roles of the grid's colours that hold this colour, by the names of their controls.
 QStringList rolesIn(ColorValue color, const TColorGrid &grid)
 {
+    constexpr ColorRole labelled[] = {ColorRole::Text, ColorRole::Link, ColorRole::VisitedLink,
+                                      ColorRole::ActiveLink};
+    const PageColors &colors = grid.roleColors();
     QStringList roles;
-    if (const QWidget *area = grid.parentWidget()) {
-        addRolesIn<TRoleLabel>(color, *area, roles);
-        addRolesIn<TShape>(color, *area, roles);
+    for (const ColorRole role : labelled) {
+        if (colors.of(role) == color)
+            roles << roleCaption(role);
     }
+    if (colors.background == color)
+        roles << TShape::roleName();
     return roles;
 }
 

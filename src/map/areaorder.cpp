@@ -45,4 +45,17 @@ QList<int> reorderedRows(int count, const QList<int> &rows, AreaOrder order)
     return positions;
 }
 
+QList<int> placesOf(const QList<int> &order, const QList<int> &rows)
+{
+    QList<bool> moved(order.size(), false);
+    for (int row : rows)
+        moved[row] = true;
+    QList<int> places;
+    for (int i = 0; i < order.size(); ++i) {
+        if (moved.at(order.at(i)))
+            places << i;
+    }
+    return places;
+}
+
 } // namespace quillet

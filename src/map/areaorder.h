@@ -14,4 +14,7 @@ enum class AreaOrder { Up, Down, ToTop, ToBottom };
 // selected rows keep their own order. Gives the list as it was when nothing moves.
 QList<int> reorderedRows(int count, const QList<int> &rows, AreaOrder order);
 
+// The places the rows (sorted) took in such a list, ascending: where the moved entries went.
+QList<int> placesOf(const QList<int> &order, const QList<int> &rows);
+
 } // namespace quillet

@@ -180,10 +180,8 @@ void LoadCommand::undo()
 
 void LoadCommand::apply(const Page &page)
 {
-    PageColors kept = page.colors;
-    kept.chosen = document().colors().chosen;
     reset(page.entries);
-    assignColors(kept);
+    assignColors(page.colors);
     assignSettings(page.settings);
 }
 

@@ -128,7 +128,7 @@ private:
     PageSettings m_after;
 };
 
-// The whole map and its page replaced; the chosen role stays what it is at each turn.
+// The whole map and its page replaced.
 class LoadCommand : public MapCommand {
 public:
     struct Page {

@@ -2,10 +2,8 @@
 
 #include "mapcommands.h"
 
-#include "platform/gridcolors.h"
+#include "platform/colorname.h"
 #include "platform/paths.h"
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,14 +32,7 @@ QString colorStep(ColorRole role, ColorValue value)
 {
     static const char16_t *const roles[] = {u"Text", u"Link", u"Visited link", u"Active link",
                                             u"Background"};
-    QString text = QString::fromUtf16(roles[int(role)]) + u" colour"_s;
-    const auto found = std::find(kGridColors.begin(), kGridColors.end(), value);
-    if (found != kGridColors.end()) {
-        QString name = QString::fromUtf16(kGridColorNames[found - kGridColors.begin()]);
-        name[0] = name[0].toUpper();
-        text += u' ' + name;
-    }
-    return text;
+    return QString::fromUtf16(roles[int(role)]) + u" colour "_s + colorName(value);
 }
 
 } // namespace
@@ -115,12 +106,7 @@ void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> 
 
 void MapDocument::reorderEntries(const QList<int> &rows, AreaOrder order)
 {
-    const QList<int> positions = reorderedRows(count(), rows, order);
-    QList<int> places;
-    for (int i = 0; i < positions.size(); ++i) {
-        if (rows.contains(positions.at(i)))
-            places << i;
-    }
+    const QList<int> places = placesOf(reorderedRows(count(), rows, order), rows);
     if (places == rows)
         return;
     static const char16_t *const whither[] = {u"up", u"down", u"to the top", u"to the bottom"};
@@ -172,14 +158,6 @@ void MapDocument::load(const QList<AreaEntry> &entries, const PageColors &colors
 {
     m_undo.push(new LoadCommand(*this, u"Load "_s + fileNameOfPath(fileName),
                                 {entries, colors, settings}));
-}
-
-void MapDocument::chooseRole(ColorRole role)
-{
-    if (m_colors.chosen == role)
-        return;
-    m_colors.chosen = role;
-    emit colorsChanged();
 }
 
 void MapDocument::changeSettings(const PageSettings &settings, const QString &text)

@@ -62,9 +62,6 @@ public:
     void load(const QList<AreaEntry> &entries, const PageColors &colors,
               const PageSettings &settings, const QString &fileName);
 
-    // Which role the next pick sets: a setting, not part of the undo history.
-    void chooseRole(ColorRole role);
-
 signals:
     void entryInserted(int index);
     void entryRemoved(int index);

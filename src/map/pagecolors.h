@@ -7,14 +7,13 @@ namespace quillet {
 // The five colours of a page that the user picks.
 enum class ColorRole { Text, Link, VisitedLink, ActiveLink, Background };
 
-// The page's colours and the role that the next pick in the colour grid sets.
+// The page's five colours.
 struct PageColors {
     ColorValue text = clBlack;
     ColorValue link = clBlue;
     ColorValue visitedLink = clPurple;
     ColorValue activeLink = clRed;
     ColorValue background = clWhite;
-    ColorRole chosen = ColorRole::Text;
 
     ColorValue of(ColorRole role) const { return const_cast<PageColors *>(this)->of(role); }
     ColorValue &of(ColorRole role)

@@ -54,8 +54,8 @@ struct LeftOut {
 // page gives, so that a page Quillet wrote, of either kind, is written again as it was; its
 // coordinates are rounded to whole pixels as a browser rounds them, and kept as written
 // when they are in the coordinates field's form. colors supplies the roles the page
-// leaves out and the chosen role; pageFolder resolves a relative picture, whose source is
-// a URL, its escapes undone.
+// leaves out; pageFolder resolves a relative picture, whose source is a URL, its escapes
+// undone.
 PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder);
 
 // The areas of the page the map cannot take.

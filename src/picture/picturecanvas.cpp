@@ -16,8 +16,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace quillet {
@@ -392,14 +395,13 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
     case Press::Kind::Draw: emit areaDrawn(pressShape(press, pixel, event->modifiers())); break;
     case Press::Kind::Band: {
         const AreaRect band = pressRect(press, pixel);
-        QList<int> rows = selectedEntries();
-        for (int row : areasWithin(shapesUpTo(m_document.count() - 1),
-                                   QRect(QPoint(band.left, band.top),
-                                         QPoint(band.right, band.bottom)))) {
-            if (!rows.contains(row))
-                rows << row;
-        }
-        std::sort(rows.begin(), rows.end());
+        const QList<int> before = selectedEntries();
+        const QList<int> within = areasWithin(
+            shapesUpTo(m_document.count() - 1),
+            QRect(QPoint(band.left, band.top), QPoint(band.right, band.bottom)));
+        QList<int> rows;
+        std::set_union(before.begin(), before.end(), within.begin(), within.end(),
+                       std::back_inserter(rows));
         selectRows(rows, rows.isEmpty() ? -1 : rows.first());
         break;
     }
@@ -624,8 +626,9 @@ void PictureCanvas::showSelection()
     QList<AreaItem *> items;
     for (int row : selected)
         items << m_items.at(row);
+    const QSet<AreaItem *> staying(items.cbegin(), items.cend());
     for (AreaItem *item : std::as_const(m_highlighted)) {
-        if (!items.contains(item)) {
+        if (!staying.contains(item)) {
             item->setHighlighted(false, false);
             item->setZValue(kAreaLayer);
         }

@@ -71,14 +71,7 @@ void PictureWindow::createMenus()
     m_close = m_fileMenu->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
 
     QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    QUndoStack &undo = m_document.undoStack();
-    // The keys are the undo keys' own; the menu only names them.
-    QAction *undoAction = edit->addAction(tr("&Undo\tCtrl+Z"), &undo, &QUndoStack::undo);
-    QAction *redoAction = edit->addAction(tr("&Redo\tCtrl+Shift+Z"), &undo, &QUndoStack::redo);
-    undoAction->setEnabled(undo.canUndo());
-    redoAction->setEnabled(undo.canRedo());
-    connect(&undo, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(&undo, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    edit->addActions(createUndoActions(m_document.undoStack(), edit));
     edit->addSeparator();
     edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
                     &PictureCanvas::deleteSelected);

@@ -2,6 +2,7 @@
 
 #include "beep.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -63,6 +64,17 @@ bool UndoKeys::eventFilter(QObject *watched, QEvent *event)
     }
     step == Step::Undo ? undo() : redo();
     return true;
+}
+
+QList<QAction *> createUndoActions(QUndoStack &stack, QObject *parent)
+{
+    QAction *undo = stack.createUndoAction(parent, QObject::tr("&Undo"));
+    QAction *redo = stack.createRedoAction(parent, QObject::tr("&Redo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (QAction *action : {undo, redo})
+        action->setShortcutContext(Qt::WidgetShortcut); // shown, not bound: the keys are ours
+    return {undo, redo};
 }
 
 void UndoKeys::undo()

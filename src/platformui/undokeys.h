@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QAction;
 class QLineEdit;
 class QUndoStack;
 class QWidget;
@@ -28,5 +29,10 @@ private:
 
     QUndoStack &m_stack;
 };
+
+// The Undo and Redo items of a menu, named by the step each would take ("Undo Move area
+// 1") and enabled while there is one. They show the undo keys but leave the keys to
+// UndoKeys.
+QList<QAction *> createUndoActions(QUndoStack &stack, QObject *parent);
 
 } // namespace quillet

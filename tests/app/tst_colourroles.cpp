@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QTest>
 
 using namespace quillet;
@@ -53,11 +54,13 @@ private slots:
     void startsWithThePageDefaults();
     void aCellColoursTheCurrentRole_data();
     void aCellColoursTheCurrentRole();
-    void theCurrentForegroundCellChangesNothing();
+    void theCellOfTheRolesOwnColourChangesNothing();
     void theBackgroundTakesTheCellWhileLabelsKeepTheirs();
     void aDragAssignsEachCellInTurnAndTheLastWins();
     void rightAndMiddleClicksChangeNothing();
-    void choosingARoleLeavesTheForegroundCell();
+    void choosingARoleMarksTheColourItHolds();
+    void aPickAfterAnUndoApplies();
+    void eachPickIsAStepNamedByRoleAndColour();
     void aClickOnALabelGoesToTheLabelNotTheSample();
 };
 
@@ -104,14 +107,15 @@ void TestColourRoles::aCellColoursTheCurrentRole()
     QCOMPARE(w.roles(), expected);
 }
 
-void TestColourRoles::theCurrentForegroundCellChangesNothing()
+void TestColourRoles::theCellOfTheRolesOwnColourChangesNothing()
 {
     Window w;
     w.clickCell(kBlack);
     QCOMPARE(w.roles(), kStartRoles);
     QTest::mouseClick(ui(w.frm).link, Qt::LeftButton);
-    w.clickCell(kBlack);
+    w.clickCell(kBlue);
     QCOMPARE(w.roles(), kStartRoles);
+    QCOMPARE(w.frm.document().undoStack().count(), 0);
 }
 
 void TestColourRoles::theBackgroundTakesTheCellWhileLabelsKeepTheirs()
@@ -131,7 +135,7 @@ void TestColourRoles::aDragAssignsEachCellInTurnAndTheLastWins()
 {
     Window w;
     QList<ColorValue> seen;
-    QObject::connect(ui(w.frm).ColorGrid1, &TColorGrid::changed, &w.frm,
+    QObject::connect(ui(w.frm).ColorGrid1, &TColorGrid::colorPicked, &w.frm,
                      [&] { seen << ui(w.frm).text->fontColor(); });
     const int path[] = {kMaroon, 2, 3, kNavy, 12};
     QTest::mousePress(ui(w.frm).ColorGrid1, Qt::LeftButton, {}, w.cellCentre(path[0]));
@@ -154,15 +158,45 @@ void TestColourRoles::rightAndMiddleClicksChangeNothing()
     QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), 0);
 }
 
-void TestColourRoles::choosingARoleLeavesTheForegroundCell()
+void TestColourRoles::choosingARoleMarksTheColourItHolds()
 {
     Window w;
     w.clickCell(kSilver);
-    QTest::mouseClick(ui(w.frm).alink, Qt::LeftButton);
-    QTest::mouseClick(ui(w.frm).bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
     QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), int(kSilver));
+    QTest::mouseClick(ui(w.frm).alink, Qt::LeftButton);
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), int(kRed));
+    QTest::mouseClick(ui(w.frm).bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), 15);
     QCOMPARE(ui(w.frm).alink->fontColor(), kStartRoles[3]);
     QCOMPARE(ui(w.frm).bgcolor->brushColor(), kStartRoles[4]);
+}
+
+// The grid keeps no choice of its own that an undo leaves behind.
+void TestColourRoles::aPickAfterAnUndoApplies()
+{
+    Window w;
+    QTest::mouseClick(ui(w.frm).link, Qt::LeftButton);
+    w.clickCell(kNavy);
+    QCOMPARE(ui(w.frm).link->fontColor(), kGridColors[kNavy]);
+    w.frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.frm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ui(w.frm).link->fontColor(), kStartRoles[1]);
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), int(kBlue));
+    w.clickCell(kNavy);
+    QCOMPARE(ui(w.frm).link->fontColor(), kGridColors[kNavy]);
+    QCOMPARE(ui(w.frm).ColorGrid1->foregroundIndex(), int(kNavy));
+}
+
+void TestColourRoles::eachPickIsAStepNamedByRoleAndColour()
+{
+    Window w;
+    w.clickCell(kNavy);
+    QCOMPARE(w.frm.document().undoStack().undoText(), QStringLiteral("Text colour Navy"));
+    QTest::mouseClick(ui(w.frm).bgcolor, Qt::LeftButton, {}, QPoint(140, 90));
+    w.clickCell(kLime);
+    QCOMPARE(w.frm.document().undoStack().undoText(), QStringLiteral("Background colour Lime"));
+    QCOMPARE(w.frm.document().undoStack().count(), 2);
 }
 
 void TestColourRoles::aClickOnALabelGoesToTheLabelNotTheSample()

@@ -141,6 +141,7 @@ private slots:
     void thePageMenuFollowsTheLoadedPage_data();
     void thePageMenuFollowsTheLoadedPage();
     void loadingIsOneUndoStepAndSetsTheWindow();
+    void undoingALoadGivesBackThePageOfBefore();
     void unsavedAreasAreReplacedOnlyWhenTheUserSaysSo_data();
     void unsavedAreasAreReplacedOnlyWhenTheUserSaysSo();
     void aPageOfAnotherToolSaysWhatItLeftOut();
@@ -283,6 +284,65 @@ void TestLoadPage::loadingIsOneUndoStepAndSetsTheWindow()
     w.frm.document().undoStack().undo();
     QCOMPARE(w.areaLines(), before);
     QCOMPARE(w.frm.document().colors().text, PageColors().text);
+}
+
+// Everything the page is made of comes back with one Ctrl+Z: the next Generate proposes the
+// title of before and writes the page of before, byte for byte.
+void TestLoadPage::undoingALoadGivesBackThePageOfBefore()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("MAP.GIF"), "GIF89a");
+    {
+        Window w(dir, kHtml5Scaled);
+        ui(w.frm).FileBox->selectFile("MAP.GIF");
+        w.setToggles(0b11111);
+        w.add("010,010,100,050", {"One", "one.html", "Main", "First"});
+        w.pick(ui(w.frm).text, 4);
+        ui(w.frm).MapName->setText("Holiday");
+        w.generate("holiday.html", "Holiday", false);
+    }
+    Window w(dir);
+    ui(w.frm).FileBox->selectFile("MAP.GIF");
+    w.setToggles(0b00010);
+    w.add("300,300,400,400", {"", "mine.html", "", ""});
+    w.pick(ui(w.frm).bgcolor, 14);
+    ui(w.frm).MapName->setText("Mine");
+    w.generate("mine.html", QString(), false);
+    QVERIFY(w.dialogs.scriptDone());
+    const QByteArray before = readAll(dir.filePath("mine.html"));
+    const MapDocument &document = w.frm.document();
+    const PageSettings settings = document.settings();
+    const PageColors colors = document.colors();
+    const QList<AreaEntry> entries = document.entries();
+
+    w.load("holiday.html");
+    QCOMPARE(document.settings().kind, PageKind::Html5);
+    QCOMPARE(document.settings().titleProposal, QStringLiteral("Holiday"));
+    QVERIFY(ui(w.frm).Frames->isDown());
+    QCOMPARE(ui(w.frm).MapName->text(), QStringLiteral("Holiday"));
+
+    w.frm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.frm));
+    ui(w.frm).Navig->setFocus();
+    QTest::keyClick(ui(w.frm).Navig, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.settings(), settings);
+    QCOMPARE(document.colors(), colors);
+    QCOMPARE(document.entries(), entries);
+    QCOMPARE(ui(w.frm).MapName->text(), QStringLiteral("Mine"));
+    QCOMPARE(ui(w.frm).filename1->text(), dir.filePath("mine.html"));
+    const bool down[] = {false, true, false, false, false};
+    const TWin95SpeedButton *const toggles[] = {ui(w.frm).hint1, ui(w.frm).border,
+                                                ui(w.frm).Frames, ui(w.frm).RetainPath,
+                                                ui(w.frm).ShowText};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(toggles[i]->isDown(), down[i]);
+
+    const qsizetype asked = w.dialogs.asked().size();
+    w.dialogs.yes().accept().no(); // overwrite, the title proposed, not centred
+    QTest::mouseClick(ui(w.frm).Go, Qt::LeftButton);
+    QVERIFY(w.dialogs.scriptDone());
+    QCOMPARE(w.dialogs.asked().at(asked + 1).defaultText, QStringLiteral("Navigation page"));
+    QCOMPARE(readAll(dir.filePath("mine.html")), before);
 }
 
 void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo_data()

@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace quillet;
 using quillet::test::ui;
@@ -142,6 +143,9 @@ private slots:
     void undoAndRedoKeys();
     void undoInATextFieldUndoesItsTypingFirst_data();
     void undoInATextFieldUndoesItsTypingFirst();
+    void aNameFieldIsOneStepWhenItsEditingEnds_data();
+    void aNameFieldIsOneStepWhenItsEditingEnds();
+    void aToggleIsAStepThatUndoPutsBack();
     void undoOfAnEditRestoresTheField();
     void tabVisitsTheDesignStopsThenTheMouseControls();
     void aClickOnAToggleOrAColourLeavesTheFocus();
@@ -502,6 +506,68 @@ void TestMainFrm::undoInATextFieldUndoesItsTypingFirst()
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.navigLines(), QStringList());
     QCOMPARE(edit->text(), untouched);
+}
+
+void TestMainFrm::aNameFieldIsOneStepWhenItsEditingEnds_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("map name, left with Tab") << "MapName" << Qt::Key_Tab
+                                             << QStringList{"Map name Plan"};
+    QTest::newRow("output name, left with Tab") << "filename1" << Qt::Key_Tab
+                                                << QStringList{"Save as Plan"};
+    // Enter ends the editing, then goes on to the default button.
+    QTest::newRow("map name, ended by Enter") << "MapName" << Qt::Key_Return
+                                              << QStringList{"Map name Plan", "Add area 1"};
+}
+
+void TestMainFrm::aNameFieldIsOneStepWhenItsEditingEnds()
+{
+    QFETCH(QString, field);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, steps);
+    Window w;
+    if (key == Qt::Key_Return)
+        w.dialogs.accept().accept().accept(); // the prompts of the Add
+    QUndoStack &undo = w.frm.document().undoStack();
+    auto *edit = w.frm.findChild<QLineEdit *>(field);
+    const QString untouched = edit->text();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Plan");
+    QCOMPARE(undo.count(), 0); // typing is no step yet
+    QTest::keyClick(edit, key);
+    QStringList taken;
+    for (int i = 0; i < undo.count(); ++i)
+        taken << undo.text(i);
+    QCOMPARE(taken, steps);
+    QVERIFY(w.dialogs.scriptDone());
+
+    edit->setFocus(); // and left again unchanged: no step
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(undo.count(), steps.size());
+    undo.setIndex(0);
+    QCOMPARE(edit->text(), untouched);
+}
+
+void TestMainFrm::aToggleIsAStepThatUndoPutsBack()
+{
+    Window w;
+    QTest::mouseClick(ui(w.frm).Frames, Qt::LeftButton);
+    QVERIFY(ui(w.frm).Frames->isDown());
+    QVERIFY(w.frm.document().settings().Frames);
+    QCOMPARE(w.frm.document().undoStack().undoText(), QStringLiteral("Uses frames on"));
+    ui(w.frm).Navig->setFocus();
+    QTest::keyClick(ui(w.frm).Navig, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!ui(w.frm).Frames->isDown());
+    QVERIFY(!w.frm.document().settings().Frames);
+    // Add asks as the toggle now stands: no frame.
+    w.dialogs.accept().accept().accept();
+    w.clickAdd();
+    QVERIFY(w.dialogs.scriptDone());
+    QVERIFY(!w.frm.document().at(0).answers.frameName);
 }
 
 void TestMainFrm::undoOfAnEditRestoresTheField()
@@ -881,6 +947,12 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
     // The Parts' three items come first, in their order; the area commands follow.
     const QList<QAction *> items = ui(w.frm).ListPop->actions().first(3);
     QCOMPARE(items, (QList<QAction *>{ui(w.frm).Edit1, ui(w.frm).Delete1, ui(w.frm).Loadfromfile2}));
+    // The steps that undo and redo would take come last.
+    const QList<QAction *> all = ui(w.frm).ListPop->actions();
+    QCOMPARE(all.at(all.size() - 2)->text(), QStringLiteral("&Undo Add area %1").arg(entries));
+    QVERIFY(all.at(all.size() - 2)->isEnabled());
+    QCOMPARE(all.last()->text(), QStringLiteral("&Redo"));
+    QVERIFY(!all.last()->isEnabled());
     ui(w.frm).ListPop->hide();
 }
 

@@ -79,6 +79,7 @@ private slots:
     void f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce();
     void aDoubleClickedPictureOpensAndTheWindowFollowsTheSelection();
     void aRectangleDrawnOnThePictureIsAdded();
+    void aHalfTypedFieldSurvivesADrawnArea();
     void aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack();
     void thePageMenuChoosesTheKindOfPage();
 };
@@ -148,6 +149,33 @@ void TestPictureWiring::aRectangleDrawnOnThePictureIsAdded()
                             R"(OnMouseOver="writeit('010,010,100,050');return true" )"
                             R"(OnMouseOut="Clear();">)"));
     QCOMPARE(ui(w.frm).coords->coordinatesText(), QStringLiteral("   ,   ,   ,   "));
+}
+
+// The drawn rectangle is added as a value: the corners being typed stay in the field,
+// through the Add and through its undo.
+void TestPictureWiring::aHalfTypedFieldSurvivesADrawnArea()
+{
+    Window w;
+    ui(w.frm).FileBox->selectFile("first.png");
+    ui(w.frm).coords->setFocus();
+    QTest::keyClicks(ui(w.frm).coords, "0200");
+    const QString typed = ui(w.frm).coords->coordinatesText();
+    QCOMPARE(typed, QStringLiteral("020,0  ,   ,   "));
+    w.pressF3();
+    w.draw({10, 10}, {100, 50});
+    AreaPropertiesDialog *box = nullptr;
+    QTRY_VERIFY((box = w.picture()->findChild<AreaPropertiesDialog *>()));
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
+    box->accept();
+    QCOMPARE(w.frm.document().count(), 1);
+    QCOMPARE(w.frm.document().at(0).geometry.coordinatesText(), QStringLiteral("010,010,100,050"));
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
+
+    w.picture()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.picture()));
+    QTest::keyClick(&w.picture()->canvas(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.frm.document().count(), 0);
+    QCOMPARE(ui(w.frm).coords->coordinatesText(), typed);
 }
 
 void TestPictureWiring::thePageMenuChoosesTheKindOfPage()

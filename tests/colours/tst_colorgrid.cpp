@@ -2,6 +2,7 @@
 #include "colours/rolelabel.h"
 #include "colours/shape.h"
 
+#include "platform/gridcolors.h"
 #include "pixels.h"
 #include "testwindow.h"
 
@@ -71,8 +72,14 @@ QImage expectedGrid(int foreground, QRgb mark, const QFont &font,
     return image;
 }
 
-// A shown window holding an edit, the grid and a second edit, in this order; it writes
-// down the foreground cell at each change the grid raises.
+int cellOf(ColorValue color)
+{
+    return int(std::find(kGridColors.begin(), kGridColors.end(), color) - kGridColors.begin());
+}
+
+// A shown window holding an edit, the grid and a second edit, in this order. It gives each
+// colour picked to the text role, as the main window's document does, and writes down the
+// cell of each pick.
 struct Fixture : TestWindow {
     QLineEdit *before = new QLineEdit(window.get());
     TColorGrid *grid = new TColorGrid(window.get());
@@ -85,8 +92,12 @@ struct Fixture : TestWindow {
         before->setGeometry(0, 0, 100, 20);
         grid->move(8, 30);
         after->setGeometry(0, 90, 100, 20);
-        QObject::connect(grid, &TColorGrid::changed,
-                         [this] { changes << grid->foregroundIndex(); });
+        QObject::connect(grid, &TColorGrid::colorPicked, [this](ColorValue color) {
+            changes << cellOf(color);
+            PageColors colors = grid->roleColors();
+            colors.text = color;
+            grid->setRoleColors(colors, ColorRole::Text);
+        });
         window->show();
     }
 
@@ -125,23 +136,19 @@ void typeKeys(QWidget *widget, const QString &keys)
     }
 }
 
-// The design's colour area in small: the grid with the sample and the four role labels
-// beside it, in their colours at start, under one parent.
+// The grid with the sample and a role label beside it, which show colours of their own:
+// the cells are named by the colours the grid is given, whatever its neighbours show.
 struct ColourArea {
     QWidget area;
     TColorGrid *grid = new TColorGrid(&area);
     TShape *sample = new TShape(&area);
-    TRoleLabel *text = label("Text", 0x00000000);
-    TRoleLabel *link = label("Link", 0x00FF0000);
-    TRoleLabel *vlink = label("Visited Link", 0x00800080);
-    TRoleLabel *alink = label("Active Link", 0x000000FF);
+    TRoleLabel *text = new TRoleLabel(&area);
 
-    TRoleLabel *label(const char *caption, ColorValue color)
+    ColourArea()
     {
-        auto *result = new TRoleLabel(&area);
-        result->setCaption(QString::fromLatin1(caption));
-        result->setFontColor(color);
-        return result;
+        text->setCaption(QStringLiteral("Text"));
+        text->setFontColor(0x00008080);
+        sample->setBrushColor(0x00008080);
     }
 
     QAccessibleInterface *table() const { return QAccessible::queryAccessibleInterface(grid); }
@@ -156,6 +163,7 @@ private slots:
     void initTestCase();
     void paintsCellsAndMark_data();
     void paintsCellsAndMark();
+    void aPickReportsAndTheColoursGivenPlaceTheMark();
     void press_data();
     void press();
     void markMovesOnScreenAtOnce();
@@ -186,39 +194,65 @@ void TestColorGrid::initTestCase()
 
 void TestColorGrid::paintsCellsAndMark_data()
 {
-    QTest::addColumn<int>("pressed");
+    QTest::addColumn<PageColors>("colors");
+    QTest::addColumn<ColorRole>("chosen");
     QTest::addColumn<int>("foreground");
     QTest::addColumn<QRgb>("mark");
-    QTest::addColumn<bool>("background");
 
-    QTest::newRow("at start the black cell carries a white mark")
-        << -1 << 0 << qRgb(0xFF, 0xFF, 0xFF) << false;
-    QTest::newRow("after a press on red the red cell carries a white mark")
-        << 9 << 9 << qRgb(0xFF, 0xFF, 0xFF) << false;
-    QTest::newRow("after a press on white the white cell carries a black mark")
-        << 15 << 15 << qRgb(0, 0, 0) << false;
-    QTest::newRow("after a press on lime the lime cell carries a black mark")
-        << 10 << 10 << qRgb(0, 0, 0) << false;
-    QTest::newRow("while the background is chosen the mark says BG")
-        << 9 << 9 << qRgb(0xFF, 0xFF, 0xFF) << true;
+    const PageColors atStart;
+    PageColors redText;
+    redText.text = 0x000000FF;
+    PageColors limeLink;
+    limeLink.link = 0x0000FF00;
+    QTest::newRow("at start the black cell of the text carries a white mark")
+        << atStart << ColorRole::Text << 0 << qRgb(0xFF, 0xFF, 0xFF);
+    QTest::newRow("a red text: the red cell carries a white mark")
+        << redText << ColorRole::Text << 9 << qRgb(0xFF, 0xFF, 0xFF);
+    QTest::newRow("the background chosen: the white cell carries a black BG")
+        << atStart << ColorRole::Background << 15 << qRgb(0, 0, 0);
+    QTest::newRow("a lime link chosen: the lime cell carries a black mark")
+        << limeLink << ColorRole::Link << 10 << qRgb(0, 0, 0);
 }
 
 void TestColorGrid::paintsCellsAndMark()
 {
-    QFETCH(int, pressed);
+    QFETCH(PageColors, colors);
+    QFETCH(ColorRole, chosen);
     QFETCH(int, foreground);
     QFETCH(QRgb, mark);
-    QFETCH(bool, background);
 
     TColorGrid grid;
     QCOMPARE(grid.size(), QSize(152, 48));
-    grid.setChoosingBackground(background);
-    if (pressed >= 0)
-        QTest::mousePress(&grid, Qt::LeftButton, {}, cellCentre(pressed));
-    QUILLET_COMPARE_IMAGE(renderWidget(&grid),
-                          expectedGrid(foreground, mark, grid.font(),
-                                       background ? QStringLiteral("BG") : QStringLiteral("FG")),
+    grid.setRoleColors(colors, chosen);
+    QCOMPARE(grid.foregroundIndex(), foreground);
+    QUILLET_COMPARE_IMAGE(renderWidget(&grid), expectedGrid(foreground, mark, grid.font(),
+                                       chosen == ColorRole::Background ? QStringLiteral("BG")
+                                                                       : QStringLiteral("FG")),
                           QString::fromLatin1(QTest::currentDataTag()));
+}
+
+// The mark is where the colours given put it: a pick alone only reports, so a pick after
+// the colours were put back (an undo) reports again.
+void TestColorGrid::aPickReportsAndTheColoursGivenPlaceTheMark()
+{
+    TColorGrid grid;
+    QList<ColorValue> picked;
+    QObject::connect(&grid, &TColorGrid::colorPicked,
+                     [&picked](ColorValue color) { picked << color; });
+    QTest::mousePress(&grid, Qt::LeftButton, {}, cellCentre(9));
+    QCOMPARE(picked, QList<ColorValue>{0x000000FF});
+    QCOMPARE(grid.foregroundIndex(), 0);
+
+    PageColors colors;
+    colors.text = 0x000000FF;
+    grid.setRoleColors(colors, ColorRole::Text);
+    QCOMPARE(grid.foregroundIndex(), 9);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, cellCentre(9)); // the foreground cell
+    QCOMPARE(picked.size(), 1);
+
+    grid.setRoleColors(PageColors{}, ColorRole::Text);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, cellCentre(9));
+    QCOMPARE(picked, (QList<ColorValue>{0x000000FF, 0x000000FF}));
 }
 
 void TestColorGrid::press_data()
@@ -427,8 +461,8 @@ void TestColorGrid::isATableOfSixteenCells()
 
 void TestColorGrid::cellsAreNamedByColourAndRoles_data()
 {
-    QTest::addColumn<int>("textColor");
-    QTest::addColumn<int>("background");
+    QTest::addColumn<ColorValue>("textColor");
+    QTest::addColumn<ColorValue>("background");
     QTest::addColumn<QStringList>("names");
 
     const QStringList atStart = {"Black, Text", "Maroon",  "Green",      "Olive",
@@ -436,27 +470,31 @@ void TestColorGrid::cellsAreNamedByColourAndRoles_data()
                                  "Silver",      "Gray",    "Red, Active Link",
                                  "Lime",        "Yellow",  "Blue, Link", "Fuchsia",
                                  "Aqua",        "White, Background"};
-    QTest::newRow("the roles' colours at start") << 0x00000000 << 0x00FFFFFF << atStart;
+    QTest::newRow("the roles' colours at start")
+        << ColorValue(0x00000000) << ColorValue(0x00FFFFFF) << atStart;
     QStringList navyText = atStart;
     navyText[0] = "Black";
     navyText[4] = "Navy, Text";
-    QTest::newRow("a navy text") << 0x00800000 << 0x00FFFFFF << navyText;
+    QTest::newRow("a navy text")
+        << ColorValue(0x00800000) << ColorValue(0x00FFFFFF) << navyText;
     QStringList onWhite = navyText;
     onWhite[4] = "Navy";
     onWhite[15] = "White, Text, Background";
     QTest::newRow("text and background both white, the labels' roles first")
-        << 0x00FFFFFF << 0x00FFFFFF << onWhite;
+        << ColorValue(0x00FFFFFF) << ColorValue(0x00FFFFFF) << onWhite;
 }
 
 void TestColorGrid::cellsAreNamedByColourAndRoles()
 {
-    QFETCH(int, textColor);
-    QFETCH(int, background);
+    QFETCH(ColorValue, textColor);
+    QFETCH(ColorValue, background);
     QFETCH(QStringList, names);
 
     ColourArea a;
-    a.text->setFontColor(textColor);
-    a.sample->setBrushColor(background);
+    PageColors colors;
+    colors.text = textColor;
+    colors.background = background;
+    a.grid->setRoleColors(colors, ColorRole::Link);
     QStringList seen;
     for (int i = 0; i < 16; ++i)
         seen << a.cell(i)->text(QAccessible::Name);

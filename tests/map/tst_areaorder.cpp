@@ -46,6 +46,11 @@ void TestAreaOrder::reorderedRows()
     QFETCH(AreaOrder, order);
     QFETCH(Rows, after);
     QCOMPARE(quillet::reorderedRows(5, selected, order), after);
+    // The moved rows are found where they went, in their own order.
+    const QList<int> places = placesOf(after, selected);
+    QCOMPARE(places.size(), selected.size());
+    for (int i = 0; i < places.size(); ++i)
+        QCOMPARE(after.at(places.at(i)), selected.at(i));
 }
 
 QTEST_APPLESS_MAIN(TestAreaOrder)

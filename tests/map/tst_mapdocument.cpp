@@ -86,10 +86,8 @@ struct Session {
             map.deleteEntry(words[1].toInt());
         } else if (verb == u"pick") {
             for (const auto &[role, name] : kRoles) {
-                if (words[1] == QLatin1String(name)) {
-                    map.chooseRole(role);
+                if (words[1] == QLatin1String(name))
                     map.setColor(role, colorOf(words[2]));
-                }
             }
         } else if (verb == u"move") {
             const int index = words[1].toInt();
@@ -467,7 +465,7 @@ void TestMapDocument::cleanMeansWrittenByTheLastGenerate()
     map.addEntry(entryFor(coordinatesOf(u'A')));
     QVERIFY(!map.undoStack().isClean());
     map.undoStack().setClean();
-    map.chooseRole(ColorRole::Background); // a setting, not a change of the map
+    map.setColor(ColorRole::Text, clBlack); // as it is: no change
     QVERIFY(map.undoStack().isClean());
     map.undoStack().undo();
     QVERIFY(!map.undoStack().isClean());

@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 
 using namespace quillet;
@@ -146,8 +148,22 @@ void TestPictureWindow::runOfNudgesIsOneUndoStep()
     QTest::keyClick(&f.canvas(), Qt::Key_Left);
     QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{102, 120, 201, 169}));
     QCOMPARE(f.document.undoStack().count(), steps + 1);
-    f.document.undoStack().undo();
+
+    // The Edit menu names the step it would undo, and the one it would redo.
+    QMenu *edit = nullptr;
+    for (QAction *menu : f.window.menuBar()->actions()) {
+        if (menu->text() == u"&Edit"_qs)
+            edit = menu->menu();
+    }
+    QVERIFY(edit);
+    QAction *undo = edit->actions().at(0);
+    QAction *redo = edit->actions().at(1);
+    QCOMPARE(undo->text(), u"&Undo Move area 1"_qs);
+    QVERIFY(!redo->isEnabled());
+    undo->trigger();
     QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{100, 100, 199, 149}));
+    QCOMPARE(redo->text(), u"&Redo Move area 1"_qs);
+    QVERIFY(redo->isEnabled());
 }
 
 void TestPictureWindow::deleteRemovesTheSelectedArea()
