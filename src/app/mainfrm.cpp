@@ -7,6 +7,7 @@
 #include "windowaccessible.h"
 #include "filepanel/filepanel.h"
 #include "hintpausestyle.h"
+#include "loadprogress.h"
 
 #include "colours/colorgrid.h"
 #include "colours/colorroles.h"
@@ -18,6 +19,7 @@
 #include "page/generatepage.h"
 #include "page/pageinputof.h"
 #include "pagereader/pagemap.h"
+#include "pagereader/pageload.h"
 #include "platform/command.h"
 #include "platform/error.h"
 #include "coordinatesedit.h"
@@ -269,13 +271,11 @@ void TMainFrm::Delete1Click()
 
 void TMainFrm::Loadfromfile2Click()
 {
-    runCommand(*m_dialogs, [this] {
-        const std::optional<QString> path = m_dialogs->openFileName(
-            QStringLiteral("Load from file"),
-            {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
-        if (path)
-            loadPage(*path);
-    });
+    const std::optional<QString> path = m_dialogs->openFileName(
+        QStringLiteral("Load from file"),
+        {QStringLiteral("HTML pages (*.htm *.html)"), QStringLiteral("All files (*)")});
+    if (path)
+        loadPage(*path);
 }
 
 void TMainFrm::openFile(const QString &path)
@@ -289,18 +289,24 @@ void TMainFrm::openFile(const QString &path)
                                           .arg(messagePath(QDir::toNativeSeparators(absolute))));
     const QString suffix = file.suffix().toLower();
     if (suffix == u"html" || suffix == u"htm")
-        return runCommand(*m_dialogs, [&] { loadPage(absolute); });
+        return loadPage(absolute);
     showPicture(absolute);
     if (!FileBox->fileName().isEmpty())
         showPictureWindow();
 }
 
-// Replaces the map and its page with the ones of a page read back, as one undo step; the
-// picture follows the page.
+// Reads a page back off the window's thread; the map changes only when it has been read.
 void TMainFrm::loadPage(const QString &path)
 {
-    const PageMap page =
-        pageMap(readPageFile(path), m_map.colors(), QFileInfo(path).absolutePath());
+    loadWithProgress(*this, path, m_map.colors(), [this](const PageLoad &load) {
+        runCommand(*m_dialogs, [&] { takeLoadedPage(load.path(), load.result()); });
+    });
+}
+
+// Replaces the map and its page with the ones of a page read back, as one undo step; the
+// picture follows the page.
+void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
+{
     if (!m_map.undoStack().isClean() && m_map.count() > 0
         && !m_dialogs->confirm(
             QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))

@@ -18,6 +18,7 @@ namespace quillet {
 class AreaActions;
 class AreaListModel;
 class CoordinatesEdit;
+struct PageMap;
 class PictureWindow;
 class DirectoryLabel;
 class DirectoryListBox;
@@ -145,6 +146,7 @@ private:
     void showColors();
     void showSettings();
     void loadPage(const QString &path);
+    void takeLoadedPage(const QString &path, const PageMap &page);
     void showPicture(const QString &path);
     void showPictureWindow();
     void followPicture();

@@ -71,16 +71,16 @@ QList<double> parseNumberList(QStringView value)
     return numbers;
 }
 
-AreaShape parseShape(const std::optional<QString> &value)
+ShapeKeyword parseShape(const std::optional<QString> &value)
 {
     const QString shape = value.value_or(QString()).toLower();
     if (shape == u"circle"_s || shape == u"circ"_s)
-        return AreaShape::Circle;
+        return ShapeKeyword::Circle;
     if (shape == u"poly"_s || shape == u"polygon"_s)
-        return AreaShape::Polygon;
+        return ShapeKeyword::Polygon;
     if (shape == u"default"_s)
-        return AreaShape::Default;
-    return AreaShape::Rectangle;
+        return ShapeKeyword::Default;
+    return ShapeKeyword::Rectangle;
 }
 
 std::optional<int> parseInteger(const QString &value)

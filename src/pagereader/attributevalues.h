@@ -17,7 +17,7 @@ QList<double> parseNumberList(QStringView value);
 
 // A SHAPE value: circle (or circ), poly (or polygon), default or, for every other value
 // and none, a rectangle, as browsers take it.
-AreaShape parseShape(const std::optional<QString> &value);
+ShapeKeyword parseShape(const std::optional<QString> &value);
 
 // A whole integer, blanks around it allowed.
 std::optional<int> parseInteger(const QString &value);

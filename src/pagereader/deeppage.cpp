@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kDeepest = 512;
 constexpr int kMostAttributes = 512;
-// Kept elements nested deeper than this are passed over too: no map needs them.
-constexpr int kDeepestKept = 64;
+// Kept elements nested in more of their own kind than this are passed over too, and so is
+// markup nested deeper inside a link text: no map needs them.
+constexpr int kDeepestKept = 16;
 
 bool isVoid(const QByteArray &name)
 {
@@ -85,22 +86,24 @@ void appendKeptTag(QByteArray &page, const ScannedPiece &piece)
 
 } // namespace
 
-bool needsTagByTag(QByteArrayView utf8)
+PageScan scanPage(QByteArrayView utf8)
 {
+    PageScan scan;
     TagScanner scanner(utf8);
     ScannedPiece piece;
     int depth = 0;
     while (scanner.next(piece)) {
         if (piece.kind == ScannedPiece::StartTag) {
-            if (attributeCount(piece.attributes, kMostAttributes) > kMostAttributes)
-                return true;
-            if (nests(piece) && ++depth > kDeepest)
-                return true;
+            if (piece.name == "area")
+                ++scan.areaTags;
+            if (!scan.needsTagByTag)
+                scan.needsTagByTag = (nests(piece) && ++depth > kDeepest)
+                                     || attributeCount(piece.attributes, kMostAttributes) > kMostAttributes;
         } else if (piece.kind == ScannedPiece::EndTag && depth > 0 && nests(piece)) {
             --depth;
         }
     }
-    return false;
+    return scan;
 }
 
 QByteArray shallowPage(QByteArrayView utf8)
@@ -110,11 +113,17 @@ QByteArray shallowPage(QByteArrayView utf8)
     TagScanner scanner(utf8);
     ScannedPiece piece;
     std::vector<QByteArray> open;      // the kept elements open around the text
+    QHash<QByteArray, int> openOfKind;
     QHash<QByteArray, int> passedOver; // kept start tags passed over, whose end tags go too
     int insideAnchor = 0;              // depth of the markup copied inside an anchor
     bool rawTextKept = false;          // whether the text of the element just opened stays
     bool doctypeSeen = false;
-    const auto anchorOpen = [&open] { return std::find(open.begin(), open.end(), "a") != open.end(); };
+    const auto anchorOpen = [&openOfKind] { return openOfKind.value("a") > 0; };
+    const auto closeFrom = [&](std::vector<QByteArray>::iterator first) {
+        for (auto i = first; i != open.end(); ++i)
+            --openOfKind[*i];
+        open.erase(first, open.end());
+    };
     while (scanner.next(piece)) {
         switch (piece.kind) {
         case ScannedPiece::Text:
@@ -135,18 +144,20 @@ QByteArray shallowPage(QByteArrayView utf8)
                 if (closesItself(piece.name)) {
                     const auto same = std::find(open.begin(), open.end(), piece.name);
                     if (same != open.end()) {
-                        open.erase(same, open.end());
+                        closeFrom(same);
                         insideAnchor = 0;
                     }
                 }
-                if (!isVoid(piece.name) && int(open.size()) >= kDeepestKept) {
+                if (!isVoid(piece.name) && openOfKind.value(piece.name) >= kDeepestKept) {
                     ++passedOver[piece.name];
                     break;
                 }
                 appendKeptTag(page, piece);
                 rawTextKept = true;
-                if (!isVoid(piece.name))
+                if (!isVoid(piece.name)) {
                     open.push_back(piece.name);
+                    ++openOfKind[piece.name];
+                }
             } else if (anchorOpen() && insideAnchor < kDeepestKept
                        && attributeCount(piece.attributes, kDeepestKept) <= kDeepestKept) {
                 // A link text as written, its markup included.
@@ -163,7 +174,7 @@ QByteArray shallowPage(QByteArrayView utf8)
                 }
                 const auto found = std::find(open.rbegin(), open.rend(), piece.name);
                 if (found != open.rend())
-                    open.erase(std::next(found).base(), open.end());
+                    closeFrom(std::next(found).base());
                 page += "</" + piece.name + '>';
                 if (piece.name == "a")
                     insideAnchor = 0;

@@ -96,29 +96,25 @@ public:
     {
         for (const HtmlElement *anchor : anchors) {
             TextLink link = textLinkOf(tree, *anchor, list);
-            QList<TextLink> &same = link.href ? m_byReference[*link.href] : m_withoutReference;
-            same.append(std::move(link));
+            if (link.href)
+                m_byReference[*link.href].append(std::move(link));
         }
     }
 
-    // The first link not yet taken with this reference.
+    // The first link not yet taken with this reference; none for an area that links
+    // nowhere.
     std::optional<TextLink> take(const std::optional<QString> &reference)
     {
-        QList<TextLink> *same = &m_withoutReference;
-        if (reference) {
-            const auto found = m_byReference.find(*reference);
-            if (found == m_byReference.end())
-                return std::nullopt;
-            same = &*found;
-        }
-        if (same->isEmpty())
+        if (!reference)
             return std::nullopt;
-        return same->takeFirst();
+        const auto found = m_byReference.find(*reference);
+        if (found == m_byReference.end() || found->isEmpty())
+            return std::nullopt;
+        return found->takeFirst();
     }
 
 private:
     QHash<QString, QList<TextLink>> m_byReference;
-    QList<TextLink> m_withoutReference;
 };
 
 std::optional<TextLinks> textLinksAfter(const HtmlTree &tree, qsizetype map)

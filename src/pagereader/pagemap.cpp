@@ -70,6 +70,8 @@ AreaEntry entryOf(const ReadArea &area, const AreaRect &rect, PageKind kind)
         answers.description = area.statusText;
         answers.reference = area.href.value_or(QString());
     }
+    // An area without HREF, NOHREF or not, links nowhere, as in a browser.
+    answers.noLink = !area.href.has_value();
     // The anchor keeps a target the AREA line leaves out, a frame named "#".
     answers.frameName = area.linkTarget ? area.linkTarget : area.target;
     answers.linkText = area.linkText;
@@ -122,13 +124,13 @@ QString fileOfUrl(const QString &source)
     return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
 }
 
-QString shapeName(AreaShape shape)
+QString shapeName(ShapeKeyword shape)
 {
     switch (shape) {
-    case AreaShape::Circle: return u"circle"_s;
-    case AreaShape::Polygon: return u"poly"_s;
-    case AreaShape::Default: return u"default"_s;
-    case AreaShape::Rectangle: break;
+    case ShapeKeyword::Circle: return u"circle"_s;
+    case ShapeKeyword::Polygon: return u"poly"_s;
+    case ShapeKeyword::Default: return u"default"_s;
+    case ShapeKeyword::Rectangle: break;
     }
     return u"rect"_s;
 }
@@ -142,7 +144,7 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     result.scaleWithPicture = page.scaleWithPicture;
     QList<const ReadArea *> taken;
     for (const ReadArea &area : page.areas) {
-        if (area.shape != AreaShape::Rectangle || area.numbers.size() < 4)
+        if (area.shape != ShapeKeyword::Rectangle || area.numbers.size() < 4)
             continue;
         if (const auto rect = rectOfNumbers(area.numbers)) {
             result.entries << entryOf(area, *rect, page.kind);
@@ -188,7 +190,7 @@ LeftOut leftOutOf(const ReadPage &page)
 {
     LeftOut leftOut;
     for (const ReadArea &area : page.areas) {
-        if (area.shape != AreaShape::Rectangle) {
+        if (area.shape != ShapeKeyword::Rectangle) {
             ++leftOut.otherShapes;
             if (const QString name = shapeName(area.shape); !leftOut.shapeNames.contains(name))
                 leftOut.shapeNames << name;

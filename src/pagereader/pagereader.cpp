@@ -24,6 +24,8 @@ namespace quillet {
 namespace {
 
 constexpr qint64 kLargestPage = 16 * 1024 * 1024;
+// More would take the reading, and then the window, longer than anyone waits for.
+constexpr qsizetype kMostAreas = 100000; // as the message says
 
 const HtmlElement *firstElement(const HtmlTree &tree, QStringView tag)
 {
@@ -171,7 +173,10 @@ bool isScaleScript(const HtmlElement &element)
 ReadPage readPage(const QString &html, const QString &fileName)
 {
     ParserText text = parserText(html);
-    const bool tagByTag = needsTagByTag(text.utf8);
+    const PageScan scan = scanPage(text.utf8);
+    if (scan.areaTags > kMostAreas)
+        throw Error(fileName + u" has more areas than the 100,000 a map can hold"_s);
+    const bool tagByTag = scan.needsTagByTag;
     if (tagByTag)
         text.utf8 = shallowPage(text.utf8);
     const HtmlTree tree = parseHtml(std::move(text));

@@ -12,12 +12,12 @@
 
 namespace quillet {
 
-// The shape of an area, as a browser takes its SHAPE.
-enum class AreaShape { Rectangle, Circle, Polygon, Default };
+// The shape keyword of an area, as a browser takes its SHAPE.
+enum class ShapeKeyword { Rectangle, Circle, Polygon, Default };
 
 // One area of the map, as the page has it.
 struct ReadArea {
-    AreaShape shape = AreaShape::Rectangle;
+    ShapeKeyword shape = ShapeKeyword::Rectangle;
     QString coordinates;   // COORDS as written, its entities decoded
     QList<double> numbers; // COORDS read as a browser reads a list of numbers
     std::optional<QString> href; // none: the area links nowhere, with NOHREF or without
@@ -65,7 +65,8 @@ struct ReadPage {
 // a NAV after it), each area takes the first link not yet taken that has its HREF.
 // Colours, centring and the border come from BODY and IMG attributes, the page's style
 // overriding them as in a browser.
-// Throws Error "No image map with areas found in <fileName>" when there is no such map.
+// Throws Error "No image map with areas found in <fileName>" when there is no such map, and
+// "<fileName> has more areas than the 100,000 a map can hold" beyond that.
 ReadPage readPage(const QString &html, const QString &fileName);
 
 // Reads the page in the file at path, its bytes decoded as a browser decodes them: by their

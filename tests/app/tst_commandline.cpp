@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "filepanel/filepanel.h"
 #include "picture/picturecanvas.h"
+#include "pagereader/pageload.h"
 #include "picture/picturewindow.h"
 #include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
@@ -130,6 +131,7 @@ void TestCommandLine::theWindowOpensTheFileItIsGiven()
     frm.show();
     frm.openFile(file);
     QDir::setCurrent(start);
+    QTRY_VERIFY(!frm.findChild<PageLoad *>()); // a page is read off the window's thread
 
     const QList<Question> said =
         information.isEmpty()

@@ -11,6 +11,7 @@
 #include "controls/win95speedbutton.h"
 #include "filepanel/filepanel.h"
 #include "page/classicarea.h"
+#include "pagereader/pageload.h"
 #include "picture/picturewindow.h"
 #include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
@@ -21,6 +22,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QThreadPool>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,10 +119,12 @@ struct Window {
         QTest::mouseClick(ui(frm).Go, Qt::LeftButton);
     }
 
+    // Loads the page and waits until it has been read and taken.
     void load(const QString &name)
     {
         dialogs.chooseFile(dir.filePath(name));
         ui(frm).Loadfromfile2->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!frm.findChild<PageLoad *>(), 20000);
     }
 
     QStringList areaLines()
@@ -135,7 +143,14 @@ Q_DECLARE_METATYPE(Choice)
 class TestLoadPage : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The settings this run remembers go to a folder of its own, so that another run of the
+    // suite at the same time changes nothing under it.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
     void aWrittenPageComesBackByteForByte_data();
     void aWrittenPageComesBackByteForByte();
     void thePageMenuFollowsTheLoadedPage_data();
@@ -148,6 +163,12 @@ private slots:
     void aMissingPictureIsNamed();
     void badInputLeavesTheMapAsItWas_data();
     void badInputLeavesTheMapAsItWas();
+    void hostilePagesLeaveTheWindowAnswering_data();
+    void hostilePagesLeaveTheWindowAnswering();
+    void cancelLeavesTheMapAsItWas();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void TestLoadPage::aWrittenPageComesBackByteForByte_data()
@@ -368,7 +389,7 @@ void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo()
     ui(w.frm).Loadfromfile2->trigger();
     const Question replace{Question::Kind::Confirmation, kConfirmCaption,
                            "Replace the 2 areas of the current map?", {}};
-    QVERIFY(w.dialogs.asked().contains(replace));
+    QTRY_VERIFY(w.dialogs.asked().contains(replace));
     QCOMPARE(w.areaLines() == before, !yes);
 }
 
@@ -454,6 +475,109 @@ void TestLoadPage::badInputLeavesTheMapAsItWas()
                        message.arg(QDir::toNativeSeparators(dir.filePath(name))), {}}));
     QCOMPARE(w.areaLines(), before);
     QCOMPARE(w.frm.document().undoStack().count(), steps);
+}
+
+namespace {
+
+const QByteArray kSmallMap = R"(<img src="gone.gif" usemap="#m"><map name="m">)"
+                             R"(<area coords="1,2,3,4" href="a.html"></map>)";
+
+QByteArray manyAttributes(int count)
+{
+    QByteArray tag = "<span";
+    for (int i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=1";
+    return tag + '>';
+}
+
+QByteArray areasOfSize(qsizetype size)
+{
+    const QByteArray area = R"(<area coords="1,2,3,4" href="a.html">)";
+    return "<map name=m>" + area.repeated(size / area.size()) + "</map>";
+}
+
+} // namespace
+
+void TestLoadPage::hostilePagesLeaveTheWindowAnswering_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("entries"); // -1: refused
+    QTest::addColumn<QString>("answer"); // the last question, %1 standing for the page
+
+    const QString tagByTag = "The picture %2 was not found.\rPlease choose it in the file panel.";
+    QTest::newRow("100,000 nested DIVs")
+        << QByteArray("<div>").repeated(100000) + kSmallMap << 1
+        << "The page nests its elements too deeply to be read whole, so its map, picture, "
+           "title, colours and links were read tag by tag.";
+    QTest::newRow("1,500,000 attributes on one element")
+        << manyAttributes(1500000) + kSmallMap << 1
+        << "The page nests its elements too deeply to be read whole, so its map, picture, "
+           "title, colours and links were read tag by tag.";
+    QTest::newRow("100,000 unclosed formatting tags")
+        << QByteArray("<b><i><font>").repeated(100000 / 3) + kSmallMap << 1
+        << "The page nests its elements too deeply to be read whole, so its map, picture, "
+           "title, colours and links were read tag by tag.";
+    QTest::newRow("16 MiB of areas")
+        << areasOfSize(16 * 1024 * 1024 - 32) << -1
+        << "%1 has more areas than the 100,000 a map can hold";
+}
+
+// The window's event loop goes on while a page that takes the reader long is read.
+void TestLoadPage::hostilePagesLeaveTheWindowAnswering()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, entries);
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("hostile.html"), page);
+    Window w(dir);
+    int ticks = 0;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&ticks] { ++ticks; });
+    probe.start(0);
+
+    w.dialogs.chooseFile(dir.filePath("hostile.html"));
+    ui(w.frm).Loadfromfile2->trigger();
+    const auto *load = w.frm.findChild<PageLoad *>();
+    QVERIFY(load);
+    int ticksWhenRead = -1;
+    connect(load, &PageLoad::finished, [&] { ticksWhenRead = ticks; });
+    QTRY_VERIFY_WITH_TIMEOUT(!w.frm.findChild<PageLoad *>(), 60000);
+
+    QVERIFY2(ticksWhenRead > 0, "the window answered nothing while the page was read");
+    const Question::Kind kind = entries < 0 ? Question::Kind::Error : Question::Kind::Information;
+    QCOMPARE(w.dialogs.asked().last(),
+             (Question{kind, {}, answer.arg(QDir::toNativeSeparators(dir.filePath("hostile.html"))), {}}));
+    QCOMPARE(w.frm.document().count(), std::max(entries, 0));
+}
+
+void TestLoadPage::cancelLeavesTheMapAsItWas()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("deep.html"), QByteArray("<div>").repeated(100000) + kSmallMap);
+    Window w(dir);
+    w.setToggles(0);
+    w.add("010,010,100,050", {"", "one.html", "", ""});
+    const QStringList before = w.areaLines();
+    const qsizetype questions = w.dialogs.asked().size();
+
+    w.dialogs.chooseFile(dir.filePath("deep.html"));
+    ui(w.frm).Loadfromfile2->trigger();
+    auto *progress = w.frm.findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QCOMPARE(progress->labelText(), "Reading " + QDir::toNativeSeparators(dir.filePath("deep.html")) + "…");
+    auto *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    QTRY_VERIFY(!w.frm.findChild<PageLoad *>());
+    // Whatever the reading still does when it ends reaches nothing.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(w.areaLines(), before);
+    QCOMPARE(w.dialogs.asked().size(), questions + 1); // the file's name only
+    QTRY_VERIFY(!w.frm.findChild<QProgressDialog *>());
 }
 
 QTEST_MAIN(TestLoadPage)

@@ -54,6 +54,13 @@ QString html5PageText(const QString &title, const QList<AreaEntry> &entries, boo
     return assembleHtml5Page(input, {title, false}, options).join(u"\r\n"_s) + u"\r\n"_s;
 }
 
+void addPageKinds()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::newRow("the classic page") << PageKind::Classic;
+    QTest::newRow("the HTML5 page") << PageKind::Html5;
+}
+
 // Answers typed against the markup and the status-bar script.
 void addHostileAnswers()
 {
@@ -137,6 +144,8 @@ private slots:
     void kindAndScalingFollowThePage();
     void html5NamesGiveTheAnswersBack_data();
     void html5NamesGiveTheAnswersBack();
+    void areasThatLinkNowhereStaySo_data() { addPageKinds(); }
+    void areasThatLinkNowhereStaySo();
 };
 
 void ProgramPages::hostileAnswersComeBackExactly_data()
@@ -426,6 +435,44 @@ void ProgramPages::html5NamesGiveTheAnswersBack()
     QCOMPARE(map.entries[0].answers, loaded);
     QCOMPARE(map.toggles.hint1, loaded.description.has_value());
     QCOMPARE(html5PageText(u"Names"_s, map.entries, map.toggles.showText), html);
+}
+
+// An area that links nowhere comes back so, from NOHREF and from an AREA without HREF, and
+// is written again as it was, beside one that links.
+void ProgramPages::areasThatLinkNowhereStaySo()
+{
+    QFETCH(PageKind, kind);
+    AreaAnswers nowhere{u"Just a label"_s, std::nullopt, std::nullopt, std::nullopt};
+    nowhere.noLink = true;
+    const QList<AreaEntry> entries = {entryAt(0, nowhere, {true, false, false}),
+                                      entryAt(1, kPlainAnswers)};
+    const auto write = [kind](const QList<AreaEntry> &written) {
+        PageInput input;
+        input.picturePath = u"plan.png"_s;
+        input.mapName = u"Plan"_s;
+        input.entries = written;
+        input.showText = true;
+        const PageAnswers answers{u"Labels"_s, false};
+        return (kind == PageKind::Html5 ? assembleHtml5Page(input, answers, {})
+                                        : assemblePage(input, answers))
+            .join(u"\r\n"_s);
+    };
+    const QString html = write(entries);
+
+    const ReadPage page = readPage(html, u"labels.html"_s);
+    const PageMap map = pageMap(page, PageColors(), u"/pages"_s);
+
+    QCOMPARE(page.areas.value(0).href, std::nullopt);
+    QCOMPARE(page.areas.value(0).linkText, std::nullopt);
+    QCOMPARE(map.entries.size(), 2);
+    QVERIFY(map.entries[0].answers.noLink);
+    QVERIFY(!map.entries[1].answers.noLink);
+    QCOMPARE(map.entries[1].answers.linkText, u"plain"_s);
+    QCOMPARE(write(map.entries), html);
+    // Another tool's AREA without HREF, or with NOHREF and nothing else, links nowhere too.
+    for (const QString &area : {u"<area coords=1,2,3,4>"_s, u"<area nohref coords=1,2,3,4>"_s})
+        QVERIFY(pageMap(readPage(u"<map name=m>"_s + area + u"</map>"_s, u"t.html"_s), {}, u"/"_s)
+                    .entries.value(0).answers.noLink);
 }
 
 QTEST_GUILESS_MAIN(ProgramPages)
