@@ -3,8 +3,9 @@
 // against a floor written here in plain C++ and POSIX alone (readdir, fnmatch ignoring
 // case per pattern, std::sort of keys folded once), reading the same directory in the same
 // rounds, at 100,000 and at 1,000,000 files. Each round reads both directories both ways,
-// and the figures are medians of the rounds' ratios. A last timing follows the whole panel at
-// 100,000 files: entering the directory until the file list has painted its first rows.
+// and the figures are medians of the rounds' ratios. The last figures follow the whole panel:
+// entering each directory until the file list has painted, against the same floor read
+// followed by a stock QListView over a QStringListModel of the names painted, in turn.
 
 #include "filepanel/directoryaccess.h"
 #include "filepanel/directorylistbox.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QListView>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -66,8 +69,9 @@ void sortKeyed(Keyed &names)
     std::sort(names.begin(), names.end());
 }
 
-// The floor: one readdir pass, the same mask and the same order, nothing else.
-size_t plainRead(const std::string &path)
+// The floor: one readdir pass, the same mask and the same order, nothing else. Gives the
+// number of files it listed; the names too when asked for them.
+size_t plainRead(const std::string &path, QStringList *listed = nullptr)
 {
     Keyed subdirectories, files;
     DIR *dir = ::opendir(path.c_str());
@@ -106,8 +110,34 @@ size_t plainRead(const std::string &path)
     ::closedir(dir);
     sortKeyed(subdirectories);
     sortKeyed(files);
+    if (listed) {
+        listed->reserve(qsizetype(files.size()));
+        for (const auto &file : files)
+            listed->append(QString::fromLocal8Bit(file.second));
+    }
     return files.size();
 }
+
+// The floor of entering a directory: the plain read, its names in a stock list painted.
+struct StockList {
+    QStringListModel model;
+    QListView view;
+
+    StockList()
+    {
+        view.setModel(&model);
+        view.setUniformItemSizes(true);
+        view.resize(145, 97);
+    }
+
+    void enter(const std::string &path)
+    {
+        QStringList names;
+        plainRead(path, &names);
+        model.setStringList(names);
+        view.grab();
+    }
+};
 
 struct Listing {
     QString directory;
@@ -172,13 +202,28 @@ int main(int argc, char **argv)
                      &FileListBox::showFiles);
     files.resize(145, 97);
     files.setMask(kMask);
-    QList<double> panelMs;
+    StockList stock;
+    // Each entry starts from an empty directory, entered untimed, so that neither side's
+    // entry pays for letting go of the large listing before it.
+    QTemporaryDir empty;
+    const std::string emptyPath = QFile::encodeName(empty.path()).toStdString();
+    QList<double> enterMs[2], stockMs[2];
+    const QString *directoriesByCount[2] = {&atSmall.directory, &atLarge.directory};
     for (int round = 0; round < kRounds; ++round) {
-        panelMs.append(timeNs([&] {
-            if (!directories.openDirectory(small.path()))
-                std::fprintf(stderr, "the panel could not enter the directory\n");
-            files.grab(); // lays out the list and paints its visible rows
-        }) / 1e6);
+        for (int size = 0; size < 2; ++size) {
+            const QString &directory = *directoriesByCount[size];
+            directories.openDirectory(empty.path());
+            stock.enter(emptyPath);
+            ::malloc_trim(0);
+            enterMs[size].append(timeNs([&] {
+                if (!directories.openDirectory(directory))
+                    std::fprintf(stderr, "the panel could not enter the directory\n");
+                files.grab(); // lays out the list and paints its visible rows
+            }) / 1e6);
+            ::malloc_trim(0);
+            stockMs[size].append(
+                timeNs([&] { stock.enter(QFile::encodeName(directory).toStdString()); }) / 1e6);
+        }
     }
 
     std::printf("listing through the mask \"%s\", median of %d alternating rounds\n",
@@ -187,13 +232,18 @@ int main(int argc, char **argv)
         std::printf("  %7d files, %7lld listed: program %8.2f ms, POSIX floor %8.2f ms\n", count,
                     static_cast<long long>(listing->listed), medianOf(listing->programMs),
                     medianOf(listing->floorMs));
-    std::printf("  whole panel at %d files, enter to first paint: %8.2f ms\n", kSmall,
-                medianOf(panelMs));
+    for (int size = 0; size < 2; ++size)
+        std::printf("  entering %7d files to the painted list: panel %8.2f ms, stock list %8.2f ms\n",
+                    size ? kLarge : kSmall, medianOf(enterMs[size]), medianOf(stockMs[size]));
     printFigure("listing 100,000 files / POSIX floor", ratios(atSmall.programMs, atSmall.floorMs),
                 1.5);
     printFigure("listing 1,000,000 files / POSIX floor", ratios(atLarge.programMs, atLarge.floorMs),
                 1.5);
     printFigure("listing 1,000,000 files / 100,000 files",
                 ratios(atLarge.programMs, atSmall.programMs), 11);
+    printFigure("entering 100,000 files to the painted list / stock list",
+                ratios(enterMs[0], stockMs[0]), 1.3);
+    printFigure("entering 1,000,000 files to the painted list / stock list",
+                ratios(enterMs[1], stockMs[1]), 1.3);
     return 0;
 }

@@ -1,12 +1,14 @@
-// Times assembling and saving a page of 10,000 and of 100,000 area entries through the
-// program's own save path, against the floor of the same bytes written to a temporary file
-// in the same directory with one write, one fsync and one rename, as any safe replace must
-// at least do. The rounds alternate between the two; the figures are the medians of the
-// rounds' ratios.
+// Times Generate of a classic page of 10,000 and of 100,000 area entries, from the map
+// document and the lines the window keeps of it to the page on disk, against the floor of
+// the same bytes written to a temporary file in the same directory with one write, one
+// fsync and one rename, as any safe replace must at least do. The rounds alternate between
+// the two; the figures are the medians of the rounds' ratios.
 
-#include "map/areaentry.h"
-#include "page/pageassembly.h"
-#include "saving/savepage.h"
+#include "map/mapdocument.h"
+#include "page/composedareas.h"
+#include "page/generatepage.h"
+#include "page/pageinputof.h"
+#include "platform/dialogs.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,35 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kRounds = 21;
+
+// Generate's questions answered as a user in a hurry does: every proposal taken, Yes to
+// replacing the page and to centring it.
+class AnsweringDialogs : public Dialogs {
+public:
+    QString prompt(const QString &, const QString &, const QString &defaultText) override
+    {
+        return defaultText;
+    }
+    void information(const QString &text) override { fail(text); }
+    bool confirm(const QString &, const QString &) override { return true; }
+    void error(const QString &message) override { fail(message); }
+    std::optional<QString> chooseFileName(const QString &, const QString &,
+                                          const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> openFileName(const QString &, const QStringList &) override
+    {
+        return std::nullopt;
+    }
+
+private:
+    [[noreturn]] static void fail(const QString &text)
+    {
+        std::fprintf(stderr, "Generate stopped: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+};
 
 QList<AreaEntry> makeEntries(int count)
 {
@@ -58,14 +89,27 @@ struct Figures {
 Figures timePage(const QTemporaryDir &dir, int entries)
 {
     const QString pagePath = dir.filePath(u"page.html"_s);
+    const QString picturePath = dir.filePath(u"map.gif"_s);
     const QByteArray floorPath = QFile::encodeName(dir.filePath(u"floor.html"_s));
     const QByteArray floorTemporary = QFile::encodeName(dir.filePath(u"floor.html.new"_s));
-    const PageInput input{.picturePath = u"map.gif"_s,
-                          .mapName = u"Navigate"_s,
-                          .entries = makeEntries(entries),
-                          .showText = true};
-    const PageAnswers answers{u"Navigation page"_s, true};
-    savePage(assemblePage(input, answers), pagePath);
+    QFile picture(picturePath);
+    if (!picture.open(QIODevice::WriteOnly) || picture.write("GIF89a") != 6)
+        std::exit(1);
+    picture.close();
+
+    // The map as the window holds it once the areas are in: Generate reads only that.
+    MapDocument document;
+    ComposedAreas composed(document);
+    PageSettings settings;
+    settings.outputFileName = pagePath;
+    document.load(makeEntries(entries), {}, settings, pagePath);
+    AnsweringDialogs dialogs;
+    const auto generate = [&] {
+        if (!generatePage(pageInputOf(document, composed, picturePath, std::nullopt), dialogs)
+                 .written)
+            std::exit(1);
+    };
+    generate();
     QFile saved(pagePath);
     if (!saved.open(QIODevice::ReadOnly))
         std::exit(1);
@@ -74,8 +118,7 @@ Figures timePage(const QTemporaryDir &dir, int entries)
     Figures figures;
     figures.bytes = bytes.size();
     for (int round = 0; round < kRounds; ++round) {
-        figures.programMs.append(
-            timeNs([&] { savePage(assemblePage(input, answers), pagePath); }) / 1e6);
+        figures.programMs.append(timeNs(generate) / 1e6);
         figures.floorMs.append(timeNs([&] {
             if (!writeAndRename(floorTemporary, floorPath, bytes))
                 std::fprintf(stderr, "the plain write failed\n");
@@ -103,13 +146,13 @@ int main(int argc, char **argv)
     const Figures small = timePage(dir, 10000);
     const Figures large = timePage(dir, 100000);
 
-    std::printf("assemble and save a page, median of %d alternating rounds\n", kRounds);
+    std::printf("Generate of a classic page, median of %d alternating rounds\n", kRounds);
     for (const auto &[entries, figures] : {std::pair{10000, &small}, std::pair{100000, &large}}) {
         QList<double> ours = figures->programMs, floor = figures->floorMs;
         std::printf("  %6d entries, %9lld bytes: program %8.2f ms, write+fsync+rename %8.2f ms\n",
                     entries, static_cast<long long>(figures->bytes), median(ours), median(floor));
     }
-    printFigure("page of 10,000 areas / write+fsync+rename", ratios(small), 1.3);
-    printFigure("page of 100,000 areas / write+fsync+rename", ratios(large), 1.3);
+    printFigure("Generate of 10,000 areas / write+fsync+rename", ratios(small), 1.35);
+    printFigure("Generate of 100,000 areas / write+fsync+rename", ratios(large), 1.5);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Times the picture window on a 6000 x 4000 JPEG, each against its floor in the same run:
-// - opening it to the first painted window, against a plain read of the file and one paint
-//   of the image at the same zoom;
+// - opening it until the whole picture is painted, against a plain read of the file and one
+//   paint of the image at the same zoom, neither side freeing its image while timed;
+// - the first painted look at it, the reduced decode, against the plain read alone;
+// - showing it again as F3 twice does, against its first showing;
 // - one frame of dragging an area with 1,000 areas on the picture, against a frame of
 //   drawing on the same picture with no areas, at fit-to-window and at 4x.
 // Prints the median ratio of the rounds, their range, and whether it meets its target.
@@ -8,10 +10,12 @@
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
 #include "picture/picturecanvas.h"
+#include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
 #include "timing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -64,51 +68,84 @@ struct Window {
     }
 };
 
-// Becomes true once the widget has been painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget &widget) { widget.installEventFilter(this); }
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
+// When the window showed the picture: its first painted look and the whole picture painted.
+struct Opening {
+    qint64 firstLookNs = -1;
+    qint64 wholeNs = -1;
 };
 
-qint64 timeOpen(const QString &path, std::unique_ptr<Window> &window)
+// From the window made to the whole picture painted. The window paints each look at the
+// picture as it comes; the time of a look is taken once its paint is done.
+Opening timeOpen(const QString &path, std::unique_ptr<Window> &window)
 {
-    return timeNs([&] {
-        window = std::make_unique<Window>();
-        PaintWatch watch(*window->canvas().viewport());
-        window->window.showPicture(path);
-        window->window.show();
-        while (!watch.painted)
-            QApplication::processEvents();
-    });
+    Opening opening;
+    QElapsedTimer timer;
+    timer.start();
+    window = std::make_unique<Window>();
+    QWidget *viewport = window->canvas().viewport();
+    QObject::connect(window->window.findChild<PictureLoader *>(), &PictureLoader::loaded,
+                     viewport, [&](const PictureFile &, bool whole) {
+                         viewport->repaint();
+                         if (opening.firstLookNs < 0)
+                             opening.firstLookNs = timer.nsecsElapsed();
+                         if (whole)
+                             opening.wholeNs = timer.nsecsElapsed();
+                     });
+    // As the main window opens it: the picture asked for first, so that it decodes while
+    // the window is shown.
+    window->window.showPicture(path);
+    window->window.show();
+    while (opening.wholeNs < 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return opening;
 }
 
-qint64 timeFloor(const QString &path, const QSize &viewport, double zoom)
+// The floor's image and target are made before and freed after the timed part, as the
+// window's are.
+struct Floor {
+    qint64 readNs = 0;
+    qint64 readAndPaintNs = 0;
+};
+
+Floor timeFloor(const QString &path, const QSize &viewport, double zoom)
 {
-    return timeNs([&] {
-        const QImage image = QImageReader(path).read();
-        QImage target(viewport, QImage::Format_RGB32);
+    QImage image;
+    QImage target(viewport, QImage::Format_RGB32);
+    Floor floor;
+    floor.readAndPaintNs = timeNs([&] {
+        floor.readNs = timeNs([&] { image = QImageReader(path).read(); });
         QPainter painter(&target);
         painter.drawImage(QRectF(QPointF(), QSizeF(image.size()) * zoom), image);
+    });
+    return floor;
+}
+
+// F3 twice: the window hidden and shown again with the same picture, until painted.
+qint64 timeShowAgain(const QString &path, Window &window)
+{
+    return timeNs([&] {
+        window.window.hide();
+        window.window.showPicture(path);
+        window.window.show();
+        window.canvas().viewport()->repaint();
     });
 }
 
 void benchOpen(const QString &path)
 {
-    QList<double> ratios;
+    QList<double> wholeRatios, firstLookRatios, againRatios;
     for (int round = 0; round < kOpenRounds; ++round) {
         std::unique_ptr<Window> window;
-        const qint64 open = timeOpen(path, window);
+        const Opening opening = timeOpen(path, window);
         const PictureCanvas &canvas = window->canvas();
-        const qint64 floor = timeFloor(path, canvas.viewport()->size(), canvas.zoom());
-        ratios << double(open) / double(floor);
+        const Floor floor = timeFloor(path, canvas.viewport()->size(), canvas.zoom());
+        wholeRatios << double(opening.wholeNs) / double(floor.readAndPaintNs);
+        firstLookRatios << double(opening.firstLookNs) / double(floor.readNs);
+        againRatios << double(timeShowAgain(path, *window)) / double(opening.wholeNs);
     }
-    printFigure("open to first paint vs read and paint", ratios, 1.2);
+    printFigure("open to the whole picture painted vs read and paint", wholeRatios, 1.1);
+    printFigure("open to the first look painted vs read alone", firstLookRatios, 0.5);
+    printFigure("shown again (F3 twice) vs the first showing", againRatios, 0.1);
 }
 
 // Frames of a drag from the picture point: a press there, then moves to and fro, each
@@ -148,7 +185,14 @@ void benchDrag(const QString &path, const char *name, Zoom zoom)
     Window bare;
     addAreas(withAreas.document);
     for (Window *w : {&withAreas, &bare}) {
+        bool whole = false;
+        const auto connection =
+            QObject::connect(w->window.findChild<PictureLoader *>(), &PictureLoader::loaded,
+                             &w->window, [&whole](const PictureFile &, bool done) { whole = done; });
         w->window.showPicture(path);
+        while (!whole)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(connection);
         w->window.show();
         if (zoom == Zoom::FitToWindow) {
             w->canvas().fitToWindow();

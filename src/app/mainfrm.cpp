@@ -16,6 +16,7 @@
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
+#include "page/composedareas.h"
 #include "page/generatepage.h"
 #include "page/pageinputof.h"
 #include "pagereader/pagemap.h"
@@ -83,6 +84,7 @@ TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
     , m_ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this))
     , m_dialogs(dialogs ? dialogs : m_ownDialogs.get())
     , m_map(rememberedPageSettings())
+    , m_composed(new ComposedAreas(m_map, this))
     , m_areaActions(new AreaActions(this))
     , m_menuWait(new QTimer(this))
 {
@@ -203,7 +205,8 @@ void TMainFrm::GoClick()
         const QString picture = FileBox->fileName();
         const bool html5 = m_map.settings().kind == PageKind::Html5;
         const GenerateResult result = generatePage(
-            pageInputOf(m_map, picture, html5 ? pictureSizeOf(picture) : std::nullopt),
+            pageInputOf(m_map, *m_composed, picture,
+                        html5 ? pictureSizeOf(picture) : std::nullopt),
             *m_dialogs);
         if (result.focusOnFileName)
             filename1->setFocus();

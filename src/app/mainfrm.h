@@ -17,6 +17,7 @@ namespace quillet {
 
 class AreaActions;
 class AreaListModel;
+class ComposedAreas;
 class CoordinatesEdit;
 struct PageMap;
 class PictureWindow;
@@ -175,6 +176,7 @@ private:
     MapDocument m_map;
     PageSettings m_shownSettings = m_map.settings(); // what the controls show
     ColorRole m_chosenRole = ColorRole::Text;        // which role the next pick sets
+    ComposedAreas *m_composed; // the classic page's lines, kept as the entries change
     AreaListModel *m_entries = nullptr;
     PictureWindow *m_picture = nullptr;
     AreaActions *m_areaActions;

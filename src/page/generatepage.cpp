@@ -3,6 +3,7 @@
 #include "html5page.h"
 #include "pageassembly.h"
 #include "saving/restoreoffer.h"
+#include "saving/savebytes.h"
 #include "saving/savepage.h"
 #include "platform/dialogs.h"
 
@@ -43,9 +44,14 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    savePage(input.kind == PageKind::Html5 ? assembleHtml5Page(input, answers, input.html5)
-                                           : assemblePage(input, answers),
-             input.outputFileName);
+    if (input.kind == PageKind::Html5) {
+        savePage(assembleHtml5Page(input, answers, input.html5), input.outputFileName);
+    } else {
+        const QByteArray page = classicPageBytes(
+            input, answers,
+            input.composedAreas ? *input.composedAreas : classicAreasOf(input.entries));
+        checkSaved(saveBytes(page, input.outputFileName), input.outputFileName);
+    }
     return {.written = true};
 }
 

@@ -6,6 +6,8 @@
 #include "statusbarscript.h"
 #include "platform/htmlescape.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,6 +42,16 @@ QString headLine(const QString &title, bool namesUtf8)
            + title + u"</TITLE></HEAD>"_s;
 }
 
+// The lines in UTF-8, each ended by CR LF.
+QByteArray encodedLines(const QStringList &lines)
+{
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes.append(utf8(line)).append("\r\n", 2);
+    return bytes;
+}
+
 // Every unit of a line is looked at, without a branch on each, so the compiler takes many
 // at a time: a page of ASCII, the common case, is read through to its end.
 bool isAscii(const QStringList &lines)
@@ -61,39 +73,73 @@ QString imageLine(const PageInput &input, const MapReference &map)
 
 } // namespace
 
-QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
+QByteArray classicPageBytes(const PageInput &input, const PageAnswers &answers,
+                            const QList<ClassicAreaBytes> &areas)
 {
+    Q_ASSERT(areas.size() == input.entries.size());
     const MapReference map = mapReferenceOf(input.mapName);
-    const QStringList &script = statusBarScript();
     const QString title = elementText(answers.title);
     constexpr qsizetype kHeadLine = 1;
-    QStringList page;
-    page.reserve(script.size() + 2 * input.entries.size() + 12);
-    page << u"<HTML>"_s << headLine(title, false) << bodyLine(input.colors);
+    // The page's own lines before the areas, between the areas and the text links, and
+    // after the links.
+    QStringList opening = {u"<HTML>"_s, headLine(title, false), bodyLine(input.colors)};
     if (answers.centred)
-        page << u"<CENTER>"_s;
-    page << script << imageLine(input, map)
-         << u"<MAP NAME=\""_s + escapeAttribute(map.elementName) + u"\">"_s;
-    for (const AreaEntry &entry : input.entries)
-        page << classicAreaLine(entry);
-    page << u"</MAP>"_s;
+        opening << u"<CENTER>"_s;
+    opening << statusBarScript() << imageLine(input, map)
+            << u"<MAP NAME=\""_s + escapeAttribute(map.elementName) + u"\">"_s;
+    QStringList middle = {u"</MAP>"_s};
+    if (input.showText)
+        middle << u"<br><p>"_s;
+    QStringList closing;
+    if (answers.centred)
+        closing << u"</CENTER>"_s;
+    closing << u"</BODY>"_s << u"</HTML>"_s;
+
+    const bool ascii = isAscii(opening) && isAscii(middle)
+                       && std::ranges::all_of(areas, [&input](const ClassicAreaBytes &area) {
+                              return area.areaLineAscii
+                                     && (!input.showText || area.textLinkAscii);
+                          });
+    if (!ascii)
+        opening[kHeadLine] = headLine(title, true);
+
+    const QByteArray head = encodedLines(opening);
+    const QByteArray between = encodedLines(middle);
+    const QByteArray end = encodedLines(closing);
+    qsizetype size = head.size() + between.size() + end.size();
+    for (const ClassicAreaBytes &area : areas) {
+        size += area.areaLine.size() + 2;
+        if (input.showText && area.textLink)
+            size += area.textLink->size() + 5;
+    }
+    QByteArray page;
+    page.reserve(size);
+    page += head;
+    for (const ClassicAreaBytes &area : areas)
+        page.append(area.areaLine).append("\r\n", 2);
+    page += between;
     if (input.showText) {
-        page << u"<br><p>"_s;
         bool first = true;
-        for (const AreaEntry &entry : input.entries) {
-            const std::optional<QString> link = classicTextLink(entry);
-            if (!link)
+        for (const ClassicAreaBytes &area : areas) {
+            if (!area.textLink)
                 continue;
-            page << (first ? *link : u" - "_s + *link);
+            if (!first)
+                page.append(" - ", 3);
+            page.append(*area.textLink).append("\r\n", 2);
             first = false;
         }
     }
-    if (answers.centred)
-        page << u"</CENTER>"_s;
-    page << u"</BODY>"_s << u"</HTML>"_s;
-    if (!isAscii(page))
-        page[kHeadLine] = headLine(title, true);
+    page += end;
     return page;
+}
+
+QStringList assemblePage(const PageInput &input, const PageAnswers &answers)
+{
+    QStringList lines =
+        QString::fromUtf8(classicPageBytes(input, answers, classicAreasOf(input.entries)))
+            .split(u"\r\n"_s);
+    lines.removeLast(); // after the last line end
+    return lines;
 }
 
 } // namespace quillet

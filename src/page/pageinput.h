@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classicareabytes.h"
 #include "map/areaentry.h"
 #include "map/pagecolors.h"
 #include "map/pagesettings.h"
@@ -33,6 +34,9 @@ struct PageInput {
     bool showText = false;
     PageKind kind = PageKind::Classic;
     Html5Options html5 = {}; // "= {}" lets designated initialisers leave it out unwarned
+    // The entries' classic lines, one per entry, as ComposedAreas keeps them; when there
+    // are none, the classic page composes them as it is written.
+    std::optional<QList<ClassicAreaBytes>> composedAreas = {};
 };
 
 // What Generate asks before it assembles the page.

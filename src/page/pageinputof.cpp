@@ -1,12 +1,13 @@
 #include "pageinputof.h"
 
+#include "composedareas.h"
 #include "html5page.h"
 #include "map/mapdocument.h"
 
 namespace quillet {
 
-PageInput pageInputOf(const MapDocument &document, const QString &picturePath,
-                      const std::optional<QSize> &pictureSize)
+PageInput pageInputOf(const MapDocument &document, const ComposedAreas &composed,
+                      const QString &picturePath, const std::optional<QSize> &pictureSize)
 {
     const PageSettings &settings = document.settings();
     return {.picturePath = picturePath,
@@ -19,7 +20,8 @@ PageInput pageInputOf(const MapDocument &document, const QString &picturePath,
             .border = settings.border,
             .showText = settings.ShowText,
             .kind = settings.kind,
-            .html5 = {pageLanguage(QLocale()), pictureSize, settings.scaleWithPicture}};
+            .html5 = {pageLanguage(QLocale()), pictureSize, settings.scaleWithPicture},
+            .composedAreas = composed.areas()};
 }
 
 } // namespace quillet
