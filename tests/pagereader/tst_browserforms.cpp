@@ -129,12 +129,14 @@ void BrowserForms::pagesGiveTheirMap_data()
         << area(u"coords=1,2,3,4 nohref alt=Label"_s)
         << QStringList{u"001,002,003,004 | no link | Label | - | -"_s} << u"m"_s << QString()
         << std::optional<QString>();
-    QTest::newRow("other shapes are named in the box")
+    QTest::newRow("circles and polygons are read by every keyword")
         << kPicture
                + u"<map name=m><area shape=circ coords=5,5,5 href=c><area shape=polygon "
                  "coords=1,1,5,1,3,3 href=p><area coords=1,2,3,4 href=a></map>"_s
-        << QStringList{u"001,002,003,004 | a | - | - | -"_s} << u"m"_s << QString()
-        << std::optional(u"2 areas of other shapes (circle, poly) were left out."_s);
+        << QStringList{u"005,005,005 | c | - | - | -"_s,
+                       u"001,001,005,001,003,003 | p | - | - | -"_s,
+                       u"001,002,003,004 | a | - | - | -"_s}
+        << u"m"_s << QString() << std::optional<QString>();
     QTest::newRow("colours the grid lacks are counted, each once")
         << u"<body bgcolor=orange text=chucknorris link=navy>"_s + area(u"coords=1,2,3,4 href=a"_s)
         << QStringList{u"001,002,003,004 | a | - | - | -"_s} << u"m"_s << QString()
