@@ -202,13 +202,14 @@ QString PictureWindow::pointerText(const QPoint &pixel, const QSize &picture)
     const QString at = tr("%1, %2").arg(pixel.x()).arg(pixel.y());
     return areaBounds(picture).contains(pixel)
                ? at
-               : tr("%1: the page's coordinates stop at %2").arg(at).arg(kThreeDigitLimit);
+               : tr("%1: past the page's %2").arg(at).arg(kThreeDigitLimit);
 }
 
 void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen)
 {
     const QRect frame =
-        besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
+        besideFrame(mainFrame, kWantedSize + chrome,
+                    kLeastSize.expandedTo(minimumSizeHint()) + chrome, screen);
     resize(frame.size() - chrome);
     move(frame.topLeft());
 }

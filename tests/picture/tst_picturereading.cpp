@@ -102,7 +102,7 @@ void TestPictureReading::partBeyond999IsShadedAndSaysSo()
     QVERIFY2(f.statusText().contains(u"900, 150"_qs), qPrintable(f.statusText()));
     QVERIFY(!f.statusText().contains(u"999"_qs));
     f.moveTo(beyond);
-    QVERIFY2(f.statusText().contains(u"1100, 150: the page's coordinates stop at 999"_qs),
+    QVERIFY2(f.statusText().contains(u"1100, 150: past the page's 999"_qs),
              qPrintable(f.statusText()));
 }
 

@@ -133,7 +133,7 @@ void TestPictureView::theStatusFieldsAreNeverCut()
     f.canvas().showActualSize();
     f.select(f.addArea(u"900,100,990,200"_qs));
     f.moveTo(f.viewOfPixel(1100, 150));
-    QVERIFY2(f.statusText().contains(u"the page's coordinates stop at 999"_qs),
+    QVERIFY2(f.statusText().contains(u"past the page's 999"_qs),
              qPrintable(f.statusText()));
     f.window.resize(200, 300);
     const auto cut = [&] {
