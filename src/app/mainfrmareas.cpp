@@ -124,8 +124,13 @@ void TMainFrm::addDrawnArea(const AreaRect &rect)
                                                      areaBoundsNow(), m_picture);
     box->setFont(font());
     m_picture->placeBoxBeside(*box, rect, listLineOf(m_map.count()));
+    // The new area stays in sight while its answers are asked.
+    m_picture->canvas().showDrawn(rect);
     connect(box, &QDialog::accepted, this, [this] { selectAreas({m_map.count() - 1}); });
-    connect(box, &QDialog::finished, this, &TMainFrm::givePictureTheKeyboard);
+    connect(box, &QDialog::finished, this, [this] {
+        m_picture->canvas().showDrawn(std::nullopt);
+        givePictureTheKeyboard();
+    });
     box->open();
 }
 

@@ -253,6 +253,13 @@ void PictureCanvas::setTool(DrawingTool tool)
     m_tool = tool;
 }
 
+void PictureCanvas::showDrawn(const std::optional<AreaShape> &shape)
+{
+    if (shape)
+        m_sketch->setPath(shapeOutline(*shape));
+    m_sketch->setVisible(shape.has_value());
+}
+
 void PictureCanvas::deleteSelected()
 {
     const QList<int> rows = selectedEntries();

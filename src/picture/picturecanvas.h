@@ -61,6 +61,10 @@ public:
     void setTool(DrawingTool tool);
 
     // Takes out the selected areas, or only the chosen point of a polygon selected alone.
+    // Outlines an area drawn but not yet in the map, as while it is being drawn, or no
+    // longer (none).
+    void showDrawn(const std::optional<AreaShape> &shape);
+
     void deleteSelected();
     // The entry selected alone, when it is drawn on the picture.
     std::optional<int> selectedEntry() const;

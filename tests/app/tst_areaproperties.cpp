@@ -6,6 +6,7 @@
 #include "map/arealistmodel.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsPathItem>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -34,6 +35,18 @@ struct TwoAreas : AreaWindow {
         return box();
     }
 };
+
+// Whether the canvas outlines, dashed, a shape drawn but not in the map.
+bool drawnOutlineShown(PictureCanvas &canvas)
+{
+    for (const QGraphicsItem *item : canvas.scene()->items()) {
+        const auto *path = qgraphicsitem_cast<const QGraphicsPathItem *>(item);
+        if (path && path->isVisible() && !path->path().isEmpty()
+            && path->pen().style() == Qt::DashLine)
+            return true;
+    }
+    return false;
+}
 
 void pressOk(QDialog *box)
 {
@@ -207,6 +220,8 @@ void TestAreaProperties::aDrawnAreaIsAddedSelectedAndThePictureKeepsTheKeyboard(
     w.drag({10, 10}, {100, 50});
     AreaPropertiesDialog *box = w.box();
     QVERIFY(box);
+    // The new area stays outlined while its answers are asked.
+    QVERIFY(drawnOutlineShown(w.canvas()));
     // It proposes what the prompts would: the coordinates as the status-bar text, index.html.
     QCOMPARE(boxField<QLineEdit>(*box, "Status-bar text")->text(), kMountain);
     QCOMPARE(boxField<QLineEdit>(*box, "Link")->text(), "index.html");
@@ -214,6 +229,7 @@ void TestAreaProperties::aDrawnAreaIsAddedSelectedAndThePictureKeepsTheKeyboard(
     retype(boxField<QLineEdit>(*box, "Status-bar text"), "Tower");
     QTest::keyClick(boxField<QLineEdit>(*box, "Status-bar text"), Qt::Key_Return);
     QTRY_VERIFY(!w.frm.findChild<AreaPropertiesDialog *>());
+    QVERIFY(!drawnOutlineShown(w.canvas()));
 
     QCOMPARE(w.frm.document().count(), 1);
     QCOMPARE(w.frm.document().at(0).answers.description, "Tower");
