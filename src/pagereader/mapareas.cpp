@@ -33,6 +33,31 @@ void setStatusText(ReadArea &area, const HtmlElement &element)
     }
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Whether the anchor that begins at anchor stands where the row puts one: right after the
+// paragraph's start at rowStart, or, for rowStart -1, right after "</A> - ".
+bool joinedToRow(const HtmlTree &tree, qsizetype rowStart, qsizetype anchor)
+{
+    const QByteArrayView source(tree.source);
+    qsizetype at = std::min(anchor, source.size());
+    const auto skipBlanks = [&] {
+        while (at > 0 && isBlank(source[at - 1]))
+            --at;
+    };
+    skipBlanks();
+    if (rowStart >= 0)
+        return at <= rowStart;
+    if (at == 0 || source[at - 1] != '-')
+        return false;
+    --at;
+    skipBlanks();
+    return at >= 4 && source.sliced(at - 4, 4).compare("</a>", Qt::CaseInsensitive) == 0;
+}
+
 // The row the program writes after the map on the classic page: "<br><p>", then one
 // anchor per area, "<A HREF=...>[text]</A>", each after the first on a line of its own
 // behind " - ". The row is the run of anchors so joined: the first right after the
@@ -52,13 +77,7 @@ std::optional<QList<const HtmlElement *>> textLinkRow(const HtmlTree &tree, qsiz
         const HtmlElement &element = tree.elements[i];
         if (element.tag != u"a"_s || !element.fromSource)
             continue;
-        const QByteArrayView before
-            = tree.sourceBetween(paragraph.contentBegin, element.sourceBegin).trimmed();
-        const bool joined = row.isEmpty()
-                                ? before.isEmpty()
-                                : before.endsWith('-')
-                                      && before.chopped(1).trimmed().toByteArray().toLower().endsWith("</a>");
-        if (!joined)
+        if (!joinedToRow(tree, row.isEmpty() ? paragraph.contentBegin : -1, element.sourceBegin))
             break;
         row << &element;
     }

@@ -32,6 +32,8 @@ private slots:
     void byteOrderMarkNamesTheEncoding_data();
     void byteOrderMarkNamesTheEncoding();
     void aPageOfExactly16MiBIsRead();
+    void encodingsByLabel_data();
+    void encodingsByLabel();
 };
 
 void PageFiles::refusedWithMessage_data()
@@ -171,6 +173,76 @@ void PageFiles::aPageOfExactly16MiBIsRead()
     file.close();
 
     QCOMPARE(readPageFile(path).areas.size(), 1);
+}
+
+void PageFiles::encodingsByLabel_data()
+{
+    QTest::addColumn<QByteArray>("head");  // what stands before the title
+    QTest::addColumn<QByteArray>("title"); // its bytes
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray bom = "\xef\xbb\xbf";
+    const struct {
+        const char *label;
+        QByteArray bytes;
+        QString text;
+    } labelled[] = {
+        {"windows-1251", "\xcf\xf0\xe8\xe2\xe5\xf2", u"Привет"_s},
+        {"cp1251", "\xcf\xf0\xe8", u"При"_s},
+        {"Shift_JIS", "\x93\xfa\x96\x7b", u"日本"_s},
+        {"x-sjis", "\x93\xfa\x96\x7b", u"日本"_s},
+        {"EUC-KR", "\xc7\xd1\xb1\xb9", u"한국"_s},
+        {"ks_c_5601-1987", "\xc7\xd1", u"한"_s},
+        {"GB2312", "\xd6\xd0\xce\xc4", u"中文"_s},
+        {"gbk", "\xd6\xd0", u"中"_s},
+        {"ISO-8859-2", "\xb1\xe6\xea", u"ąćę"_s},
+        {"latin2", "\xb1", u"ą"_s},
+        {"latin1", "\x80 \xe9", u"€ é"_s},
+        {"koi8-r", "\xf0\xd2\xc9", u"При"_s},
+        {"utf-16", "Caf\xc3\xa9", u"Café"_s},
+    };
+    for (const auto &[label, bytes, text] : labelled) {
+        QTest::addRow("%s in a meta charset", label)
+            << "<meta charset=\"" + QByteArray(label) + "\">" << bytes << text;
+        QTest::addRow("%s in an http-equiv", label)
+            << "<meta http-equiv=Content-Type content='text/html; charset=" + QByteArray(label)
+                   + "'>"
+            << bytes << text;
+    }
+    QTest::newRow("the byte order mark wins over the declaration")
+        << bom + "<meta charset=windows-1251>" << QByteArray("\xd0\x9f") << u"П"_s;
+    QTest::newRow("the byte order mark without a declaration")
+        << bom << QByteArray("\xd0\x9f\xe2\x82\xac") << u"П€"_s;
+    QTest::newRow("no declaration: valid UTF-8")
+        << QByteArray() << QByteArray("\xd0\x9f\xe2\x82\xac") << u"П€"_s;
+    QTest::newRow("no declaration: windows-1252, not Latin-1")
+        << QByteArray() << QByteArray("\x93" "Caf\xe9\x94 \x96 \x80") << u"“Café” – €"_s;
+    QTest::newRow("a declaration after the head is not read")
+        << QByteArray("</head><body><meta charset=windows-1251>") << QByteArray("\xcf")
+        << u"Ï"_s;
+    QTest::newRow("a declaration in a comment is not read")
+        << QByteArray("<!-- <meta charset=windows-1251> -->") << QByteArray("\xcf") << u"Ï"_s;
+}
+
+void PageFiles::encodingsByLabel()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, title);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"page.html"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray page = head + "<title>" + title + "</title><map name=m><area coords=1,2,3,4 alt=\""
+                            + title + "\"></map>";
+    QCOMPARE(file.write(page), page.size());
+    file.close();
+
+    const ReadPage read = readPageFile(path);
+
+    QCOMPARE(read.title, expected);
+    QCOMPARE(read.areas.value(0).statusText, expected);
 }
 
 QTEST_GUILESS_MAIN(PageFiles)
