@@ -16,9 +16,11 @@ ClassicAreaBytes classicAreaBytes(const AreaEntry &entry)
     ClassicAreaBytes bytes;
     bytes.areaLine = utf8(areaLine);
     bytes.areaLineAscii = bytes.areaLine.size() == areaLine.size();
+    bytes.areaLine.append("\r\n", 2);
     if (textLink) {
         bytes.textLink = utf8(*textLink);
         bytes.textLinkAscii = bytes.textLink->size() == textLink->size();
+        bytes.textLink->append("\r\n", 2);
     }
     return bytes;
 }

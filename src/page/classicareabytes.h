@@ -10,7 +10,7 @@
 namespace quillet {
 
 // An entry's lines in the classic page (see classicarea.h) as the page file holds them:
-// in UTF-8, without their line ends.
+// in UTF-8, each ended by CR LF.
 struct ClassicAreaBytes {
     QByteArray areaLine;
     std::optional<QByteArray> textLink;

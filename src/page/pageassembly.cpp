@@ -106,30 +106,40 @@ QByteArray classicPageBytes(const PageInput &input, const PageAnswers &answers,
     const QByteArray head = encodedLines(opening);
     const QByteArray between = encodedLines(middle);
     const QByteArray end = encodedLines(closing);
+    // Sized first and filled by plain copies: a page of many areas is little else.
+    constexpr QByteArrayView kSeparator = " - ";
     qsizetype size = head.size() + between.size() + end.size();
+    qsizetype links = 0;
     for (const ClassicAreaBytes &area : areas) {
-        size += area.areaLine.size() + 2;
-        if (input.showText && area.textLink)
-            size += area.textLink->size() + 5;
+        size += area.areaLine.size();
+        if (input.showText && area.textLink) {
+            size += area.textLink->size();
+            ++links;
+        }
     }
-    QByteArray page;
-    page.reserve(size);
-    page += head;
+    size += std::max<qsizetype>(links - 1, 0) * kSeparator.size();
+    QByteArray page(size, Qt::Uninitialized);
+    char *out = page.data();
+    const auto put = [&out](QByteArrayView bytes) {
+        out = std::copy(bytes.begin(), bytes.end(), out);
+    };
+    put(head);
     for (const ClassicAreaBytes &area : areas)
-        page.append(area.areaLine).append("\r\n", 2);
-    page += between;
+        put(area.areaLine);
+    put(between);
     if (input.showText) {
         bool first = true;
         for (const ClassicAreaBytes &area : areas) {
             if (!area.textLink)
                 continue;
             if (!first)
-                page.append(" - ", 3);
-            page.append(*area.textLink).append("\r\n", 2);
+                put(kSeparator);
+            put(*area.textLink);
             first = false;
         }
     }
-    page += end;
+    put(end);
+    Q_ASSERT(out == page.data() + page.size());
     return page;
 }
 

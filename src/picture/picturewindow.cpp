@@ -201,7 +201,8 @@ QString PictureWindow::pointerText(const QPoint &pixel)
 void PictureWindow::placeBeside(const QRect &mainFrame, const QSize &chrome, const QRect &screen)
 {
     const QRect frame =
-        besideFrame(mainFrame, kWantedSize + chrome, kLeastSize + chrome, screen);
+        besideFrame(mainFrame, kWantedSize + chrome,
+                    kLeastSize.expandedTo(minimumSizeHint()) + chrome, screen);
     resize(frame.size() - chrome);
     move(frame.topLeft());
 }

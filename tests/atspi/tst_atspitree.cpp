@@ -505,7 +505,7 @@ void TestAtSpiTree::arrowsFocusAndSelectTheAreas()
 }
 
 // On the two entries added above, the second selected: F3 opens the picture window, whose
-// canvas lists both areas with their selection.
+// canvas lists both areas with their selection, and announces a change of it.
 void TestAtSpiTree::thePictureCanvasListsTheAreasAndTheirSelection()
 {
     focusWindow(m_window);
@@ -534,6 +534,16 @@ void TestAtSpiTree::thePictureCanvasListsTheAreasAndTheirSelection()
              qPrintable(node(areas[1]).name));
     QVERIFY(states(areas[1]) >> StateSelected & 1);
     QVERIFY(!(states(areas[0]) >> StateSelected & 1));
+
+    // The areas share their selection with the list: the first chosen there, the canvas says
+    // so of its areas.
+    focusWindow(m_window);
+    QVERIFY(grabFocus(only(QStringLiteral("Areas"))));
+    pressKey(QStringLiteral("Up"));
+    QTRY_VERIFY_WITH_TIMEOUT(announced(areas[0].path.path(), QStringLiteral("selected 1")),
+                             kGuard);
+    QVERIFY(announced(areas[1].path.path(), QStringLiteral("selected 0")));
+    QVERIFY(states(areas[0]) >> StateSelected & 1);
 }
 
 QTEST_GUILESS_MAIN(TestAtSpiTree)
