@@ -97,7 +97,7 @@ void addAreas(MapDocument &document, int count, Shape shape)
                                                         centre.x() + radius, centre.y() + radius});
         entries << AreaEntry{AreaGeometry(area), {}, {}};
     }
-    document.replaceAll(entries, document.colors());
+    document.load(entries, document.colors(), document.settings(), QStringLiteral("areas"));
 }
 
 // Frames of a drag from the picture point: a press there, then moves to and fro, each

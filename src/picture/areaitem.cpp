@@ -5,7 +5,6 @@
 #include "shapeoutline.h"
 
 #include <QBrush>
-#include <QGraphicsRectItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -34,15 +33,6 @@ QPen cosmeticPen(const QColor &color, int width)
     return pen;
 }
 
-QGraphicsRectItem *makeHandle(QGraphicsItem *parent)
-{
-    auto *handle = new QGraphicsRectItem(-kHandleSide / 2, -kHandleSide / 2, kHandleSide,
-                                         kHandleSide, parent);
-    handle->setPen(cosmeticPen(kDarkLine, 1));
-    handle->setBrush(kLightLine);
-    handle->setFlag(QGraphicsItem::ItemIgnoresTransformations);
-    return handle;
-}
 
 // Qt's raster engine hands a fill of more than 96 lines to worker threads, which for the
 // areas' small shapes costs many times the painting itself; tall fills go in lower bands.
@@ -129,7 +119,8 @@ void fillRects(QPainter &painter, const QList<QRect> &rects, const QColor &color
 
 } // namespace
 
-AreaItem::AreaItem(const AreaShape &shape, int number) : m_shape(shape)
+AreaItem::AreaItem(const AreaShape &shape, int number)
+    : m_shape(shape), m_bounds(pixelBounds(shape))
 {
     setFlag(ItemHasNoContents);
     m_number.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -140,7 +131,7 @@ void AreaItem::setAreaShape(const AreaShape &shape)
 {
     prepareGeometryChange();
     m_shape = shape;
-    placeHandles();
+    m_bounds = pixelBounds(shape);
 }
 
 void AreaItem::setNumber(int number)
@@ -158,39 +149,40 @@ void AreaItem::setHighlighted(bool highlighted, bool handles)
     m_showsHandles = handles;
     m_chosenHandle = -1;
     setFlag(ItemHasNoContents, !highlighted);
-    placeHandles();
     update();
 }
 
 void AreaItem::setChosenHandle(int handle)
 {
+    if (handle == m_chosenHandle)
+        return;
     m_chosenHandle = handle;
-    placeHandles();
-}
-
-// One handle item per handle point while it shows them; a polygon's points come and go.
-void AreaItem::placeHandles()
-{
-    const QList<QPointF> points = m_showsHandles ? handlePoints(m_shape) : QList<QPointF>();
-    while (m_handles.size() > points.size())
-        delete m_handles.takeLast();
-    while (m_handles.size() < points.size())
-        m_handles << makeHandle(this);
-    for (int i = 0; i < m_handles.size(); ++i) {
-        m_handles[i]->setPos(points[i]);
-        m_handles[i]->setBrush(i == m_chosenHandle ? kChosenHandle : kLightLine);
-    }
+    update();
 }
 
 QRectF AreaItem::boundingRect() const
 {
-    const QRect pixels = pixelBounds(m_shape);
-    return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
+    return m_bounds;
 }
 
+// The handles are painted, not items of their own: an item added to or taken from a scene
+// of many areas costs a walk through all of them, and a polygon has a handle per point.
 void AreaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     paintAreas(*painter, {this}, AreaLook::Highlighted);
+    if (!m_showsHandles)
+        return;
+    const QTransform toView = painter->transform();
+    painter->resetTransform();
+    painter->setPen(cosmeticPen(kDarkLine, 1));
+    const QList<QPointF> points = handlePoints(m_shape);
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF at = toView.map(points[i]);
+        painter->setBrush(i == m_chosenHandle ? kChosenHandle : kLightLine);
+        painter->drawRect(QRectF(at.x() - kHandleSide / 2, at.y() - kHandleSide / 2,
+                                 kHandleSide, kHandleSide));
+    }
+    painter->setTransform(toView);
 }
 
 // Painted in view pixels, so that lines and numbers keep their size at any zoom.

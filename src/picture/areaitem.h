@@ -6,7 +6,6 @@
 #include <QList>
 #include <QStaticText>
 
-class QGraphicsRectItem;
 
 namespace quillet {
 
@@ -38,15 +37,13 @@ public:
                QWidget *widget) override;
 
 private:
-    void placeHandles();
-
     AreaShape m_shape;
+    QRectF m_bounds; // the shape's pixels, asked for at every look-up of the scene
     int m_index = 0;
     QStaticText m_number;
     bool m_highlighted = false;
     bool m_showsHandles = false;
     int m_chosenHandle = -1;
-    QList<QGraphicsRectItem *> m_handles;
 };
 
 enum class AreaLook { Plain, Highlighted };

@@ -639,7 +639,7 @@ void PictureCanvas::showSelection()
     if (selected.size() == 1) {
         const int row = selected.first();
         label = areaLabel(row + 1, m_document.at(row).geometry.displayLine());
-        if (const auto over = firstAreaOver(shapesUpTo(row), row))
+        if (const auto over = firstAreaOver(shapesNear(row), row))
             overlap = tr("Area %1 lies partly under area %2").arg(row + 1).arg(*over + 1);
     } else if (selected.size() > 1) {
         label = tr("%1 areas selected").arg(selected.size());
@@ -709,6 +709,21 @@ QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
     shapes.reserve(last + 1);
     for (int i = 0; i <= last; ++i)
         shapes << shapeOfEntry(i);
+    return shapes;
+}
+
+// The shapes of the entry and of the earlier ones whose bounds meet its own, found by the
+// scene's index; the others stand as none, so that a click among many areas weighs only
+// the few around it.
+QList<std::optional<AreaShape>> PictureCanvas::shapesNear(int row) const
+{
+    QList<std::optional<AreaShape>> shapes(row + 1);
+    const AreaItem *item = m_items.at(row);
+    for (QGraphicsItem *near : m_scene.items(item->boundingRect(), Qt::IntersectsItemBoundingRect)) {
+        const auto *area = qgraphicsitem_cast<AreaItem *>(near);
+        if (area && area->index() <= row)
+            shapes[area->index()] = area->areaShape();
+    }
     return shapes;
 }
 

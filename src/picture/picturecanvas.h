@@ -137,6 +137,7 @@ private:
     const std::optional<AreaShape> &shapeOfEntry(int index) const;
     // The shapes of the entries from the first to last, none for an entry without one.
     QList<std::optional<AreaShape>> shapesUpTo(int last) const;
+    QList<std::optional<AreaShape>> shapesNear(int row) const;
     void changeShape(int index, const AreaShape &shape, MapDocument::Gesture gesture);
     AreaRect pressRect(const Press &press, const QPoint &pixel) const;
     AreaShape pressShape(const Press &press, const QPoint &pixel,
