@@ -16,7 +16,7 @@ struct ThreeAreas : WindowFixture {
 
     QPoint inside(int row)
     {
-        const AreaRect &rect = *document.at(row).geometry.rect();
+        const AreaRect rect = rectOf(row);
         return viewOfPixel((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     }
     AreaRect rectOf(int row) const { return *document.at(row).geometry.rect(); }
