@@ -1,5 +1,7 @@
 #include "statustext.h"
 
+#include "page/statusbarscript.h"
+
 #include <QStringView>
 
 namespace quillet {
@@ -145,7 +147,7 @@ private:
 std::optional<QString> statusTextOfMouseOver(const QString &script)
 {
     ScriptReader call(script);
-    if (call.take(u"writeit") && call.take(u"(")) {
+    if (call.take(QString(kShowStatusFunction)) && call.take(u"(")) {
         auto text = call.takeString();
         return text && call.take(u")") ? text : std::nullopt;
     }
