@@ -11,6 +11,7 @@
 #include "page/scalemapscript.h"
 #include "platform/error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -157,6 +158,8 @@ void readPicture(const HtmlTree &tree, qsizetype image, ReadPage &page)
         page.border = parseInteger(*attribute);
 }
 
+// The scaling script of this version, or one that an earlier version wrote (known by the
+// SHA-1 of its text): pages written then keep scaling when they are generated again.
 bool isScaleScript(const HtmlElement &element)
 {
     if (element.tag != u"script"_s)
@@ -165,7 +168,16 @@ bool isScaleScript(const HtmlElement &element)
         const QStringList &lines = scaleMapScript();
         return lines.mid(1, lines.size() - 2).join(u'\n');
     }();
-    return element.text.trimmed() == script;
+    static constexpr QLatin1StringView kEarlierScripts[] = {
+        "c161bd986cb175c16f1533b85ec61000e4973035"_L1,
+    };
+    const QString text = element.text.trimmed();
+    if (text == script)
+        return true;
+    const QByteArray digest =
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return std::any_of(std::begin(kEarlierScripts), std::end(kEarlierScripts),
+                       [&](QLatin1StringView earlier) { return earlier == digest; });
 }
 
 } // namespace

@@ -330,6 +330,8 @@ void ProgramPages::html5GoldenPagesReadAsWritten_data()
     blank.statusText = u"%41%zz\\ <x>.html"_s;
     scaled.areas = {sure, blank};
     QTest::newRow("with the scaling script") << u"html5-scaled.html"_s << scaled;
+    QTest::newRow("with the scaling script an earlier version wrote")
+        << u"html5-scaled-earlier.html"_s << scaled;
 }
 
 void ProgramPages::html5GoldenPagesReadAsWritten()
