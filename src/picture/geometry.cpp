@@ -17,11 +17,6 @@ constexpr std::array kZoomSteps{1.0 / 16, 1.0 / 12, 1.0 / 8, 1.0 / 6, 1.0 / 4, 1
 // Zooms that differ by less than this are the same step: fit-to-window leaves any value.
 constexpr double kSameZoom = 1e-9;
 
-// Corners first, so that on a small area the corner handles win over the edge handles.
-constexpr std::array kHandles{Grip::TopLeft, Grip::TopRight, Grip::BottomRight,
-                              Grip::BottomLeft, Grip::Top, Grip::Right,
-                              Grip::Bottom, Grip::Left};
-
 // The value kept between low and high; low wins where there is no room between them, so
 // that something too big for its room starts at the room's start.
 int within(int low, int value, int high)
@@ -78,17 +73,6 @@ QPointF handlePoint(const AreaRect &rect, Grip handle)
     const double x = movesLeft(handle) ? r.left() : movesRight(handle) ? r.right() : r.center().x();
     const double y = movesTop(handle) ? r.top() : movesBottom(handle) ? r.bottom() : r.center().y();
     return {x, y};
-}
-
-Grip gripAt(const AreaRect &rect, const QPointF &point, double zoom, double tolerance)
-{
-    const double reach = tolerance / zoom;
-    for (Grip handle : kHandles) {
-        const QPointF offset = point - handlePoint(rect, handle);
-        if (std::abs(offset.x()) <= reach && std::abs(offset.y()) <= reach)
-            return handle;
-    }
-    return sceneRectOf(rect).contains(point) ? Grip::Inside : Grip::Outside;
 }
 
 AreaRect movedRect(const AreaRect &rect, const QPoint &delta, const QRect &bounds)

@@ -32,10 +32,6 @@ QRectF sceneRectOf(const AreaRect &rect);
 // The picture point where a handle of the area sits.
 QPointF handlePoint(const AreaRect &rect, Grip handle);
 
-// Which part of the area the picture point is on at this zoom. A handle takes points within
-// tolerance view pixels of it; corners come before edges, handles before the inside.
-Grip gripAt(const AreaRect &rect, const QPointF &point, double zoom, double tolerance);
-
 // The rectangle shifted by delta picture pixels, stopping at the bounds with its size kept.
 AreaRect movedRect(const AreaRect &rect, const QPoint &delta, const QRect &bounds);
 

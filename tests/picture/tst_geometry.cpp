@@ -33,8 +33,6 @@ private slots:
     void rectBetween();
     void clampedRect_data();
     void clampedRect();
-    void gripAt_data();
-    void gripAt();
     void draggedRect_data();
     void draggedRect();
     void nudge_data();
@@ -103,44 +101,6 @@ void TestGeometry::clampedRect()
     QFETCH(QSize, picture);
     QFETCH(AreaRect, clamped);
     QCOMPARE(quillet::clampedRect(rect, areaBounds(picture)), clamped);
-}
-
-void TestGeometry::gripAt_data()
-{
-    QTest::addColumn<QPointF>("point");
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<Grip>("grip");
-
-    // The area 100,100,199,149 covers picture points 100 to 200 across and 100 to 150 down.
-    QTest::newRow("the top left corner takes its handle") << QPointF(100, 100) << 1.0
-                                                          << Grip::TopLeft;
-    QTest::newRow("five view pixels off a corner still take it") << QPointF(95, 105) << 1.0
-                                                                 << Grip::TopLeft;
-    QTest::newRow("six view pixels off a corner miss it") << QPointF(94, 100) << 1.0
-                                                          << Grip::Outside;
-    QTest::newRow("at 4x two picture pixels off a corner are too far") << QPointF(102, 102) << 4.0
-                                                                       << Grip::Inside;
-    QTest::newRow("at a quarter twenty picture pixels off a corner are near")
-        << QPointF(80, 80) << 0.25 << Grip::TopLeft;
-    QTest::newRow("the middle of the top edge") << QPointF(150, 101) << 1.0 << Grip::Top;
-    QTest::newRow("the middle of the right edge") << QPointF(200, 125) << 1.0 << Grip::Right;
-    QTest::newRow("the bottom right corner is past the last pixel") << QPointF(200, 150) << 1.0
-                                                                    << Grip::BottomRight;
-    QTest::newRow("the middle of the bottom edge") << QPointF(150, 149) << 1.0 << Grip::Bottom;
-    QTest::newRow("the bottom left corner") << QPointF(101, 151) << 1.0 << Grip::BottomLeft;
-    QTest::newRow("the middle of the left edge") << QPointF(99, 125) << 1.0 << Grip::Left;
-    QTest::newRow("away from the handles inside") << QPointF(130, 120) << 1.0 << Grip::Inside;
-    QTest::newRow("away from the area outside") << QPointF(300, 300) << 1.0 << Grip::Outside;
-    QTest::newRow("on a small area the corner wins over the edge") << QPointF(102, 100) << 0.25
-                                                                   << Grip::TopLeft;
-}
-
-void TestGeometry::gripAt()
-{
-    QFETCH(QPointF, point);
-    QFETCH(double, zoom);
-    QFETCH(Grip, grip);
-    QCOMPARE(quillet::gripAt(r(100, 100, 199, 149), point, zoom, 5), grip);
 }
 
 void TestGeometry::draggedRect_data()
