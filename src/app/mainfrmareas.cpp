@@ -14,6 +14,7 @@
 #include "picture/geometry.h"
 #include "picture/picturecanvas.h"
 #include "picture/picturewindow.h"
+#include "picture/shapegeometry.h"
 #include "platform/command.h"
 
 #include <QApplication>
@@ -172,8 +173,8 @@ void TMainFrm::duplicateAreas()
     QList<AreaEntry> copies;
     for (int row : rows) {
         AreaEntry copy = m_map.at(row);
-        if (const auto &rect = copy.geometry.rect())
-            copy.geometry = AreaGeometry(movedRect(*rect, kDuplicateOffset, bounds));
+        if (const auto &shape = copy.geometry.shape())
+            copy.geometry = AreaGeometry(movedShape(*shape, kDuplicateOffset, bounds));
         copies << copy;
     }
     insertAreas(rows.last() + 1, copies, QStringLiteral("Duplicate"));

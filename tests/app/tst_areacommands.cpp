@@ -65,6 +65,7 @@ private slots:
     void orderKeysMoveTheSelectedAreasAndThePageFollows();
     void aSelectionMovesAndGoesAsOneStep();
     void duplicateCopiesTheAnswersALittleAside();
+    void duplicateMovesCirclesAndPolygonsToo();
     void areasCopiedFromOneMapArePastedIntoAnother();
     void aPagesMapSourceIsPastedAsItsAreas();
     void thePictureWindowGeneratesSaysWhereAndOpensThePage();
@@ -146,6 +147,25 @@ void TestAreaCommands::duplicateCopiesTheAnswersALittleAside()
     QCOMPARE(w.frm.document().undoStack().undoText(), "Duplicate 2 areas");
     w.frm.document().undoStack().undo();
     QCOMPARE(w.order(), "ABCD");
+}
+
+void TestAreaCommands::duplicateMovesCirclesAndPolygonsToo()
+{
+    ThreeAreas w;
+    AreaEntry circle = w.frm.document().at(0);
+    circle.geometry = AreaGeometry(AreaShape(AreaCircle{{200, 100}, 30}));
+    AreaEntry polygon = circle;
+    polygon.geometry = AreaGeometry(AreaShape(AreaPolygon{{{250, 150}, {300, 150}, {275, 190}}}));
+    w.frm.document().addEntry(circle);
+    w.frm.document().addEntry(polygon);
+    w.picture();
+    w.select({3, 4});
+    ui(w.frm).Navig->setFocus();
+    QTest::keyClick(ui(w.frm).Navig, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(w.frm.document().count(), 7);
+    QCOMPARE(*w.frm.document().at(5).geometry.shape(), AreaShape(AreaCircle{{210, 110}, 30}));
+    QCOMPARE(*w.frm.document().at(6).geometry.shape(),
+             AreaShape(AreaPolygon{{{260, 160}, {310, 160}, {285, 200}}}));
 }
 
 void TestAreaCommands::areasCopiedFromOneMapArePastedIntoAnother()
