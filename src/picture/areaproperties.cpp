@@ -15,7 +15,7 @@ AreaProperties propertiesOf(const AreaEntry &entry)
 {
     const AreaAnswers &answers = entry.answers;
     AreaProperties properties;
-    properties.shape = entry.geometry.rect().value_or(AreaRect{});
+    properties.shape = entry.geometry.shape().value_or(AreaShape(AreaRect{}));
     properties.statusLeftOut = isLeftOut(answers.description);
     properties.statusText = properties.statusLeftOut ? QString() : *answers.description;
     properties.link = answers.reference.value_or(QString());
@@ -32,7 +32,7 @@ AreaEntry withProperties(AreaEntry entry, const AreaProperties &before,
 {
     AreaAnswers &answers = entry.answers;
     if (after.shape != before.shape)
-        entry.geometry = AreaGeometry(std::get<AreaRect>(after.shape));
+        entry.geometry = AreaGeometry(after.shape);
     if (after.statusLeftOut != before.statusLeftOut
         || (!after.statusLeftOut && after.statusText != before.statusText))
         answers.description = after.statusLeftOut ? kNoneMarker.toString() : after.statusText;

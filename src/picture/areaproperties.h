@@ -36,8 +36,8 @@ struct PropertiesFields {
     bool operator==(const PropertiesFields &) const = default;
 };
 
-// The properties the box shows for the entry: its rectangle (none for coordinates typed
-// incomplete, shown as zeros), and its answers as they stand in the page.
+// The properties the box shows for the entry: its shape (a rectangle of zeros for
+// coordinates typed incomplete), and its answers as they stand in the page.
 AreaProperties propertiesOf(const AreaEntry &entry);
 
 // The entry with the changes from before to after: a value the user left as it was keeps
