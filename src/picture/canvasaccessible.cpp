@@ -18,12 +18,17 @@ namespace quillet {
 namespace {
 
 // What a screen reader says of an area: "Area 2, rectangle 010,010,100,050: Home page",
-// the status-bar text, else the link, after the colon.
+// the status-bar text, else the link, after the colon. A circle, a polygon and the rest of
+// the picture are named by their display lines, which begin with their shape.
 QString spokenName(int row, const AreaEntry &entry)
 {
-    QString name = QStringLiteral("Area %1, rectangle %2")
+    const AreaGeometry &geometry = entry.geometry;
+    const bool rectangle = !geometry.isRestOfPicture()
+                           && (!geometry.shape() || std::holds_alternative<AreaRect>(*geometry.shape()));
+    QString name = QStringLiteral("Area %1, %2")
                        .arg(row + 1)
-                       .arg(entry.geometry.coordinatesText());
+                       .arg(rectangle ? QStringLiteral("rectangle ") + geometry.coordinatesText()
+                                      : geometry.displayLine());
     const QString says = entry.answers.description.value_or(QString()).isEmpty()
                              ? entry.answers.reference.value_or(QString())
                              : *entry.answers.description;

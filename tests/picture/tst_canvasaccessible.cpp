@@ -30,14 +30,22 @@ void TestCanvasAccessible::theCanvasIsAPictureWithAnAreaPerEntry()
     f.document.addEntry(typedEntry(u"010,010,050,050"_qs, {u"Home"_qs, u"index.html"_qs, {}, {}}, {}));
     f.document.addEntry(typedEntry(u"100,100,199,149"_qs, {std::nullopt, u"map.html"_qs, {}, {}}, {}));
     f.document.addEntry(typedEntry(u"   ,   ,   ,   "_qs, {}, {})); // no rectangle yet
+    AreaEntry circle = typedEntry(u"010,010,050,050"_qs, {u"Sun"_qs, u"sun.html"_qs, {}, {}}, {});
+    circle.geometry = AreaGeometry(AreaShape(AreaCircle{{120, 80}, 40}));
+    f.document.addEntry(circle);
+    AreaEntry polygon = circle;
+    polygon.geometry = AreaGeometry(AreaShape(AreaPolygon{{{10, 10}, {100, 10}, {55, 90}}}));
+    f.document.addEntry(polygon);
     QAccessibleInterface *picture = ::picture(f);
     QCOMPARE(picture->role(), QAccessible::Canvas);
     QCOMPARE(picture->text(QAccessible::Name), u"Picture"_qs);
-    QCOMPARE(picture->childCount(), 3);
+    QCOMPARE(picture->childCount(), 5);
     const QStringList names = {u"Area 1, rectangle 010,010,050,050: Home"_qs,
                                u"Area 2, rectangle 100,100,199,149: map.html"_qs,
-                               u"Area 3, rectangle    ,   ,   ,   "_qs};
-    for (int i = 0; i < 3; ++i) {
+                               u"Area 3, rectangle    ,   ,   ,   "_qs,
+                               u"Area 4, circle 120,080,040: Sun"_qs,
+                               u"Area 5, polygon 010,010,100,010,055,090: Sun"_qs};
+    for (int i = 0; i < names.size(); ++i) {
         QAccessibleInterface *area = picture->child(i);
         QCOMPARE(area->text(QAccessible::Name), names[i]);
         QCOMPARE(area->role(), QAccessible::Graphic);
