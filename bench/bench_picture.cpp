@@ -12,6 +12,7 @@
 #include "picture/picturecanvas.h"
 #include "picture/pictureloader.h"
 #include "picture/picturewindow.h"
+#include "picturewindowbench.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -52,21 +53,7 @@ QString writeJpeg(const QString &dir)
 }
 
 // The map and the window over it, as the main window will hold them.
-struct Window {
-    MapDocument document;
-    AreaListModel model{document};
-    QItemSelectionModel selection{&model};
-    PictureWindow window{document, model, selection};
-
-    PictureCanvas &canvas() { return window.canvas(); }
-    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-    {
-        QWidget *viewport = canvas().viewport();
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
-};
+using Window = PictureWindowBench;
 
 // When the window showed the picture: its first painted look and the whole picture painted.
 struct Opening {
@@ -148,26 +135,6 @@ void benchOpen(const QString &path)
     printFigure("shown again (F3 twice) vs the first showing", againRatios, 0.1);
 }
 
-// Frames of a drag from the picture point: a press there, then moves to and fro, each
-// followed by a paint of the view.
-qint64 timeDragFrames(Window &w, const QPointF &from)
-{
-    const QPoint start = w.canvas().mapFromScene(from);
-    w.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    const qint64 ns = timeNs([&] {
-        for (int frame = 0; frame < kFramesPerRound; ++frame) {
-            const QPoint at = start + QPoint(20 + frame % 5 * 4, 20 + frame % 3 * 4);
-            w.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-            w.canvas().viewport()->repaint();
-        }
-    });
-    // Escape ends the drag without a step, so every round starts from the same map.
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&w.canvas(), &escape);
-    w.mouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, {});
-    return ns;
-}
-
 void addAreas(MapDocument &document)
 {
     for (int i = 0; i < kAreas; ++i) {
@@ -208,8 +175,8 @@ void benchDrag(const QString &path, const char *name, Zoom zoom)
                          (dragged.top + dragged.bottom) / 2.0);
     QList<double> ratios;
     for (int round = 0; round < kDragRounds; ++round) {
-        const qint64 areas = timeDragFrames(withAreas, inside);
-        const qint64 none = timeDragFrames(bare, inside);
+        const qint64 areas = timeDragFrames(withAreas, inside, kFramesPerRound);
+        const qint64 none = timeDragFrames(bare, inside, kFramesPerRound);
         ratios << double(areas) / double(none);
     }
     printFigure(name, ratios, 2.0);

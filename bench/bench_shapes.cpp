@@ -10,6 +10,7 @@
 #include "map/mapdocument.h"
 #include "picture/picturecanvas.h"
 #include "picture/picturewindow.h"
+#include "picturewindowbench.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -32,27 +33,13 @@ constexpr int kClicksPerRound = 50;
 
 // The map and the window over it, as the main window holds them, with a picture of the
 // size in memory.
-struct Window {
+struct Window : PictureWindowBench {
     Window()
     {
         QImage picture(kPicture, QImage::Format_RGB32);
         picture.fill(Qt::darkGray);
         window.canvas().setPicture(std::move(picture), kPicture);
         window.show();
-    }
-
-    MapDocument document;
-    AreaListModel model{document};
-    QItemSelectionModel selection{&model};
-    PictureWindow window{document, model, selection};
-
-    PictureCanvas &canvas() { return window.canvas(); }
-    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-    {
-        QWidget *viewport = canvas().viewport();
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
     }
 };
 
@@ -100,26 +87,6 @@ void addAreas(MapDocument &document, int count, Shape shape)
     document.load(entries, document.colors(), document.settings(), QStringLiteral("areas"));
 }
 
-// Frames of a drag from the picture point: a press there, then moves to and fro, each
-// followed by a paint of the view.
-qint64 timeDragFrames(Window &w, const QPointF &from)
-{
-    const QPoint start = w.canvas().mapFromScene(from);
-    w.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    const qint64 ns = timeNs([&] {
-        for (int frame = 0; frame < kFramesPerRound; ++frame) {
-            const QPoint at = start + QPoint(20 + frame % 5 * 4, 20 + frame % 3 * 4);
-            w.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-            w.canvas().viewport()->repaint();
-        }
-    });
-    // Escape ends the drag without a step, so every round starts from the same map.
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&w.canvas(), &escape);
-    w.mouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, {});
-    return ns;
-}
-
 enum class Zoom { FitToWindow, FourTimes };
 
 void benchDrag(const char *name, Zoom zoom)
@@ -141,8 +108,8 @@ void benchDrag(const char *name, Zoom zoom)
     }
     QList<double> ratios;
     for (int round = 0; round < kDragRounds; ++round) {
-        const qint64 many = timeDragFrames(crowded, centre);
-        const qint64 one = timeDragFrames(alone, centre);
+        const qint64 many = timeDragFrames(crowded, centre, kFramesPerRound);
+        const qint64 one = timeDragFrames(alone, centre, kFramesPerRound);
         ratios << double(many) / double(one);
     }
     printFigure(name, ratios, 2.0);
