@@ -33,8 +33,6 @@ class BrowserForms : public QObject {
 private slots:
     void pagesGiveTheirMap_data();
     void pagesGiveTheirMap();
-    void colourForms_data();
-    void colourForms();
     void picturesAreLookedForByTheFileTheirUrlNames_data();
     void picturesAreLookedForByTheFileTheirUrlNames();
 };
@@ -167,45 +165,6 @@ void BrowserForms::pagesGiveTheirMap()
     QCOMPARE(map.mapName, mapName);
     QCOMPARE(map.title, title);
     QCOMPARE(map.information, information);
-}
-
-using Colours = std::array<std::optional<ColorValue>, 5>; // background, text, link, vlink, alink
-
-void BrowserForms::colourForms_data()
-{
-    QTest::addColumn<QString>("bodyAttributes");
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<Colours>("colours");
-
-    QTest::newRow("CSS names and #rgb in the attributes")
-        << u"bgcolor=cyan text=Magenta link=grey vlink=#f0f alink=\"#0F0\""_s << QString()
-        << Colours{0x00FFFF00, 0x00FF00FF, 0x00808080, 0x00FF00FF, 0x0000FF00};
-    QTest::newRow("the shorthand, rgb(), hsl(), #rgb, names and !important in the style")
-        << QString()
-        << u"body { background: url(sky.png) #008080 no-repeat; color: rgb(255 255 0) !important; "
-           "color: red } a:link { color: Grey } a:visited { color: #f0f } "
-           "a:active { color: hsl(120, 100%, 25%) }"_s
-        << Colours{0x00808000, 0x0000FFFF, 0x00808080, 0x00FF00FF, 0x00008000};
-    QTest::newRow("rgb() with percentages and a colour seen through")
-        << QString() << u"body { color: rgb(100%, 0%, 0%); background-color: rgba(0, 0, 0, 0.5) }"_s
-        << Colours{ColorValue(0x01000000), 0x000000FF, {}, {}, {}};
-    QTest::newRow("a style value that is no colour leaves the attribute's")
-        << u"text=navy bgcolor=white"_s << u"body { color: inherit; background-color: #12 }"_s
-        << Colours{0x00FFFFFF, 0x00800000, {}, {}, {}};
-}
-
-void BrowserForms::colourForms()
-{
-    QFETCH(QString, bodyAttributes);
-    QFETCH(QString, style);
-    QFETCH(Colours, colours);
-
-    const ReadPage page = readPage(u"<style>"_s + style + u"</style><body "_s + bodyAttributes
-                                       + u"><map name=m><area coords=1,2,3,4></map></body>"_s,
-                                   u"colours.html"_s);
-
-    QCOMPARE((Colours{page.background, page.text, page.link, page.visitedLink, page.activeLink}),
-             colours);
 }
 
 void BrowserForms::picturesAreLookedForByTheFileTheirUrlNames_data()

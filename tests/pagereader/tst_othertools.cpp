@@ -197,6 +197,22 @@ void OtherTools::bodyColours_data()
         << u"/* body { color: red } */ @media print { body { color: blue } }\n"
            "body { /* } */ background-color: white }"_s
         << Colours{0x00FFFFFF, {}, {}, {}, {}};
+    // The colour forms of CSS and the colour attributes as browsers read them.
+    QTest::newRow("CSS names and #rgb in the attributes")
+        << u"bgcolor=cyan text=Magenta link=grey vlink=#f0f alink=\"#0F0\""_s << QString()
+        << Colours{0x00FFFF00, 0x00FF00FF, 0x00808080, 0x00FF00FF, 0x0000FF00};
+    QTest::newRow("the shorthand, rgb(), hsl(), #rgb, names and !important in the style")
+        << QString()
+        << u"body { background: url(sky.png) #008080 no-repeat; color: rgb(255 255 0) !important; "
+           "color: red } a:link { color: Grey } a:visited { color: #f0f } "
+           "a:active { color: hsl(120, 100%, 25%) }"_s
+        << Colours{0x00808000, 0x0000FFFF, 0x00808080, 0x00FF00FF, 0x00008000};
+    QTest::newRow("rgb() with percentages and a colour seen through")
+        << QString() << u"body { color: rgb(100%, 0%, 0%); background-color: rgba(0, 0, 0, 0.5) }"_s
+        << Colours{ColorValue(0x01000000), 0x000000FF, {}, {}, {}};
+    QTest::newRow("a style value that is no colour leaves the attribute's")
+        << u"text=navy bgcolor=white"_s << u"body { color: inherit; background-color: #12 }"_s
+        << Colours{0x00FFFFFF, 0x00800000, {}, {}, {}};
 }
 
 void OtherTools::bodyColours()

@@ -19,6 +19,18 @@ constexpr qint64 kMebibyte = 1024 * 1024;
 
 const QByteArray kMapWithArea = "<map name=m><area coords=1,2,3,4 href=a.html></map>";
 
+// The page read back from a file of exactly these bytes.
+ReadPage readBytes(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.html"_s);
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the page file");
+    file.close();
+    return readPageFile(path);
+}
+
 } // namespace
 
 class PageFiles : public QObject {
@@ -117,18 +129,11 @@ void PageFiles::bytesBecomeText()
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, title);
     QFETCH(QString, expected);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"page.html"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     const QByteArray page = "<html><head>" + head + "<title>" + title + "</title></head><body>"
                             + "<map name=m><area coords=1,2,3,4 alt=\"" + title
                             + "\"></map></body></html>";
-    QCOMPARE(file.write(page), page.size());
-    file.close();
 
-    const ReadPage read = readPageFile(path);
+    const ReadPage read = readBytes(page);
 
     QCOMPARE(read.title, expected);
     QCOMPARE(read.areas.value(0).statusText, expected);
@@ -146,18 +151,11 @@ void PageFiles::byteOrderMarkNamesTheEncoding_data()
 void PageFiles::byteOrderMarkNamesTheEncoding()
 {
     QFETCH(QStringConverter::Encoding, encoding);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"page.html"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
     const QByteArray page
         = encoder(u"<title>Café 日本</title><map name=m><area coords=1,2,3,4></map>"_s);
-    QCOMPARE(file.write(page), page.size());
-    file.close();
 
-    QCOMPARE(readPageFile(path).title, u"Café 日本"_s);
+    QCOMPARE(readBytes(page).title, u"Café 日本"_s);
 }
 
 void PageFiles::aPageOfExactly16MiBIsRead()
@@ -229,17 +227,10 @@ void PageFiles::encodingsByLabel()
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, title);
     QFETCH(QString, expected);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"page.html"_s);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     const QByteArray page = head + "<title>" + title + "</title><map name=m><area coords=1,2,3,4 alt=\""
                             + title + "\"></map>";
-    QCOMPARE(file.write(page), page.size());
-    file.close();
 
-    const ReadPage read = readPageFile(path);
+    const ReadPage read = readBytes(page);
 
     QCOMPARE(read.title, expected);
     QCOMPARE(read.areas.value(0).statusText, expected);
