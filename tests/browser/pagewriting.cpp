@@ -49,4 +49,13 @@ int runWriter(const char *program, const std::function<void()> &write)
     return 0;
 }
 
+int runFolderWriter(int argc, char *argv[], const std::function<void(const QDir &)> &write)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+        return 2;
+    }
+    return runWriter(argv[0], [&] { write(QDir(QString::fromLocal8Bit(argv[1]))); });
+}
+
 } // namespace quillet::test

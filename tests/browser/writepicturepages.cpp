@@ -16,12 +16,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
-
 using namespace quillet;
 using quillet::test::ScriptedDialogs;
 using quillet::test::require;
-using quillet::test::runWriter;
+using quillet::test::runFolderWriter;
 using quillet::test::writeFile;
 using quillet::test::writePicture;
 
@@ -109,9 +107,5 @@ void writeAll(const QDir &dir)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
-        return 2;
-    }
-    return runWriter(argv[0], [&] { writeAll(QDir(QString::fromLocal8Bit(argv[1]))); });
+    return runFolderWriter(argc, argv, writeAll);
 }

@@ -11,7 +11,7 @@
 #include <QDir>
 
 using namespace quillet;
-using quillet::test::runWriter;
+using quillet::test::runFolderWriter;
 using quillet::test::writeFile;
 using quillet::test::writePicture;
 
@@ -46,15 +46,13 @@ void writePage(const QString &dir, const QString &name, PageKind kind, bool scal
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char *argv[])
 {
-    return runWriter("browser_writeshapepages", [&] {
-        quillet::test::require(argc == 2, QStringLiteral("usage: browser_writeshapepages <directory>"));
-        const QString dir = QString::fromLocal8Bit(argv[1]);
-        writePicture(QDir(dir).filePath(QStringLiteral("picture.png")), {1200, 800},
+    return runFolderWriter(argc, argv, [](const QDir &dir) {
+        writePicture(dir.filePath(QStringLiteral("picture.png")), {1200, 800},
                      QRect(0, 600, 1200, 200), QRect(1000, 50, 100, 100));
-        writePage(dir, QStringLiteral("classic.html"), PageKind::Classic, false);
-        writePage(dir, QStringLiteral("html5.html"), PageKind::Html5, false);
-        writePage(dir, QStringLiteral("scaled.html"), PageKind::Html5, true);
+        writePage(dir.path(), QStringLiteral("classic.html"), PageKind::Classic, false);
+        writePage(dir.path(), QStringLiteral("html5.html"), PageKind::Html5, false);
+        writePage(dir.path(), QStringLiteral("scaled.html"), PageKind::Html5, true);
     });
 }
