@@ -27,6 +27,7 @@
 #include "platform/messagetext.h"
 #include "platformui/qtdialogs.h"
 #include "picture/areaactions.h"
+#include "picture/picturefile.h"
 #include "picture/picturewindow.h"
 #include "platformui/undokeys.h"
 #include "saving/restoreoffer.h"
@@ -34,7 +35,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -54,9 +54,12 @@ namespace {
 // How long the pointer rests on a toggle or the Browse button before its hint shows.
 constexpr int kHintPauseMs = 10;
 
+// Opened as the picture window opens it, so that a FIFO or a device named as the picture
+// never holds Generate up.
 std::optional<QSize> pictureSizeOf(const QString &path)
 {
-    const QSize size = QImageReader(path).size();
+    OpenedPicture file(path);
+    const QSize size = file.isOpen() ? file.readHeader() : QSize();
     return size.isValid() ? std::optional(size) : std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "controls/win95button.h"
 #include "controls/win95speedbutton.h"
 #include "filepanel/filepanel.h"
+#include "fifoguard.h"
 #include "mainfrmcontrols.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
@@ -18,9 +19,12 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace quillet;
 using quillet::test::ui;
@@ -118,6 +122,13 @@ struct Window {
 class TestMainFrmPage : public QObject {
     Q_OBJECT
 private slots:
+    // The page kind this run remembers goes to a folder of its own, so every run starts
+    // from the classic page.
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
     void startsInTheCurrentDirectory();
     void generatesThePageOfTheWindow();
     void aPageWithoutADirectoryLandsInTheShownDirectory();
@@ -128,6 +139,11 @@ private slots:
     void masksRelistAndLeaveNoPictureSelected();
     void undoneStepsLeaveNoTraceInThePage_data();
     void undoneStepsLeaveNoTraceInThePage();
+    // Last: it leaves the HTML5 page remembered, in this run's own settings.
+    void aPictureReplacedByAFifoIsRefusedWithoutWaiting();
+
+private:
+    QTemporaryDir m_settings;
 };
 
 void TestMainFrmPage::startsInTheCurrentDirectory()
@@ -222,6 +238,23 @@ void TestMainFrmPage::withoutAPictureOnlyThePictureIsReported()
     QTest::mouseClick(ui(*w.frm).Go, Qt::LeftButton);
     QCOMPARE(w.dialogs.asked(),
              (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
+}
+
+void TestMainFrmPage::aPictureReplacedByAFifoIsRefusedWithoutWaiting()
+{
+    Window w;
+    w.frm->document().setPageKind(PageKind::Html5, false);
+    w.clickFile("photo.jpg");
+    const QString picture = w.dir.filePath("photo.jpg");
+    QVERIFY(QFile::remove(picture));
+    QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0644), 0);
+    FifoGuard guard(picture);
+    ui(*w.frm).filename1->setText(w.dir.filePath("page.html"));
+
+    QTest::mouseClick(ui(*w.frm).Go, Qt::LeftButton);
+    QCOMPARE(w.dialogs.asked(),
+             (QList<Question>{{Question::Kind::Information, {}, kPictureMissing, {}}}));
+    QVERIFY2(!guard.release(), "Generate waited for something to write to the picture");
 }
 
 void TestMainFrmPage::anEmptyOutputNameTakesTheFocusThere()
