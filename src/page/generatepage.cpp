@@ -7,6 +7,7 @@
 #include "saving/savepage.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quillet {
@@ -32,8 +33,9 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.information(QStringLiteral("You must specify a filename!"));
         return {.written = false, .focusOnFileName = true};
     }
-    offerPageCopy(input.outputFileName, dialogs);
-    if (fileExists(input.outputFileName)
+    const QString output = QDir(input.outputFolder).absoluteFilePath(input.outputFileName);
+    offerPageCopy(output, dialogs);
+    if (fileExists(output)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {
         return {.written = false, .focusOnFileName = true};
@@ -45,12 +47,12 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
     if (input.kind == PageKind::Html5) {
-        savePage(assembleHtml5Page(input, answers, input.html5), input.outputFileName);
+        savePage(assembleHtml5Page(input, answers, input.html5), output);
     } else {
         const QByteArray page = classicPageBytes(
             input, answers,
             input.composedAreas ? *input.composedAreas : classicAreasOf(input.entries));
-        checkSaved(saveBytes(page, input.outputFileName), input.outputFileName);
+        checkSaved(saveBytes(page, output), output);
     }
     return {.written = true};
 }
