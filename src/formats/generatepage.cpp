@@ -1,10 +1,9 @@
 #include "generatepage.h"
 
-#include "html5page.h"
-#include "pageassembly.h"
-#include "saving/restoreoffer.h"
-#include "saving/savebytes.h"
-#include "saving/savepage.h"
+#include "formatregistry.h"
+
+#include "page/saving/restoreoffer.h"
+#include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
@@ -46,14 +45,7 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    if (input.kind == PageKind::Html5) {
-        savePage(assembleHtml5Page(input, answers, input.html5), output);
-    } else {
-        const QByteArray page = classicPageBytes(
-            input, answers,
-            input.composedAreas ? *input.composedAreas : classicAreasOf(input.entries));
-        checkSaved(saveBytes(page, output), output);
-    }
+    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), output), output);
     return {.written = true};
 }
 
