@@ -1,7 +1,11 @@
 #include "formatregistry.h"
 
+#include "baremapformat.h"
+#include "cernformat.h"
 #include "classicpageformat.h"
 #include "html5pageformat.h"
+#include "jsonformat.h"
+#include "ncsaformat.h"
 
 namespace quillet {
 
@@ -11,6 +15,10 @@ const QList<const MapFormat *> &mapFormats()
     static const QList<const MapFormat *> formats{
         new ClassicPageFormat,
         new Html5PageFormat,
+        new JsonFormat,
+        new NcsaFormat,
+        new CernFormat,
+        new BareMapFormat,
     };
     return formats;
 }

@@ -25,6 +25,9 @@ namespace quillet {
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
 
+// The page's map element alone, as the HTML5 page holds it, a line for each tag.
+QStringList html5MapLines(const PageInput &input);
+
 // The BCP 47 language of a locale, such as "de" or "pt-PT"; "en" for the C locale or one
 // of no known language.
 QString pageLanguage(const QLocale &locale);
