@@ -6,6 +6,7 @@
 #include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quillet {
@@ -43,8 +44,19 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), input.outputFileName),
-               input.outputFileName);
+    const QByteArray page = pageFormat(input.kind).write(input, answers);
+    SaveResult result = saveBytes(page, input.outputFileName);
+    if (lacksSafetyCopy(result)) {
+        if (!dialogs.confirm(QCoreApplication::translate(
+                                 "quillet::Generate",
+                                 "No safety copy of %1 can be made: its folder takes no new "
+                                 "file and the cache folder cannot be written. Write it in "
+                                 "place anyway?")
+                                 .arg(input.outputFileName)))
+            return {};
+        result = saveBytes(page, input.outputFileName, SafetyCopy::Waived);
+    }
+    checkSaved(result, input.outputFileName);
     return {.written = true};
 }
 
