@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace quillet {
@@ -32,8 +33,9 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.information(QStringLiteral("You must specify a filename!"));
         return {.written = false, .focusOnFileName = true};
     }
-    offerPageCopy(input.outputFileName, dialogs);
-    if (fileExists(input.outputFileName)
+    const QString output = QDir(input.outputFolder).absoluteFilePath(input.outputFileName);
+    offerPageCopy(output, dialogs);
+    if (fileExists(output)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {
         return {.written = false, .focusOnFileName = true};
@@ -45,18 +47,18 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
     const QByteArray page = pageFormat(input.kind).write(input, answers);
-    SaveResult result = saveBytes(page, input.outputFileName);
+    SaveResult result = saveBytes(page, output);
     if (lacksSafetyCopy(result)) {
         if (!dialogs.confirm(QCoreApplication::translate(
                                  "quillet::Generate",
                                  "No safety copy of %1 can be made: its folder takes no new "
                                  "file and the cache folder cannot be written. Write it in "
                                  "place anyway?")
-                                 .arg(input.outputFileName)))
+                                 .arg(output)))
             return {};
-        result = saveBytes(page, input.outputFileName, SafetyCopy::Waived);
+        result = saveBytes(page, output, SafetyCopy::Waived);
     }
-    checkSaved(result, input.outputFileName);
+    checkSaved(result, output);
     return {.written = true};
 }
 
