@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <variant>
@@ -49,6 +50,9 @@ template <class... Ts> struct Overloaded : Ts... {
 };
 // Spelled out for the compilers that do not yet deduce an aggregate's arguments (clang 14).
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The smallest rectangle holding every pixel the shape can hit.
+QRect pixelBounds(const AreaShape &shape);
 
 // The shape's numbers as a page's coordinates: each in three digits or more, as the
 // coordinates field writes them ("010,020,1500,040"; "120,080,040" for a circle).

@@ -92,31 +92,6 @@ bool hitsShape(const AreaShape &shape, const QPoint &pixel)
         shape);
 }
 
-QRect pixelBounds(const AreaShape &shape)
-{
-    return std::visit(
-        Overloaded{[](const AreaRect &rect) {
-                       return QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
-                   },
-                   [](const AreaCircle &circle) {
-                       const QPoint reach(circle.radius, circle.radius);
-                       return QRect(circle.centre - reach, circle.centre + reach);
-                   },
-                   [](const AreaPolygon &polygon) {
-                       if (polygon.points.isEmpty())
-                           return QRect();
-                       QRect bounds(polygon.points.first(), polygon.points.first());
-                       for (const QPoint &point : polygon.points) {
-                           bounds.setLeft(std::min(bounds.left(), point.x()));
-                           bounds.setRight(std::max(bounds.right(), point.x()));
-                           bounds.setTop(std::min(bounds.top(), point.y()));
-                           bounds.setBottom(std::max(bounds.bottom(), point.y()));
-                       }
-                       return bounds;
-                   }},
-        shape);
-}
-
 QList<QPointF> handlePoints(const AreaShape &shape)
 {
     return std::visit(

@@ -24,9 +24,6 @@ inline QPointF pixelMiddle(const QPoint &pixel)
 // inside the shape or on its outline; a polygon's inside follows the even-odd rule.
 bool hitsShape(const AreaShape &shape, const QPoint &pixel);
 
-// The smallest rectangle holding every pixel the shape can hit.
-QRect pixelBounds(const AreaShape &shape);
-
 // Where the shape's handles sit in picture coordinates, in the order a press takes them:
 // a rectangle's corners, then the middles of its edges; a circle's centre, then its rim
 // right of the centre; a polygon's points.
