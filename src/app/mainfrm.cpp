@@ -17,7 +17,7 @@
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
 #include "page/composedareas.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "page/pageinputof.h"
 #include "pagereader/pagemap.h"
 #include "pagereader/pageload.h"

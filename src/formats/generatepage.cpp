@@ -1,10 +1,9 @@
 #include "generatepage.h"
 
-#include "html5page.h"
-#include "pageassembly.h"
-#include "saving/restoreoffer.h"
-#include "saving/savebytes.h"
-#include "saving/savepage.h"
+#include "formatregistry.h"
+
+#include "page/saving/restoreoffer.h"
+#include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
 
 #include <QFileInfo>
@@ -44,14 +43,8 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    if (input.kind == PageKind::Html5) {
-        savePage(assembleHtml5Page(input, answers, input.html5), input.outputFileName);
-    } else {
-        const QByteArray page = classicPageBytes(
-            input, answers,
-            input.composedAreas ? *input.composedAreas : classicAreasOf(input.entries));
-        checkSaved(saveBytes(page, input.outputFileName), input.outputFileName);
-    }
+    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), input.outputFileName),
+               input.outputFileName);
     return {.written = true};
 }
 
