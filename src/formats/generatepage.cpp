@@ -6,6 +6,7 @@
 #include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quillet {
@@ -31,8 +32,9 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.information(QStringLiteral("You must specify a filename!"));
         return {.written = false, .focusOnFileName = true};
     }
-    offerPageCopy(input.outputFileName, dialogs);
-    if (fileExists(input.outputFileName)
+    const QString output = QDir(input.outputFolder).absoluteFilePath(input.outputFileName);
+    offerPageCopy(output, dialogs);
+    if (fileExists(output)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {
         return {.written = false, .focusOnFileName = true};
@@ -43,8 +45,7 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), input.outputFileName),
-               input.outputFileName);
+    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), output), output);
     return {.written = true};
 }
 

@@ -203,8 +203,9 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     result.mapName = page.mapName.startsWith(u'#') ? u'#' + page.mapName : page.mapName;
     if (page.imageSource && !page.imageSource->isEmpty()) {
         const QString source = QDir::fromNativeSeparators(fileOfUrl(*page.imageSource));
-        result.picturePath =
-            QDir::toNativeSeparators(QFileInfo(QDir(pageFolder), source).absoluteFilePath());
+        result.picturePath = QDir::toNativeSeparators(
+            QDir::cleanPath(QFileInfo(QDir(pageFolder), source).absoluteFilePath()));
+        result.pictureSource = *page.imageSource;
     }
     result.title = page.title;
     QStringList information;
