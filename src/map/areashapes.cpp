@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace quillet {
@@ -54,31 +52,6 @@ QString shapeDisplayLine(const AreaShape &shape)
                                      return u"polygon "_s + shapeCoordinatesText(shape);
                                  }},
                       shape);
-}
-
-QRect pixelBounds(const AreaShape &shape)
-{
-    return std::visit(
-        Overloaded{[](const AreaRect &rect) {
-                       return QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
-                   },
-                   [](const AreaCircle &circle) {
-                       const QPoint reach(circle.radius, circle.radius);
-                       return QRect(circle.centre - reach, circle.centre + reach);
-                   },
-                   [](const AreaPolygon &polygon) {
-                       if (polygon.points.isEmpty())
-                           return QRect();
-                       QRect bounds(polygon.points.first(), polygon.points.first());
-                       for (const QPoint &point : polygon.points) {
-                           bounds.setLeft(std::min(bounds.left(), point.x()));
-                           bounds.setRight(std::max(bounds.right(), point.x()));
-                           bounds.setTop(std::min(bounds.top(), point.y()));
-                           bounds.setBottom(std::max(bounds.bottom(), point.y()));
-                       }
-                       return bounds;
-                   }},
-        shape);
 }
 
 } // namespace quillet

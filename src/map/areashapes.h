@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPoint>
-#include <QRect>
 #include <QString>
 
 #include <variant>
@@ -50,9 +49,6 @@ template <class... Ts> struct Overloaded : Ts... {
 };
 // Spelled out for the compilers that do not yet deduce an aggregate's arguments (clang 14).
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
-// The smallest rectangle holding every pixel the shape can hit.
-QRect pixelBounds(const AreaShape &shape);
 
 // The shape's numbers as a page's coordinates: each in three digits or more, as the
 // coordinates field writes them ("010,020,1500,040"; "120,080,040" for a circle).

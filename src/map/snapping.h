@@ -1,6 +1,6 @@
 #pragma once
 
-#include "areashapes.h"
+#include "shapepixels.h"
 
 #include <QList>
 #include <QPoint>
