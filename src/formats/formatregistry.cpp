@@ -7,19 +7,27 @@
 #include "jsonformat.h"
 #include "ncsaformat.h"
 
+#include <memory>
+
 namespace quillet {
 
 const QList<const MapFormat *> &mapFormats()
 {
-    // Made once and kept for the life of the program.
-    static const QList<const MapFormat *> formats{
-        new ClassicPageFormat,
-        new Html5PageFormat,
-        new JsonFormat,
-        new NcsaFormat,
-        new CernFormat,
-        new BareMapFormat,
+    // Made once and owned here for the life of the program; the list only points at them.
+    static const std::unique_ptr<const MapFormat> owned[] = {
+        std::make_unique<ClassicPageFormat>(),
+        std::make_unique<Html5PageFormat>(),
+        std::make_unique<JsonFormat>(),
+        std::make_unique<NcsaFormat>(),
+        std::make_unique<CernFormat>(),
+        std::make_unique<BareMapFormat>(),
     };
+    static const QList<const MapFormat *> formats = [] {
+        QList<const MapFormat *> list;
+        for (const auto &format : owned)
+            list.append(format.get());
+        return list;
+    }();
     return formats;
 }
 

@@ -56,20 +56,6 @@ QString ownOr(const std::optional<QString> &text, const QString &name)
     return text && !isBlank(*text) ? *text : name;
 }
 
-// The map's name as HTML takes it: not empty and without ASCII white space, each of which
-// becomes "-"; an empty name is "map". The picture's usemap refers to the same name.
-QString validMapName(const QString &elementName)
-{
-    if (elementName.isEmpty())
-        return u"map"_s;
-    QString name = elementName;
-    for (QChar &c : name) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r')
-            c = u'-';
-    }
-    return name;
-}
-
 // A rectangle as HTML takes it, left of right and top above bottom: corners typed in
 // reverse are put in order, and one of no width or height is widened by a pixel to hold
 // the row or column that it names.
@@ -178,12 +164,11 @@ QString areaStart(const AreaGeometry &geometry)
 // which HTML gives only to links.
 QString areaLine(const AreaEntry &entry)
 {
-    const QString name = areaName(entry);
     const QString line = areaStart(entry.geometry);
-    const QString title = ownOr(entry.answers.title, name);
+    const QString title = html5AreaTitle(entry);
     if (entry.answers.noLink)
         return line + attribute("title"_L1, title) + u'>';
-    return line + linkAttributes(entry) + attribute("alt"_L1, ownOr(entry.answers.altText, name))
+    return line + linkAttributes(entry) + attribute("alt"_L1, html5AreaAlt(entry))
            + attribute("title"_L1, title) + u'>';
 }
 
@@ -198,7 +183,7 @@ QString textLinkLine(const AreaEntry &entry)
 QStringList html5MapLines(const PageInput &input)
 {
     QStringList lines{u"<map"_s
-                      + attribute("name"_L1, validMapName(mapReferenceOf(input.mapName).elementName))
+                      + attribute("name"_L1, html5MapName(mapReferenceOf(input.mapName).elementName))
                       + u'>'};
     for (const AreaEntry &entry : input.entries) {
         // A typed rectangle short of digits has no place on the picture.
@@ -209,11 +194,33 @@ QStringList html5MapLines(const PageInput &input)
     return lines;
 }
 
+QString html5MapName(const QString &elementName)
+{
+    if (elementName.isEmpty())
+        return u"map"_s;
+    QString name = elementName;
+    for (QChar &c : name) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r')
+            c = u'-';
+    }
+    return name;
+}
+
+QString html5AreaAlt(const AreaEntry &entry)
+{
+    return ownOr(entry.answers.altText, areaName(entry));
+}
+
+QString html5AreaTitle(const AreaEntry &entry)
+{
+    return ownOr(entry.answers.title, areaName(entry));
+}
+
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options)
 {
     const QString typedMapName = mapReferenceOf(input.mapName).elementName;
-    const QString mapName = validMapName(typedMapName);
+    const QString mapName = html5MapName(typedMapName);
     // The page and the picture are named by what was typed, or by the picture's file name
     // where that names nothing.
     const QString pictureName = fileNameOfPath(input.picturePath);
