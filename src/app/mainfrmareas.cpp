@@ -16,6 +16,7 @@
 #include "picture/picturewindow.h"
 #include "picture/shapegeometry.h"
 #include "platform/command.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -213,11 +214,13 @@ void TMainFrm::pasteAreas()
         const QMimeData *data = QApplication::clipboard()->mimeData();
         const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
         const QString outputName = m_map.settings().outputFileName;
-        const QList<AreaEntry> pasted = pastedAreas(
+        const PastedAreas pasted = pastedAreas(
             text, outputName.isEmpty() ? QDir::currentPath() : QFileInfo(outputName).absolutePath());
         const QList<int> rows = selectedAreas();
-        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted,
+        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted.entries,
                     QStringLiteral("Paste"));
+        if (pasted.leftOut)
+            m_dialogs->information(*pasted.leftOut);
     });
 }
 
