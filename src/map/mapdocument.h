@@ -57,6 +57,9 @@ public:
     void setToggle(PageToggle toggle, bool down);
     void setMapName(const QString &name);
     void setOutputFileName(const QString &name);
+    // The picture the page shows, by its full path, or none (empty). Picks in a row merge
+    // into one step; a picture chosen so is written by its path, not a page's source.
+    void choosePicture(const QString &path);
     void setPageKind(PageKind kind, bool scaleWithPicture);
     // The whole map and its page at once, as a page read from fileName gives it.
     void load(const QList<AreaEntry> &entries, const PageColors &colors,

@@ -244,8 +244,9 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
         result.mapName = typedMapName(page).value_or(result.mapName);
     if (page.imageSource && !page.imageSource->isEmpty()) {
         const QString source = QDir::fromNativeSeparators(fileOfUrl(*page.imageSource));
-        result.picturePath =
-            QDir::toNativeSeparators(QFileInfo(QDir(pageFolder), source).absoluteFilePath());
+        result.picturePath = QDir::toNativeSeparators(
+            QDir::cleanPath(QFileInfo(QDir(pageFolder), source).absoluteFilePath()));
+        result.pictureSource = *page.imageSource;
     }
     result.title = page.title;
     QStringList information;

@@ -34,6 +34,7 @@ struct PageMap {
     PageToggles toggles;
     QString mapName;                    // as the map name field takes it
     std::optional<QString> picturePath; // the picture's source against the page's folder
+    QString pictureSource;              // that source as written
     QString title;                      // the next Generate proposes it
     // What the information box says after the load: what the map could not take, and
     // that a deep page was read tag by tag.

@@ -121,6 +121,7 @@ private:
     void insertItem(int index);
     void removeItem(int index);
     void renumberFrom(int index);
+    void keepChosenPointOf(int index);
     AreaItem *makeItem(int index);
     void showSelection();
     void showMapChange();

@@ -1,5 +1,5 @@
 #include "map/areaentry.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "page/html5page.h"
 #include "page/pageassembly.h"
 #include "scripteddialogs.h"

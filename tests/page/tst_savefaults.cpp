@@ -5,7 +5,7 @@
 #include "savefixture.h"
 #include "scripteddialogs.h"
 
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "saving/restoreoffer.h"
 
 #include <QFile>

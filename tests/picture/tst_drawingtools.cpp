@@ -43,11 +43,7 @@ struct DrawingFixture : WindowFixture {
     }
     void doubleClick(const QPoint &pixel)
     {
-        const QPoint at = viewOfPixel(pixel.x(), pixel.y());
-        press(at);
-        release(at);
-        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        release(at);
+        WindowFixture::doubleClick(viewOfPixel(pixel.x(), pixel.y()));
     }
     void dragWith(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
     {

@@ -32,6 +32,8 @@ qsizetype utf8Length(QStringView text)
     return length;
 }
 
+} // namespace
+
 // Encodes straight into one buffer of the page's exact size. The buffer is first sized as
 // if the page were ASCII, from the lines' lengths alone; the first line that needs more
 // bytes than it has units has the rest of the page counted, once, and the buffer grows to
@@ -62,8 +64,6 @@ QByteArray pageBytes(const QStringList &lines)
     }
     return bytes;
 }
-
-} // namespace
 
 void checkSaved(SaveResult result, const QString &fileName)
 {

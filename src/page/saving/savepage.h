@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace quillet {
+
+// The bytes of the page: each line followed by CR LF, as UTF-8 without a byte-order mark.
+QByteArray pageBytes(const QStringList &lines);
 
 // Writes the lines to fileName, each followed by CR LF, as UTF-8 without a byte-order
 // mark. A name without a directory part is taken relative to the current directory; a
