@@ -182,12 +182,11 @@ QString areaStart(const AreaGeometry &geometry)
 // which HTML gives only to links.
 QString areaLine(const AreaEntry &entry)
 {
-    const QString name = areaName(entry);
     const QString line = areaStart(entry.geometry);
-    const QString title = ownOr(entry.answers.title, name);
+    const QString title = html5AreaTitle(entry);
     if (entry.answers.noLink)
         return line + attribute("title"_L1, title) + u'>';
-    return line + linkAttributes(entry) + attribute("alt"_L1, ownOr(entry.answers.altText, name))
+    return line + linkAttributes(entry) + attribute("alt"_L1, html5AreaAlt(entry))
            + attribute("title"_L1, title) + u'>';
 }
 
@@ -198,6 +197,28 @@ QString textLinkLine(const AreaEntry &entry)
 }
 
 } // namespace
+
+QString html5MapName(const QString &elementName)
+{
+    if (elementName.isEmpty())
+        return u"map"_s;
+    QString name = elementName;
+    for (QChar &c : name) {
+        if (c.isSpace())
+            c = u'-';
+    }
+    return name;
+}
+
+QString html5AreaAlt(const AreaEntry &entry)
+{
+    return ownOr(entry.answers.altText, areaName(entry));
+}
+
+QString html5AreaTitle(const AreaEntry &entry)
+{
+    return ownOr(entry.answers.title, areaName(entry));
+}
 
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options)

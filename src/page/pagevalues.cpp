@@ -16,18 +16,6 @@ MapReference mapReferenceOf(const QString &mapName)
     return {u'#' + elementName, elementName};
 }
 
-QString html5MapName(const QString &elementName)
-{
-    if (elementName.isEmpty())
-        return QStringLiteral("map");
-    QString name = elementName;
-    for (QChar &c : name) {
-        if (c.isSpace())
-            c = u'-';
-    }
-    return name;
-}
-
 QString placeName(const AreaGeometry &geometry)
 {
     return geometry.isRestOfPicture() ? geometry.displayLine() : geometry.coordinatesText();

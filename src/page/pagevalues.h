@@ -21,11 +21,6 @@ struct MapReference {
 // empty element name.
 MapReference mapReferenceOf(const QString &mapName);
 
-// The map's name as the HTML5 page writes it, HTML taking no other: not empty and without
-// white space, ASCII or not (a no-break space, a line or paragraph separator), each of
-// which becomes "-"; an empty name is "map". The picture's usemap refers to the same name.
-QString html5MapName(const QString &elementName);
-
 // What the HTML5 page names an area by when it has neither description nor reference: its
 // coordinates, or the rest of the picture by the word the entry list shows for it.
 QString placeName(const AreaGeometry &geometry);

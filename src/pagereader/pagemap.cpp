@@ -1,5 +1,6 @@
 #include "pagemap.h"
 
+#include "page/html5page.h"
 #include "page/pagevalues.h"
 #include "platform/gridcolors.h"
 #include "platform/htmlescape.h"
