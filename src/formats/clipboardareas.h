@@ -1,8 +1,7 @@
 #pragma once
 
-#include "map/areaentry.h"
+#include "pagereader/pastedareas.h"
 
-#include <QList>
 #include <QString>
 
 namespace quillet {
@@ -10,6 +9,6 @@ namespace quillet {
 // The areas in text from the clipboard: a JSON, NCSA or CERN map read by its format, and
 // anything else as HTML (see pastedAreas), links read against pageFolder.
 // Throws Error when the text holds no map, or a map file that cannot be read.
-QList<AreaEntry> clipboardAreas(const QString &text, const QString &pageFolder);
+PastedAreas clipboardAreas(const QString &text, const QString &pageFolder);
 
 } // namespace quillet

@@ -28,8 +28,9 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
 // The page's map element alone, as the HTML5 page holds it, a line for each tag.
 QStringList html5MapLines(const PageInput &input);
 
-// The map's name as an HTML5 page writes it in usemap and name: each ASCII white space
-// made "-", and an empty one "map".
+// The map's name as an HTML5 page writes it in usemap and name, HTML taking no other: each
+// white space, ASCII or not (a no-break space, a line or paragraph separator), made "-",
+// and an empty one "map".
 QString html5MapName(const QString &typed);
 
 // What an HTML5 page gives the area as its alt text (a linked area only) and as its title:

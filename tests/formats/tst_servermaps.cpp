@@ -180,18 +180,18 @@ void TestServerMaps::theWrittenFilesAreAsServersReadThem()
 
 void TestServerMaps::aMapFilePastedIntoTheListGivesItsAreas()
 {
-    QCOMPARE(clipboardAreas(u"rect a.html 1,2 3,4\ndefault b.html\n"_s, u"/pages"_s),
+    QCOMPARE(clipboardAreas(u"rect a.html 1,2 3,4\ndefault b.html\n"_s, u"/pages"_s).entries,
              (QList<AreaEntry>{linked(rect(1, 2, 3, 4), u"a.html"_s),
                                linked(AreaGeometry::restOfPicture(), u"b.html"_s)}));
-    QCOMPARE(clipboardAreas(u"circle (5,5) 2 c.html"_s, u"/pages"_s),
+    QCOMPARE(clipboardAreas(u"circle (5,5) 2 c.html"_s, u"/pages"_s).entries,
              QList<AreaEntry>{linked(circle(5, 5, 2), u"c.html"_s)});
     const QList<AreaEntry> json = clipboardAreas(
         u"{\"format\": \"quillet-map\", \"version\": 1, \"page\": {}, \"colors\": {},"
         " \"areas\": [{\"shape\": \"circle\", \"coords\": [5, 5, 2], \"href\": \"c.html\"}]}"_s,
-        u"/pages"_s);
+        u"/pages"_s).entries;
     QCOMPARE(json, QList<AreaEntry>{linked(circle(5, 5, 2), u"c.html"_s)});
     // HTML is read as before, loose areas and all.
-    QCOMPARE(clipboardAreas(u"<area shape=rect coords=1,2,3,4 href=a.html>"_s, u"/pages"_s).size(), 1);
+    QCOMPARE(clipboardAreas(u"<area shape=rect coords=1,2,3,4 href=a.html>"_s, u"/pages"_s).entries.size(), 1);
     try {
         clipboardAreas(u"point a.html 1,1"_s, u"/pages"_s);
         QFAIL("A point was pasted");
