@@ -6,7 +6,7 @@
 
 #include "map/mapdocument.h"
 #include "page/composedareas.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "page/pageinputof.h"
 #include "platform/dialogs.h"
 #include "timing.h"

@@ -17,7 +17,7 @@
 #include "controls/win95speedbutton.h"
 #include "map/addareaentry.h"
 #include "page/composedareas.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "page/pageinputof.h"
 #include "pagereader/pagemap.h"
 #include "pagereader/pageload.h"
@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QGroupBox>
@@ -77,6 +78,8 @@ PageSettings settingsOf(const PageMap &page, const QString &path)
     settings.titleProposal = page.title;
     settings.kind = page.kind;
     settings.scaleWithPicture = page.scaleWithPicture;
+    settings.picturePath = page.picturePath.value_or(QString());
+    settings.pictureSource = page.pictureSource;
     return settings;
 }
 
@@ -142,12 +145,18 @@ void TMainFrm::connectHandlers()
             [this] { m_map.setOutputFileName(filename1->text()); });
     connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this,
             &TMainFrm::togglePictureWindow);
-    connect(FileBox, &FileListBox::shownNameChanged, this, &TMainFrm::followPicture);
-    // The picture window says that the picture it showed is gone, rather than show none.
-    connect(FileBox, &FileListBox::selectedFileGone, this, [this](const QString &fileName) {
+    connect(FileBox, &FileListBox::fileChosen, this, [this](const QString &fileName) {
+        if (!m_panelFollows)
+            m_map.choosePicture(fileName);
+    });
+    // The picture window says that the picture it showed is gone, rather than show none,
+    // and shows it again when it comes back.
+    const auto showAgain = [this](const QString &fileName) {
         if (m_picture && m_picture->isVisible())
             m_picture->showPicture(fileName);
-    });
+    };
+    connect(FileBox, &FileListBox::selectedFileGone, this, showAgain);
+    connect(FileBox, &FileListBox::selectedFileBack, this, showAgain);
 }
 
 void TMainFrm::FormCreate()
@@ -205,7 +214,7 @@ void TMainFrm::GoClick()
 {
     runCommand(*m_dialogs, [this] {
         takeFieldEdits();
-        const QString picture = FileBox->fileName();
+        const QString picture = m_map.settings().picturePath;
         const bool html5 = m_map.settings().kind == PageKind::Html5;
         const GenerateResult result = generatePage(
             pageInputOf(m_map, *m_composed, picture,
@@ -216,7 +225,7 @@ void TMainFrm::GoClick()
         if (!result.written)
             return;
         m_map.undoStack().setClean();
-        m_writtenPage = QFileInfo(m_map.settings().outputFileName).absoluteFilePath();
+        m_writtenPage = outputPath(m_map.settings());
         m_areaActions->openInBrowser->setEnabled(true);
         if (m_picture) {
             m_picture->showFeedback(QStringLiteral("Page written to %1, %2 areas")
@@ -303,9 +312,10 @@ void TMainFrm::openFile(const QString &path)
     const QString suffix = file.suffix().toLower();
     if (suffix == u"html" || suffix == u"htm")
         return loadPage(absolute);
-    showPicture(absolute);
-    if (!FileBox->fileName().isEmpty())
-        showPictureWindow();
+    m_map.choosePicture(QDir::toNativeSeparators(QDir::cleanPath(absolute)));
+    if (!file.isFile())
+        return sayPictureNotFound(absolute);
+    showPictureWindow();
 }
 
 // Reads a page back off the window's thread; the map changes only when it has been read.
@@ -326,19 +336,29 @@ void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
         return;
 
     m_map.load(page.entries, page.colors, settingsOf(page, path), path);
-    if (page.picturePath)
-        showPicture(*page.picturePath);
+    if (page.picturePath && !QFileInfo(*page.picturePath).isFile())
+        sayPictureNotFound(*page.picturePath);
     if (page.information)
         m_dialogs->information(*page.information);
 }
 
-// Moves the file panel to the picture and selects it, or says which one to choose.
-void TMainFrm::showPicture(const QString &path)
+// The file panel shows the document's picture: it enters the picture's folder and selects
+// it, or, with no picture, selects nothing. The caption names it.
+void TMainFrm::showPictureInPanel(const QString &path)
 {
-    const QFileInfo picture(path);
-    if (picture.isFile() && DirectoryListBox1->openDirectory(picture.absolutePath())
-        && FileBox->selectFile(picture.fileName()))
+    if (path == FileBox->fileName())
         return;
+    const QScopedValueRollback following(m_panelFollows, true);
+    const QFileInfo picture(path);
+    if (path.isEmpty())
+        FileBox->clearSelection();
+    else if (DirectoryListBox1->openDirectory(picture.absolutePath()))
+        FileBox->selectFile(picture.fileName());
+    file1->setTitle(fileCaption(path));
+}
+
+void TMainFrm::sayPictureNotFound(const QString &path)
+{
     m_dialogs->information(QStringLiteral("The picture %1 was not found.\r"
                                           "Please choose it in the file panel.")
                                .arg(messagePath(QDir::toNativeSeparators(path))));
@@ -362,7 +382,7 @@ PictureWindow &TMainFrm::pictureWindow()
 void TMainFrm::showPictureWindow()
 {
     PictureWindow &window = pictureWindow();
-    window.showPicture(FileBox->fileName());
+    window.showPicture(m_map.settings().picturePath);
     window.show();
     window.raise();
 }
@@ -375,11 +395,12 @@ void TMainFrm::togglePictureWindow()
         showPictureWindow();
 }
 
-// While the picture window is open it shows the picture the file panel selects.
-void TMainFrm::followPicture()
+// The file panel and the open picture window show the document's picture.
+void TMainFrm::followPicture(const QString &path)
 {
+    showPictureInPanel(path);
     if (m_picture && m_picture->isVisible())
-        m_picture->showPicture(FileBox->fileName());
+        m_picture->showPicture(path);
 }
 
 void TMainFrm::textClick()
@@ -450,7 +471,10 @@ void TMainFrm::showSettings()
     };
     show(*MapName, m_shownSettings.mapName, settings.mapName);
     show(*filename1, m_shownSettings.outputFileName, settings.outputFileName);
+    const bool otherPicture = settings.picturePath != m_shownSettings.picturePath;
     m_shownSettings = settings;
+    if (otherPicture)
+        followPicture(settings.picturePath);
 }
 
 int TMainFrm::selectedEntry() const

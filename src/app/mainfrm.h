@@ -148,9 +148,10 @@ private:
     void showSettings();
     void loadPage(const QString &path);
     void takeLoadedPage(const QString &path, const PageMap &page);
-    void showPicture(const QString &path);
+    void showPictureInPanel(const QString &path);
+    void sayPictureNotFound(const QString &path);
     void showPictureWindow();
-    void followPicture();
+    void followPicture(const QString &path);
     int selectedEntry() const;
     void clearSelection();
     void popUpListMenu(const QPoint &globalPosition);
@@ -184,6 +185,7 @@ private:
     QPoint m_menuAt;
     bool m_afterDoubleClick = false; // the release that ends a double-click opens no menu
     QString m_writtenPage;      // the page Generate wrote last, for the browser
+    bool m_panelFollows = false; // the file panel is being moved to the document's picture
 };
 
 } // namespace quillet

@@ -16,12 +16,11 @@
 #include "picture/picturewindow.h"
 #include "picture/shapegeometry.h"
 #include "platform/command.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
@@ -212,12 +211,12 @@ void TMainFrm::pasteAreas()
     runCommand(*m_dialogs, [this] {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
-        const QString outputName = m_map.settings().outputFileName;
-        const QList<AreaEntry> pasted = pastedAreas(
-            text, outputName.isEmpty() ? QDir::currentPath() : QFileInfo(outputName).absolutePath());
+        const PastedAreas pasted = pastedAreas(text, pageFolder(m_map.settings()));
         const QList<int> rows = selectedAreas();
-        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted,
+        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted.entries,
                     QStringLiteral("Paste"));
+        if (pasted.leftOut)
+            m_dialogs->information(*pasted.leftOut);
     });
 }
 

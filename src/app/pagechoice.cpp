@@ -1,5 +1,6 @@
 #include "pagechoice.h"
 
+#include "formats/formatregistry.h"
 #include "map/mapdocument.h"
 
 #include <QActionGroup>
@@ -12,7 +13,6 @@ namespace {
 
 const QString kKindKey = QStringLiteral("page/kind");
 const QString kScaleKey = QStringLiteral("page/scaleWithPicture");
-const QString kHtml5 = QStringLiteral("html5");
 
 } // namespace
 
@@ -20,8 +20,9 @@ PageSettings rememberedPageSettings()
 {
     const QSettings stored;
     PageSettings settings;
-    settings.kind =
-        stored.value(kKindKey).toString() == kHtml5 ? PageKind::Html5 : PageKind::Classic;
+    // Stored by the format's name; one no longer known gives the classic page.
+    if (const MapFormat *format = formatNamed(stored.value(kKindKey).toString()))
+        settings.kind = format->pageKind().value_or(PageKind::Classic);
     settings.scaleWithPicture = stored.value(kScaleKey, false).toBool();
     return settings;
 }
@@ -35,8 +36,7 @@ void rememberPageKind(const MapDocument &document)
             return;
         kept = settings;
         QSettings stored;
-        stored.setValue(kKindKey, settings.kind == PageKind::Html5 ? kHtml5
-                                                                   : QStringLiteral("classic"));
+        stored.setValue(kKindKey, pageFormat(settings.kind).id());
         stored.setValue(kScaleKey, settings.scaleWithPicture);
     });
 }
@@ -45,11 +45,19 @@ QMenu *createPageMenu(MapDocument &document, QWidget *parent)
 {
     auto *menu = new QMenu(QObject::tr("&Page"), parent);
     auto *kinds = new QActionGroup(menu);
-    QAction *classic = menu->addAction(QObject::tr("&Classic page"));
-    QAction *html5 = menu->addAction(QObject::tr("&HTML5 page"));
-    for (QAction *action : {classic, html5}) {
+    QList<std::pair<QAction *, PageKind>> choices;
+    for (const MapFormat *format : mapFormats()) {
+        const std::optional<PageKind> kind = format->pageKind();
+        if (!kind)
+            continue;
+        // The first letter of the name is its key.
+        QAction *action = menu->addAction(u'&' + format->name());
         action->setCheckable(true);
         kinds->addAction(action);
+        choices.append({action, *kind});
+        QObject::connect(action, &QAction::triggered, menu, [&document, kind = *kind] {
+            document.setPageKind(kind, document.settings().scaleWithPicture);
+        });
     }
     menu->addSeparator();
     QAction *scale = menu->addAction(QObject::tr("&Scale the map with the picture"));
@@ -57,18 +65,13 @@ QMenu *createPageMenu(MapDocument &document, QWidget *parent)
 
     const auto show = [=, &document] {
         const PageSettings &settings = document.settings();
-        (settings.kind == PageKind::Html5 ? html5 : classic)->setChecked(true);
+        for (const auto &[action, kind] : choices)
+            action->setChecked(kind == settings.kind);
         scale->setChecked(settings.scaleWithPicture);
-        scale->setEnabled(settings.kind == PageKind::Html5); // a classic page does not scale
+        scale->setEnabled(settings.kind == PageKind::Html5); // no other page scales by script
     };
     show();
     QObject::connect(&document, &MapDocument::settingsChanged, menu, show);
-    QObject::connect(classic, &QAction::triggered, menu, [&document] {
-        document.setPageKind(PageKind::Classic, document.settings().scaleWithPicture);
-    });
-    QObject::connect(html5, &QAction::triggered, menu, [&document] {
-        document.setPageKind(PageKind::Html5, document.settings().scaleWithPicture);
-    });
     QObject::connect(scale, &QAction::triggered, menu, [&document](bool on) {
         document.setPageKind(document.settings().kind, on);
     });

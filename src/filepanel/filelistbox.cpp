@@ -17,8 +17,11 @@ FileListBox::FileListBox(QWidget *parent) : QListView(parent), m_model(new QStri
     setUniformItemSizes(true); // lays out a hundred thousand names without measuring each
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &FileListBox::showSelection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        showSelection();
+        if (!m_updating)
+            emit fileChosen(fileName());
+    });
 }
 
 void FileListBox::setMask(const QString &mask)
@@ -83,12 +86,15 @@ void FileListBox::updateFiles(const QStringList &files)
     showSelection();
     if (!m_gone.isEmpty())
         emit selectedFileGone(fullFileName(m_directory, m_gone));
+    else if (selected.isEmpty())
+        emit selectedFileBack(fileName());
 }
 
 void FileListBox::showMatching()
 {
     m_model->setStringList(FileMask(m_mask).filter(m_names)); // a reset: nothing stays selected
     showSelection();
+    emit fileChosen({});
 }
 
 void FileListBox::mouseDoubleClickEvent(QMouseEvent *event)

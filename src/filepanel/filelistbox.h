@@ -44,10 +44,15 @@ public:
 signals:
     // The name the panel's file edit shows: the selected file's, or the mask.
     void shownNameChanged(const QString &name);
+    // The user chose another file, or none by entering another directory or mask; the
+    // chosen file's full name, or empty. A file that went away or came back chooses nothing.
+    void fileChosen(const QString &fileName);
     // A double-click anywhere in the list, on a file or not.
     void listDoubleClicked();
     // The selected file disappeared from its directory; its full name.
     void selectedFileGone(const QString &fileName);
+    // That file came back and is selected again; its full name.
+    void selectedFileBack(const QString &fileName);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

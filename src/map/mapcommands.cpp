@@ -161,6 +161,19 @@ void SetSettingsCommand::undo()
     assignSettings(m_before);
 }
 
+int ChoosePictureCommand::id() const
+{
+    return 2;
+}
+
+bool ChoosePictureCommand::mergeWith(const QUndoCommand *other)
+{
+    m_after = static_cast<const ChoosePictureCommand *>(other)->m_after;
+    setText(pictureStep(m_after.picturePath));
+    setObsolete(m_after == m_before);
+    return true;
+}
+
 LoadCommand::LoadCommand(MapDocument &document, const QString &text, Page page)
     : MapCommand(document, text)
     , m_before{document.entries(), document.colors(), document.settings()}

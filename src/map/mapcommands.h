@@ -123,10 +123,23 @@ public:
     void redo() override;
     void undo() override;
 
-private:
+protected:
     PageSettings m_before;
     PageSettings m_after;
 };
+
+// Another picture chosen; the picks that follow it merge into it, and picks that come back
+// to the picture of before leave no step.
+class ChoosePictureCommand : public SetSettingsCommand {
+public:
+    using SetSettingsCommand::SetSettingsCommand;
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+};
+
+// "Picture town.png", or "No picture".
+QString pictureStep(const QString &path);
 
 // The whole map and its page replaced.
 class LoadCommand : public MapCommand {

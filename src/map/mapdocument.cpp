@@ -37,6 +37,11 @@ QString colorStep(ColorRole role, ColorValue value)
 
 } // namespace
 
+QString pictureStep(const QString &path)
+{
+    return path.isEmpty() ? u"No picture"_s : u"Picture "_s + fileNameOfPath(path);
+}
+
 MapDocument::MapDocument(const PageSettings &settings, QObject *parent)
     : QObject(parent), m_settings(settings)
 {
@@ -104,6 +109,17 @@ void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> 
                                      rows, geometries, gesture));
 }
 
+void MapDocument::placeEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
+                               const QString &text)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (at(rows.at(i)).geometry != geometries.at(i)) {
+            m_undo.push(new MoveEntryCommand(*this, text, rows, geometries, Gesture::Drag));
+            return;
+        }
+    }
+}
+
 void MapDocument::reorderEntries(const QList<int> &rows, AreaOrder order)
 {
     const QList<int> places = placesOf(reorderedRows(count(), rows, order), rows);
@@ -141,6 +157,16 @@ void MapDocument::setOutputFileName(const QString &name)
     PageSettings settings = m_settings;
     settings.outputFileName = name;
     changeSettings(settings, u"Save as "_s + name);
+}
+
+void MapDocument::choosePicture(const QString &path)
+{
+    if (path == m_settings.picturePath)
+        return;
+    PageSettings settings = m_settings;
+    settings.picturePath = path;
+    settings.pictureSource.clear();
+    m_undo.push(new ChoosePictureCommand(*this, pictureStep(path), settings));
 }
 
 void MapDocument::setPageKind(PageKind kind, bool scaleWithPicture)

@@ -53,10 +53,17 @@ public:
     void moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
                      Gesture gesture);
     void reorderEntries(const QList<int> &rows, AreaOrder order);
+    // Entries given other places together as one step named text, as arranging them does;
+    // nothing when none of them changes.
+    void placeEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
+                      const QString &text);
     void setColor(ColorRole role, ColorValue value);
     void setToggle(PageToggle toggle, bool down);
     void setMapName(const QString &name);
     void setOutputFileName(const QString &name);
+    // The picture the page shows, by its full path, or none (empty). Picks in a row merge
+    // into one step; a picture chosen so is written by its path, not a page's source.
+    void choosePicture(const QString &path);
     void setPageKind(PageKind kind, bool scaleWithPicture);
     // The whole map and its page at once, as a page read from fileName gives it.
     void load(const QList<AreaEntry> &entries, const PageColors &colors,

@@ -1,6 +1,27 @@
 #include "pagesettings.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace quillet {
+
+QString pageFolder(const PageSettings &settings)
+{
+    const QFileInfo output(settings.outputFileName);
+    if (!settings.outputFileName.isEmpty() && output.isAbsolute())
+        return output.absolutePath();
+    if (!settings.picturePath.isEmpty())
+        return QFileInfo(settings.picturePath).absolutePath();
+    return QDir::currentPath();
+}
+
+QString outputPath(const PageSettings &settings)
+{
+    if (settings.outputFileName.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QDir(pageFolder(settings)).absoluteFilePath(settings.outputFileName)));
+}
 
 bool PageSettings::*toggleMember(PageToggle toggle)
 {

@@ -25,12 +25,25 @@ struct PageSettings {
     QString titleProposal = QStringLiteral("Navigation page"); // what the title prompt offers
     PageKind kind = PageKind::Classic;
     bool scaleWithPicture = false; // an HTML5 page's map follows the picture's shown size
+    // The picture's full path in native separators; empty while none is chosen.
+    QString picturePath;
+    // The picture's source as the page read back wrote it, kept while the picture is that
+    // page's; empty for a picture chosen since.
+    QString pictureSource;
 
     // The toggles that shape the entries Add makes.
     AreaToggles areaToggles() const { return {hint1, Frames, ShowText}; }
 
     bool operator==(const PageSettings &) const = default;
 };
+
+// The folder the page is written to and its relative names stand in: that of an output name
+// with a full path, else that of the picture; the current folder only while there is
+// neither.
+QString pageFolder(const PageSettings &settings);
+
+// The output name as a full path: a name without a folder stands in the page's folder.
+QString outputPath(const PageSettings &settings);
 
 // The member that holds a toggle's state.
 bool PageSettings::*toggleMember(PageToggle toggle);

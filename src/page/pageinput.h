@@ -25,6 +25,7 @@ struct Html5Options {
 struct PageInput {
     QString picturePath;    // the selected picture's full path; empty when none
     QString outputFileName; // as typed
+    QString outputFolder;   // where a name without a folder stands; empty: the current one
     QString mapName;
     QString titleProposal = QStringLiteral("Navigation page"); // what the title prompt offers
     PageColors colors;

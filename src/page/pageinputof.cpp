@@ -12,6 +12,7 @@ PageInput pageInputOf(const MapDocument &document, const ComposedAreas &composed
     const PageSettings &settings = document.settings();
     return {.picturePath = picturePath,
             .outputFileName = settings.outputFileName,
+            .outputFolder = pageFolder(settings),
             .mapName = settings.mapName,
             .titleProposal = settings.titleProposal,
             .colors = document.colors(),

@@ -34,6 +34,7 @@ struct PageMap {
     PageToggles toggles;
     QString mapName;                    // as the map name field takes it
     std::optional<QString> picturePath; // the picture's source against the page's folder
+    QString pictureSource;              // that source as written
     QString title;                      // the next Generate proposes it
     // What the information box says after the load: what the map could not take, and
     // that a deep page was read tag by tag.
@@ -43,7 +44,7 @@ struct PageMap {
 // The areas of a page that the map cannot take.
 struct LeftOut {
     int withoutCoordinates = 0; // fewer numbers than the shape needs
-    int outOfRange = 0;         // a coordinate below 0 or above 32767
+    int outOfRange = 0;         // a coordinate below -32768 or above 32767, or a radius below 0
 
     bool operator==(const LeftOut &) const = default;
 };

@@ -6,21 +6,10 @@
 #include "map/addareaentry.h"
 #include "map/mapdocument.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace quillet {
 
 namespace {
-
-// The folder the page is written to: that of the output name, a name without one standing
-// in the current folder, which the file panel shows.
-QString pageFolderOf(const PageSettings &settings)
-{
-    if (settings.outputFileName.isEmpty())
-        return QDir::currentPath();
-    return QFileInfo(settings.outputFileName).absolutePath();
-}
 
 // The box showing the entry; what it gives changes that entry as apply says.
 template <class Apply>
@@ -32,7 +21,7 @@ AreaPropertiesDialog *boxFor(MapDocument &document, Dialogs &dialogs, const Area
     box->setWindowModality(Qt::WindowModal);
     const PageSettings &settings = document.settings();
     const AreaProperties before = propertiesOf(entry);
-    box->setProperties(before, {settings.Frames, settings.ShowText, pageFolderOf(settings),
+    box->setProperties(before, {settings.Frames, settings.ShowText, pageFolder(settings),
                                 bounds});
     QObject::connect(box, &QDialog::accepted, &document, [=, &document] {
         apply(withProperties(entry, before, box->properties()));

@@ -106,6 +106,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
         showMapChange();
     });
     connect(&document, &MapDocument::entryChanged, this, [this](int index) {
+        keepChosenPointOf(index);
         removeItem(index);
         insertItem(index);
         showMapChange();
@@ -127,6 +128,20 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
 PictureCanvas::~PictureCanvas()
 {
     qDeleteAll(m_items);
+}
+
+// A polygon moved or reshaped point by point keeps its chosen point; one whose points came
+// and went, as by an undo, or that is no longer a polygon, has none.
+void PictureCanvas::keepChosenPointOf(int index)
+{
+    if (!m_chosen || m_chosen->entry != index)
+        return;
+    const std::optional<AreaShape> &shape = shapeOfEntry(index);
+    const auto *polygon = shape ? std::get_if<AreaPolygon>(&*shape) : nullptr;
+    const AreaItem *item = m_items.at(index);
+    const auto *drawn = item ? std::get_if<AreaPolygon>(&item->areaShape()) : nullptr;
+    if (!polygon || !drawn || polygon->points.size() != drawn->points.size())
+        m_chosen.reset();
 }
 
 void PictureCanvas::setPicture(QImage image, const QSize &size)

@@ -124,6 +124,7 @@ private:
     void insertItem(int index);
     void removeItem(int index);
     void renumberFrom(int index);
+    void keepChosenPointOf(int index);
     AreaItem *makeItem(int index);
     void reshape(AreaItem *item, const AreaShape &shape);
     void highlight(AreaItem *item, bool highlighted, bool handles);

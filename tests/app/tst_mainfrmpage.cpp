@@ -333,6 +333,8 @@ void runSteps(Window &w, const QStringList &steps)
         } else if (words[0] == "edit" || words[0] == "delete") {
             w.select(words[1].toInt());
             (words[0] == "edit" ? ui(*w.frm).Edit1 : ui(*w.frm).Delete1)->trigger();
+        } else if (words[0] == "picture") {
+            w.clickFile("MAP.GIF");
         } else if (words[0] == "pick") {
             w.pickColour(roles[words[1]], words[2].toInt());
         } else {
@@ -365,7 +367,8 @@ void TestMainFrmPage::undoneStepsLeaveNoTraceInThePage_data()
         << QStringList{"add A", "pick text 2", "pick bgcolor 4", "pick link 9", "undo", "undo"}
         << QStringList{"add A", "pick text 2"};
     QTest::newRow("undo past the first step, then a new step drops the redo")
-        << QStringList{"add A", "pick vlink 3", "undo", "undo", "undo", "add B", "redo"}
+        << QStringList{"add A", "pick vlink 3", "undo", "undo", "undo", "undo", "picture",
+                       "add B", "redo"}
         << QStringList{"add B"};
 }
 

@@ -5,7 +5,7 @@
 // Usage: browser_writehtml5pages <directory>
 
 #include "map/addareaentry.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "pagewriting.h"
 #include "scripteddialogs.h"
 

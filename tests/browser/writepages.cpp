@@ -9,7 +9,7 @@
 
 #include "map/addareaentry.h"
 #include "map/mapdocument.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "platform/gridcolors.h"
 #include "platform/htmlescape.h"
 #include "pagewriting.h"

@@ -6,7 +6,7 @@
 // Usage: browser_writepicturepages <directory>
 
 #include "map/addareaentry.h"
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "pagewriting.h"
 #include "scripteddialogs.h"
 

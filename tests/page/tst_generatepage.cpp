@@ -1,4 +1,4 @@
-#include "page/generatepage.h"
+#include "formats/generatepage.h"
 #include "page/pageassembly.h"
 #include "page/statusbarscript.h"
 #include "platform/command.h"

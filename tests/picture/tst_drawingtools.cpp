@@ -43,11 +43,7 @@ struct DrawingFixture : WindowFixture {
     }
     void doubleClick(const QPoint &pixel)
     {
-        const QPoint at = viewOfPixel(pixel.x(), pixel.y());
-        press(at);
-        release(at);
-        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        release(at);
+        WindowFixture::doubleClick(viewOfPixel(pixel.x(), pixel.y()));
     }
     void dragWith(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
     {
@@ -101,8 +97,10 @@ void TestDrawingTools::oneToolIsCheckedAndItsKeyChoosesIt()
     }
     QVERIFY(area);
     QStringList texts;
-    for (QAction *action : area->actions())
-        texts << action->text() + (action->isChecked() ? u" *"_qs : QString());
+    for (QAction *action : area->actions()) {
+        if (action->isCheckable())
+            texts << action->text() + (action->isChecked() ? u" *"_qs : QString());
+    }
     QCOMPARE(texts, QStringList({u"&Rectangle *"_qs, u"&Circle"_qs, u"&Polygon"_qs}));
 
     QTest::keyClick(&f.canvas(), Qt::Key_P);

@@ -82,6 +82,13 @@ struct WindowFixture {
         press(at, modifiers);
         release(at, modifiers);
     }
+    // A double-click as the system sends it: a click, then the second press as a double-click.
+    void doubleClick(const QPoint &at)
+    {
+        click(at);
+        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        release(at);
+    }
     void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {})
     {
         press(from, modifiers);

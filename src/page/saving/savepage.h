@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace quillet {
+
+// The bytes of the page: each line followed by CR LF, as UTF-8 without a byte-order mark.
+QByteArray pageBytes(const QStringList &lines);
 
 // Writes the lines to fileName, each followed by CR LF, as UTF-8 without a byte-order
 // mark. A name without a directory part is taken relative to the current directory; a
@@ -22,7 +26,9 @@ namespace quillet {
 // before anything is written: a missing directory, a directory, FIFO, device or socket
 // of that name, a loop of symbolic links, a read-only file, no permission, or a name the
 // system refuses. Throws Error("Stream write error") when writing fails part way (a full
-// disk, the process's file-size limit).
+// disk, the process's file-size limit). Another save of the same page that goes on past a
+// moment's wait, or a page to be written in place that takes no safety copy anywhere,
+// leaves the page alone with the message that says so (see checkSaved).
 void savePage(const QStringList &lines, const QString &fileName);
 
 } // namespace quillet

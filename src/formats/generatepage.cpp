@@ -1,12 +1,13 @@
 #include "generatepage.h"
 
-#include "html5page.h"
-#include "pageassembly.h"
-#include "saving/restoreoffer.h"
-#include "saving/savebytes.h"
-#include "saving/savepage.h"
+#include "formatregistry.h"
+
+#include "page/saving/restoreoffer.h"
+#include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace quillet {
@@ -32,8 +33,9 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.information(QStringLiteral("You must specify a filename!"));
         return {.written = false, .focusOnFileName = true};
     }
-    offerPageCopy(input.outputFileName, dialogs);
-    if (fileExists(input.outputFileName)
+    const QString output = QDir(input.outputFolder).absoluteFilePath(input.outputFileName);
+    offerPageCopy(output, dialogs);
+    if (fileExists(output)
         && !dialogs.confirm(QStringLiteral("The file ") + input.outputFileName
                             + QStringLiteral(" already exists!\rDo you want to overwrite it?"))) {
         return {.written = false, .focusOnFileName = true};
@@ -44,14 +46,19 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    if (input.kind == PageKind::Html5) {
-        savePage(assembleHtml5Page(input, answers, input.html5), input.outputFileName);
-    } else {
-        const QByteArray page = classicPageBytes(
-            input, answers,
-            input.composedAreas ? *input.composedAreas : classicAreasOf(input.entries));
-        checkSaved(saveBytes(page, input.outputFileName), input.outputFileName);
+    const QByteArray page = pageFormat(input.kind).write(input, answers);
+    SaveResult result = saveBytes(page, output);
+    if (lacksSafetyCopy(result)) {
+        if (!dialogs.confirm(QCoreApplication::translate(
+                                 "quillet::Generate",
+                                 "No safety copy of %1 can be made: its folder takes no new "
+                                 "file and the cache folder cannot be written. Write it in "
+                                 "place anyway?")
+                                 .arg(output)))
+            return {};
+        result = saveBytes(page, output, SafetyCopy::Waived);
     }
+    checkSaved(result, output);
     return {.written = true};
 }
 

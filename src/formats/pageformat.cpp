@@ -1,0 +1,38 @@
+#include "pageformat.h"
+
+#include "pagereader/pagedecoding.h"
+#include "pagereader/pagemap.h"
+
+#include <QFileInfo>
+
+namespace quillet {
+
+bool PageFormat::recognises(const QByteArray &bytes) const
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    return rest.trimmed().startsWith('<');
+}
+
+FormatMap PageFormat::read(const QByteArray &bytes, const QString &fileName) const
+{
+    const ReadPage page = readPage(decodePage(bytes), fileName);
+    const PageMap map = pageMap(page, PageColors(), QFileInfo(fileName).absolutePath());
+    FormatMap read;
+    PageInput &input = read.input;
+    input.picturePath = map.picturePath.value_or(QString());
+    input.mapName = map.mapName;
+    input.titleProposal = map.title;
+    input.colors = map.colors;
+    input.entries = map.entries;
+    input.retainPath = map.toggles.retainPath;
+    input.border = map.toggles.border;
+    input.showText = map.toggles.showText;
+    input.kind = map.kind;
+    input.html5.scaleWithPicture = map.scaleWithPicture;
+    read.answers = {map.title, page.centred};
+    return read;
+}
+
+} // namespace quillet
