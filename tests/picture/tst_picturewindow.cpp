@@ -32,6 +32,7 @@ private slots:
     void dragAdjustsAnArea_data();
     void dragAdjustsAnArea();
     void runOfNudgesIsOneUndoStep();
+    void deleteIsOfferedOnlyWithASelection();
     void deleteRemovesTheSelectedArea();
 
     void areasFollowTheDocument();
@@ -166,6 +167,26 @@ void TestPictureWindow::runOfNudgesIsOneUndoStep()
     QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{100, 100, 199, 149}));
     QCOMPARE(redo->text(), u"&Redo Move area 1"_qs);
     QVERIFY(redo->isEnabled());
+}
+
+void TestPictureWindow::deleteIsOfferedOnlyWithASelection()
+{
+    WindowFixture f;
+    QAction *remove = nullptr;
+    for (QAction *action : f.window.findChildren<QAction *>()) {
+        if (action->text() == u"&Delete area"_qs)
+            remove = action;
+    }
+    QVERIFY(remove);
+    QVERIFY(!remove->isEnabled());
+    f.select(f.addArea(u"100,100,199,149"_qs));
+    QVERIFY(remove->isEnabled());
+    f.selection.clearSelection();
+    QVERIFY(!remove->isEnabled());
+    f.select(0);
+    remove->trigger();
+    QCOMPARE(f.document.count(), 0);
+    QVERIFY(!remove->isEnabled());
 }
 
 void TestPictureWindow::deleteRemovesTheSelectedArea()
