@@ -161,11 +161,11 @@ void TestPictureWindow::runOfNudgesIsOneUndoStep()
     QVERIFY(edit);
     QAction *undo = edit->actions().at(0);
     QAction *redo = edit->actions().at(1);
-    QCOMPARE(undo->text(), u"&Undo Move area 1"_qs);
+    QCOMPARE(undo->text(), u"&Undo Move area 1\tCtrl+Z"_qs);
     QVERIFY(!redo->isEnabled());
     undo->trigger();
     QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{100, 100, 199, 149}));
-    QCOMPARE(redo->text(), u"&Redo Move area 1"_qs);
+    QCOMPARE(redo->text(), u"&Redo Move area 1\tCtrl+Shift+Z"_qs);
     QVERIFY(redo->isEnabled());
 }
 
