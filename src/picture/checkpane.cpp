@@ -33,8 +33,9 @@ CheckPane::CheckPane(const MapDocument &document, QWidget *parent)
     for (auto signal : {&MapDocument::entryInserted, &MapDocument::entryRemoved,
                         &MapDocument::entryChanged})
         connect(&document, signal, this, &CheckPane::gather);
+    // A new map or other settings come one at a time: they are checked at once.
     for (auto signal : {&MapDocument::entriesReset, &MapDocument::settingsChanged})
-        connect(&document, signal, this, &CheckPane::gather);
+        connect(&document, signal, this, &CheckPane::check);
     check();
 }
 

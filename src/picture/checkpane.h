@@ -14,9 +14,10 @@ namespace quillet {
 class MapDocument;
 
 // The Check pane: what would not work in the page written from the map, one finding a line,
-// following every change of the map. Changes coming fast, as while an area is dragged, are
-// gathered so that the map is checked at most once in a short while; a double-click on a
-// finding about an area asks to show that area.
+// following every change of the map. Changes of areas, which come fast while an area is
+// dragged, are gathered so that the map is checked at most once in a short while; a new map
+// or other settings are checked at once. A double-click on a finding about an area asks
+// to show that area.
 class CheckPane : public QDockWidget {
     Q_OBJECT
 public:

@@ -41,7 +41,6 @@ void TestCheckPane::initTestCase()
 void TestCheckPane::init()
 {
     m_window = std::make_unique<WindowFixture>(QSize(400, 300));
-    m_window->document.choosePicture(m_window->dir.filePath(QStringLiteral("map.png")));
 }
 
 void TestCheckPane::cleanup()
