@@ -169,6 +169,9 @@ MapAreas readMapAreas(const HtmlTree &tree, qsizetype map)
             area.linkTarget = std::move(link->target);
         }
         result.areas.append(std::move(area));
+        result.sources.append({element.fromSource ? SourceSpan{element.sourceBegin, element.contentBegin}
+                                                  : SourceSpan{},
+                               element.attribute(u"alt"), element.attribute(u"title")});
     }
     return result;
 }
