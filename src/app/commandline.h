@@ -15,6 +15,10 @@ struct CommandLine {
     QString file;                  // the file to open, empty for none
 };
 
+// The arguments without the options Qt's application object takes for itself (-platform,
+// -style and the like, with their values), so that they can be read before there is one.
+QStringList withoutToolkitOptions(const QStringList &arguments);
+
 // Reads the program's arguments, the program's name first. Needs no application object, so
 // that --help and --version work without a display; the application's name and version
 // must be set (nameApplication).

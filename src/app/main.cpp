@@ -1,8 +1,10 @@
 #include "commandline.h"
+#include "commands/commands.h"
 #include "mainfrm.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -19,18 +21,26 @@ int endWith(const quillet::CommandLine &command)
 int main(int argc, char *argv[])
 {
     quillet::nameApplication();
-    // Help and the version are printed before anything needs a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto early = quillet::readCommandLine(arguments); early.exitStatus == 0)
-        return endWith(early);
-
-    QApplication app(argc, argv);
-    // Read again without the options Qt took for itself.
-    const quillet::CommandLine command = quillet::readCommandLine(QApplication::arguments());
+    if (quillet::isCommandName(arguments.value(1))) {
+        // A command runs on a core application: it never needs a display.
+        QCoreApplication app(argc, argv);
+        QFile in, out, err;
+        in.open(stdin, QIODevice::ReadOnly);
+        out.open(stdout, QIODevice::WriteOnly);
+        err.open(stderr, QIODevice::WriteOnly);
+        quillet::CommandStreams streams{in, out, err};
+        return int(quillet::runCommand(QCoreApplication::arguments(), streams));
+    }
+    // Help, the version and a mistake are answered before anything needs a display.
+    const quillet::CommandLine command =
+        quillet::readCommandLine(quillet::withoutToolkitOptions(arguments));
     if (command.exitStatus)
         return endWith(command);
+
+    QApplication app(argc, argv);
     quillet::prepareApplication();
 
     quillet::TMainFrm window;

@@ -28,7 +28,7 @@ bool fileExists(const QString &path)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Generate", text);
+    return QCoreApplication::translate("quillet::Generate", text);
 }
 
 // The page to write the map into: the one loaded, or, when another editor saved it since,
@@ -86,14 +86,23 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
     // The loaded page keeps its own title and layout; only its map is written.
-    if (input.loadedPage) {
-        const auto page = pageToUpdate(input, output, dialogs);
-        if (!page)
+    std::shared_ptr<const LoadedPage> loaded;
+    if (input.loadedPage && !(loaded = pageToUpdate(input, output, dialogs)))
+        return {};
+    const QByteArray page =
+        loaded ? updatedPage(*loaded, input) : pageFormat(input.kind).write(input, answers);
+    SaveResult result = saveBytes(page, output);
+    if (lacksSafetyCopy(result)) {
+        if (!dialogs.confirm(QCoreApplication::translate(
+                                 "quillet::Generate",
+                                 "No safety copy of %1 can be made: its folder takes no new "
+                                 "file and the cache folder cannot be written. Write it in "
+                                 "place anyway?")
+                                 .arg(output)))
             return {};
-        checkSaved(saveBytes(updatedPage(*page, input), output), output);
-        return {.written = true};
+        result = saveBytes(page, output, SafetyCopy::Waived);
     }
-    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), output), output);
+    checkSaved(result, output);
     return {.written = true};
 }
 

@@ -109,6 +109,17 @@ void MapDocument::moveEntries(const QList<int> &rows, const QList<AreaGeometry> 
                                      rows, geometries, gesture));
 }
 
+void MapDocument::placeEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
+                               const QString &text)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (at(rows.at(i)).geometry != geometries.at(i)) {
+            m_undo.push(new MoveEntryCommand(*this, text, rows, geometries, Gesture::Drag));
+            return;
+        }
+    }
+}
+
 void MapDocument::reorderEntries(const QList<int> &rows, AreaOrder order)
 {
     const QList<int> places = placesOf(reorderedRows(count(), rows, order), rows);

@@ -53,6 +53,10 @@ public:
     void moveEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
                      Gesture gesture);
     void reorderEntries(const QList<int> &rows, AreaOrder order);
+    // Entries given other places together as one step named text, as arranging them does;
+    // nothing when none of them changes.
+    void placeEntries(const QList<int> &rows, const QList<AreaGeometry> &geometries,
+                      const QString &text);
     void setColor(ColorRole role, ColorValue value);
     void setToggle(PageToggle toggle, bool down);
     void setMapName(const QString &name);

@@ -25,6 +25,17 @@ namespace quillet {
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
 
+// The map's name as an HTML5 page writes it in usemap and name, HTML taking no other: each
+// white space, ASCII or not (a no-break space, a line or paragraph separator), made "-",
+// and an empty one "map".
+QString html5MapName(const QString &typed);
+
+// What an HTML5 page gives the area as its alt text (a linked area only) and as its title:
+// the area's own, where it says something, else its description, its reference or its
+// coordinates; empty only where none of them says anything.
+QString html5AreaAlt(const AreaEntry &entry);
+QString html5AreaTitle(const AreaEntry &entry);
+
 // The BCP 47 language of a locale, such as "de" or "pt-PT"; "en" for the C locale or one
 // of no known language.
 QString pageLanguage(const QLocale &locale);

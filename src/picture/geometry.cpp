@@ -43,12 +43,6 @@ bool movesBottom(Grip grip)
 
 } // namespace
 
-QRect areaBounds(const QSize &picture)
-{
-    const QSize full(kMaxCoordinate + 1, kMaxCoordinate + 1);
-    return QRect(QPoint(0, 0), picture.isEmpty() ? full : picture.boundedTo(full));
-}
-
 AreaRect rectBetween(const QPoint &a, const QPoint &b)
 {
     return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/areashapes.h"
+#include "map/shapepixels.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -14,10 +15,6 @@ inline constexpr double kMaxZoom = 16.0;
 
 // Where a press falls on an area: on one of its eight handles, inside it, or outside.
 enum class Grip { Outside, Inside, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
-
-// The pixels an area may cover on a picture of this size: the picture itself. A picture of
-// no size leaves the whole coordinate range.
-QRect areaBounds(const QSize &picture);
 
 // The rectangle with the two pixels as opposite corners, in any order.
 AreaRect rectBetween(const QPoint &a, const QPoint &b);

@@ -1,6 +1,7 @@
 #include "picturewindow.h"
 
 #include "areaactions.h"
+#include "arrangemenu.h"
 #include "dialogplacement.h"
 #include "drawingtools.h"
 #include "geometry.h"
@@ -77,6 +78,8 @@ void PictureWindow::createMenus()
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
     QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
     area->addActions(tools->actions());
+    area->addSeparator();
+    area->addMenu(new ArrangeMenu(m_document, *m_canvas, area));
     QToolBar *toolBar = addToolBar(tr("Drawing tools"));
     toolBar->setObjectName(QStringLiteral("drawingTools"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -44,78 +44,7 @@ int distance(const QPoint &a, const QPoint &b)
     return qRound(std::hypot(double(b.x() - a.x()), double(b.y() - a.y())));
 }
 
-// Twice the signed area of the triangle a, b, p: which side of the line a-b p lies on.
-qint64 cross(const QPoint &a, const QPoint &b, const QPoint &p)
-{
-    return qint64(b.x() - a.x()) * (p.y() - a.y()) - qint64(b.y() - a.y()) * (p.x() - a.x());
-}
-
-bool onSegment(const QPoint &a, const QPoint &b, const QPoint &p)
-{
-    return cross(a, b, p) == 0 && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())
-           && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
-}
-
-bool hitsPolygon(const QList<QPoint> &points, const QPoint &p)
-{
-    if (points.size() < kLeastPolygonPoints)
-        return false;
-    bool inside = false;
-    for (qsizetype i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const QPoint &a = points[j];
-        const QPoint &b = points[i];
-        if (onSegment(a, b, p))
-            return true;
-        // A ray from p to the right crosses the edge: the edge spans p's row, half-open
-        // so that a point where two edges meet counts once, and p lies left of it.
-        if ((a.y() > p.y()) != (b.y() > p.y()))
-            inside ^= (cross(a, b, p) > 0) == (b.y() > a.y());
-    }
-    return inside;
-}
-
 } // namespace
-
-bool hitsShape(const AreaShape &shape, const QPoint &pixel)
-{
-    return std::visit(
-        Overloaded{[&](const AreaRect &rect) {
-                       return rect.left <= pixel.x() && pixel.x() <= rect.right
-                              && rect.top <= pixel.y() && pixel.y() <= rect.bottom;
-                   },
-                   [&](const AreaCircle &circle) {
-                       const qint64 dx = pixel.x() - circle.centre.x();
-                       const qint64 dy = pixel.y() - circle.centre.y();
-                       return dx * dx + dy * dy <= qint64(circle.radius) * circle.radius;
-                   },
-                   [&](const AreaPolygon &polygon) { return hitsPolygon(polygon.points, pixel); }},
-        shape);
-}
-
-QRect pixelBounds(const AreaShape &shape)
-{
-    return std::visit(
-        Overloaded{[](const AreaRect &rect) {
-                       return QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
-                   },
-                   [](const AreaCircle &circle) {
-                       const QPoint reach(circle.radius, circle.radius);
-                       return QRect(circle.centre - reach, circle.centre + reach);
-                   },
-                   [](const AreaPolygon &polygon) {
-                       if (polygon.points.isEmpty())
-                           return QRect();
-                       QRect bounds(polygon.points.first(), polygon.points.first());
-                       for (const QPoint &point : polygon.points) {
-                           bounds.setLeft(std::min(bounds.left(), point.x()));
-                           bounds.setRight(std::max(bounds.right(), point.x()));
-                           bounds.setTop(std::min(bounds.top(), point.y()));
-                           bounds.setBottom(std::max(bounds.bottom(), point.y()));
-                       }
-                       return bounds;
-                   }},
-        shape);
-}
 
 QList<QPointF> handlePoints(const AreaShape &shape)
 {

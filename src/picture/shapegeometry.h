@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/areashapes.h"
+#include "map/shapepixels.h"
 
 #include <QList>
 #include <QPointF>
@@ -8,9 +9,9 @@
 
 #include <optional>
 
-// The geometry of areas of every shape on the picture: hit tests, handles and the edits
-// that drawing and dragging make. A pixel is named by its top left point, as a browser
-// names the point a click lands on.
+// The geometry of areas of every shape on the picture: handles and the edits that drawing
+// and dragging make; the hit tests are the map's (shapepixels.h). A pixel is named by its
+// top left point, as a browser names the point a click lands on.
 
 namespace quillet {
 
@@ -19,13 +20,6 @@ inline QPointF pixelMiddle(const QPoint &pixel)
 {
     return {pixel.x() + 0.5, pixel.y() + 0.5};
 }
-
-// Whether a click on the pixel hits the shape as a browser decides it: the pixel's point is
-// inside the shape or on its outline; a polygon's inside follows the even-odd rule.
-bool hitsShape(const AreaShape &shape, const QPoint &pixel);
-
-// The smallest rectangle holding every pixel the shape can hit.
-QRect pixelBounds(const AreaShape &shape);
 
 // Where the shape's handles sit in picture coordinates, in the order a press takes them:
 // a rectangle's corners, then the middles of its edges; a circle's centre, then its rim

@@ -56,7 +56,7 @@ void TestCommandLine::theProgramAnswersAndEnds_data()
                                << u"Quillet %1\n"_qs.arg(QCoreApplication::applicationVersion())
                                << QString();
     QTest::newRow("an option it does not know")
-        << true << QStringList{"--colour"} << 2 << QString() << u"Unknown option 'colour'."_qs;
+        << false << QStringList{"--colour"} << 2 << QString() << u"Unknown option 'colour'."_qs;
     QTest::newRow("two files") << true << QStringList{"a.png", "b.png"} << 2 << QString()
                                << u"Quillet opens one file at a time."_qs;
 }

@@ -202,6 +202,7 @@ private slots:
     void stepsAndTheirUndo();
     void nudgesOfOneEntryMergeIntoOneStep();
     void aMoveKeepsTheEntrysAnswers();
+    void placingSeveralIsOneNamedStep();
     void everyStepSaysWhatItUndoes_data();
     void everyStepSaysWhatItUndoes();
     void everyChangeIsSignalledOnce();
@@ -378,6 +379,34 @@ void TestMapDocument::aMoveKeepsTheEntrysAnswers()
     QCOMPARE(map.at(0).geometry.coordinatesText(), QStringLiteral("020,030,110,060"));
     map.undoStack().undo();
     QCOMPARE(map.at(0), entry);
+}
+
+void TestMapDocument::placingSeveralIsOneNamedStep()
+{
+    Session session;
+    session.run("add");
+    session.run("type B");
+    session.run("add");
+    session.run("type C");
+    session.run("add");
+    const QList<AreaGeometry> before{session.map.at(0).geometry, session.map.at(2).geometry};
+    const int steps = session.map.undoStack().count();
+
+    session.map.placeEntries({0, 2}, before, u"Align left"_s);
+    QCOMPARE(session.map.undoStack().count(), steps); // nothing changed, no step
+
+    const QList<AreaGeometry> placed{AreaGeometry({5, 5, 9, 9}), AreaGeometry({5, 20, 9, 29})};
+    session.map.placeEntries({0, 2}, placed, u"Align left"_s);
+    session.map.placeEntries({0, 2}, {AreaGeometry({6, 5, 9, 9}), placed.at(1)}, u"Align left"_s);
+    QCOMPARE(session.map.undoStack().count(), steps + 2); // steps of their own, not merged
+    QCOMPARE(session.map.undoStack().undoText(), u"Align left"_s);
+    session.map.undoStack().undo();
+    QCOMPARE(session.map.at(0).geometry, placed.at(0));
+    QCOMPARE(session.map.at(2).geometry, placed.at(1));
+    QCOMPARE(session.map.at(0).answers.linkText, u"A"_s);
+    session.map.undoStack().undo();
+    QCOMPARE(session.map.at(0).geometry, before.at(0));
+    QCOMPARE(session.map.at(2).geometry, before.at(1));
 }
 
 void TestMapDocument::everyStepSaysWhatItUndoes_data()

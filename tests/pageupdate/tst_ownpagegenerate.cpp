@@ -42,7 +42,9 @@ struct Fixture {
         input = {.picturePath = QDir::toNativeSeparators(dir.filePath("town.png")),
                  .pictureSource = map.pictureSource,
                  .outputFileName = page,
+                 .outputFolder = {},
                  .mapName = map.mapName,
+                 .colors = {},
                  .entries = map.entries,
                  .loadedPage = map.loadedPage};
         input.entries[0].answers.reference = QStringLiteral("b.html");

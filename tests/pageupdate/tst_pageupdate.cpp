@@ -198,6 +198,7 @@ void TestPageUpdate::onlyTheChangedTagsChange()
                     .outputFileName = path,
                     .outputFolder = m_dir.path(),
                     .mapName = map.mapName,
+                    .colors = {},
                     .entries = map.entries};
     edit(input);
 

@@ -97,8 +97,10 @@ void TestDrawingTools::oneToolIsCheckedAndItsKeyChoosesIt()
     }
     QVERIFY(area);
     QStringList texts;
-    for (QAction *action : area->actions())
-        texts << action->text() + (action->isChecked() ? u" *"_qs : QString());
+    for (QAction *action : area->actions()) {
+        if (action->isCheckable())
+            texts << action->text() + (action->isChecked() ? u" *"_qs : QString());
+    }
     QCOMPARE(texts, QStringList({u"&Rectangle *"_qs, u"&Circle"_qs, u"&Polygon"_qs}));
 
     QTest::keyClick(&f.canvas(), Qt::Key_P);

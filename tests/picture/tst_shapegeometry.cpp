@@ -1,36 +1,16 @@
 #include "picture/shapegeometry.h"
+#include "testshapes.h"
 
 #include <QTest>
 
 using namespace quillet;
+using namespace quillet::testshapes;
 
-Q_DECLARE_METATYPE(quillet::AreaShape)
 Q_DECLARE_METATYPE(quillet::AreaCircle)
 Q_DECLARE_METATYPE(quillet::ShapeGrip)
 Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
-
-AreaShape rect(int left, int top, int right, int bottom)
-{
-    return AreaRect{left, top, right, bottom};
-}
-
-AreaShape circle(int x, int y, int radius)
-{
-    return AreaCircle{{x, y}, radius};
-}
-
-AreaShape polygon(std::initializer_list<QPoint> points)
-{
-    return AreaPolygon{points};
-}
-
-// A U open at the top: two arms 0-10 and 20-30 wide standing on a base 20 high.
-AreaShape notched()
-{
-    return polygon({{0, 0}, {10, 0}, {10, 30}, {20, 30}, {20, 0}, {30, 0}, {30, 50}, {0, 50}});
-}
 
 ShapeGrip handle(int index)
 {
@@ -43,26 +23,9 @@ const ShapeGrip kOutside{ShapeGrip::Part::Outside};
 // The picture the edits are made on.
 const QRect kPicture(0, 0, 640, 480);
 
-QString describe(const AreaShape &shape)
-{
-    if (const auto *r = std::get_if<AreaRect>(&shape))
-        return QStringLiteral("rect %1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom);
-    if (const auto *c = std::get_if<AreaCircle>(&shape))
-        return QStringLiteral("circle %1,%2,%3").arg(c->centre.x()).arg(c->centre.y()).arg(c->radius);
-    QStringList points;
-    for (const QPoint &p : std::get<AreaPolygon>(shape).points)
-        points << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-    return QStringLiteral("polygon ") + points.join(u',');
-}
-
 } // namespace
 
 namespace QTest {
-template <>
-char *toString(const AreaShape &shape)
-{
-    return qstrdup(describe(shape).toLatin1());
-}
 template <>
 char *toString(const ShapeGrip &grip)
 {
@@ -74,10 +37,6 @@ char *toString(const ShapeGrip &grip)
 class TestShapeGeometry : public QObject {
     Q_OBJECT
 private slots:
-    void hitsShape_data();
-    void hitsShape();
-    void pixelBounds_data();
-    void pixelBounds();
     void grip_data();
     void grip();
     void drag_data();
@@ -90,88 +49,6 @@ private slots:
     void edgeAt();
     void withoutPoint();
 };
-
-void TestShapeGeometry::hitsShape_data()
-{
-    QTest::addColumn<AreaShape>("shape");
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<bool>("hits");
-
-    const AreaShape round = circle(100, 100, 20);
-    QTest::newRow("a circle's centre") << round << QPoint(100, 100) << true;
-    QTest::newRow("a circle's rim straight out") << round << QPoint(120, 100) << true;
-    QTest::newRow("one past the rim") << round << QPoint(121, 100) << false;
-    QTest::newRow("inside the rim on the diagonal") << round << QPoint(114, 114) << true;
-    QTest::newRow("the bounding square's corner is outside") << round << QPoint(119, 119) << false;
-    QTest::newRow("a circle of radius 0 is its centre") << circle(5, 5, 0) << QPoint(5, 5) << true;
-
-    const AreaShape triangle = polygon({{0, 0}, {100, 0}, {0, 100}});
-    QTest::newRow("inside a convex polygon") << triangle << QPoint(20, 20) << true;
-    QTest::newRow("on a slanted edge") << triangle << QPoint(50, 50) << true;
-    QTest::newRow("one past the slanted edge") << triangle << QPoint(51, 50) << false;
-    QTest::newRow("on a vertex") << triangle << QPoint(100, 0) << true;
-    QTest::newRow("on the last edge back to the first point") << triangle << QPoint(0, 60)
-                                                               << true;
-    QTest::newRow("outside the vertex at the ray's row") << triangle << QPoint(101, 0) << false;
-    QTest::newRow("left of the polygon level with a vertex") << triangle << QPoint(-5, 100)
-                                                             << false;
-
-    QTest::newRow("in a concave polygon's notch misses") << notched() << QPoint(15, 10) << false;
-    QTest::newRow("in a concave polygon's arm hits") << notched() << QPoint(25, 10) << true;
-    QTest::newRow("in a concave polygon's base hits") << notched() << QPoint(15, 40) << true;
-    QTest::newRow("on the notch's floor") << notched() << QPoint(15, 30) << true;
-    QTest::newRow("level with the notch's corners, right of both arms")
-        << notched() << QPoint(31, 30) << false;
-
-    // Two triangles meeting in one point.
-    const AreaShape touching =
-        polygon({{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}});
-    QTest::newRow("a self-touching polygon's upper part") << touching << QPoint(5, 2) << true;
-    QTest::newRow("its lower part") << touching << QPoint(5, 8) << true;
-    QTest::newRow("beside the point it touches itself in") << touching << QPoint(2, 5) << false;
-    QTest::newRow("the point it touches itself in") << touching << QPoint(5, 5) << true;
-
-    // A bow tie whose halves cross: even-odd leaves no part counted twice.
-    const AreaShape crossing = polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
-    QTest::newRow("a crossing polygon's left half") << crossing << QPoint(2, 5) << true;
-    QTest::newRow("above its crossing") << crossing << QPoint(5, 2) << false;
-
-    QTest::newRow("a polygon of two points hits nothing") << polygon({{0, 0}, {10, 10}})
-                                                          << QPoint(5, 5) << false;
-    QTest::newRow("a rectangle past 999 hits there") << rect(1000, 1000, 1500, 1200)
-                                                     << QPoint(1500, 1200) << true;
-    QTest::newRow("and not a pixel beyond") << rect(1000, 1000, 1500, 1200) << QPoint(1501, 1100)
-                                            << false;
-    QTest::newRow("a polygon at the largest coordinates")
-        << polygon({{32767, 32767}, {0, 32767}, {32767, 0}}) << QPoint(32000, 32000) << true;
-}
-
-void TestShapeGeometry::hitsShape()
-{
-    QFETCH(AreaShape, shape);
-    QFETCH(QPoint, pixel);
-    QFETCH(bool, hits);
-    QCOMPARE(quillet::hitsShape(shape, pixel), hits);
-}
-
-void TestShapeGeometry::pixelBounds_data()
-{
-    QTest::addColumn<AreaShape>("shape");
-    QTest::addColumn<QRect>("bounds");
-
-    QTest::newRow("a rectangle's own corners") << rect(10, 20, 30, 40)
-                                               << QRect(QPoint(10, 20), QPoint(30, 40));
-    QTest::newRow("a circle's square") << circle(100, 50, 10)
-                                       << QRect(QPoint(90, 40), QPoint(110, 60));
-    QTest::newRow("a polygon's extremes") << notched() << QRect(QPoint(0, 0), QPoint(30, 50));
-}
-
-void TestShapeGeometry::pixelBounds()
-{
-    QFETCH(AreaShape, shape);
-    QFETCH(QRect, bounds);
-    QCOMPARE(quillet::pixelBounds(shape), bounds);
-}
 
 void TestShapeGeometry::grip_data()
 {

@@ -1,0 +1,62 @@
+#include "commands.h"
+
+#include "convertcommand.h"
+
+#include <QIODevice>
+
+#include <array>
+
+namespace quillet {
+
+namespace {
+
+struct Command {
+    const char16_t *name;
+    ExitStatus (*run)(const QStringList &arguments, CommandStreams &streams);
+};
+
+// Every command, by the name it is given.
+constexpr std::array kCommands{
+    Command{u"convert", convertCommand},
+    Command{u"export", exportCommand},
+};
+
+const Command *commandNamed(const QString &name)
+{
+    for (const Command &command : kCommands) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QStringList commandNames()
+{
+    QStringList names;
+    for (const Command &command : kCommands)
+        names << QString::fromUtf16(command.name);
+    return names;
+}
+
+bool isCommandName(const QString &argument)
+{
+    return commandNamed(argument);
+}
+
+ExitStatus runCommand(const QStringList &arguments, CommandStreams &streams)
+{
+    const Command *command = commandNamed(arguments.value(1));
+    try {
+        return command->run(arguments, streams);
+    } catch (const CommandFailure &failure) {
+        const QString line = failure.file.isEmpty()
+                                 ? QStringLiteral("quillet: %1\n").arg(failure.message)
+                                 : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
+        streams.err.write(line.toLocal8Bit());
+        return failure.status;
+    }
+}
+
+} // namespace quillet

@@ -1,0 +1,285 @@
+#include "areacover.h"
+
+#include "visibility.h"
+#include "map/shapepixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quillet {
+
+namespace {
+
+// Rows from top to bottom, both included, whose pixels are the same runs.
+struct Band {
+    int top = 0;
+    int bottom = 0;
+    QList<PixelSpan> spans;
+};
+
+using Bands = QList<Band>;
+
+// A rectangle's corners in order, as a page's reader puts them.
+AreaRect ordered(const AreaRect &rect)
+{
+    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+}
+
+Bands bandsOf(const AreaShape &shape)
+{
+    if (const auto *rect = std::get_if<AreaRect>(&shape)) {
+        const AreaRect r = ordered(*rect);
+        return {Band{r.top, r.bottom, {PixelSpan{r.left, r.right}}}};
+    }
+    const QRect reach = pixelBounds(shape);
+    Bands bands;
+    for (int row = reach.top(); row <= reach.bottom(); ++row) {
+        QList<PixelSpan> spans = rowSpans(shape, row);
+        if (spans.isEmpty())
+            continue;
+        if (!bands.isEmpty() && bands.last().bottom == row - 1 && bands.last().spans == spans)
+            bands.last().bottom = row;
+        else
+            bands << Band{row, row, std::move(spans)};
+    }
+    return bands;
+}
+
+Bands clipped(const Bands &bands, const QRect &bounds)
+{
+    Bands inside;
+    for (const Band &band : bands) {
+        const int top = std::max(band.top, bounds.top());
+        const int bottom = std::min(band.bottom, bounds.bottom());
+        if (top > bottom)
+            continue;
+        QList<PixelSpan> spans;
+        for (const PixelSpan &span : band.spans) {
+            const int first = std::max(span.first, bounds.left());
+            const int last = std::min(span.last, bounds.right());
+            if (first <= last)
+                spans << PixelSpan{first, last};
+        }
+        if (!spans.isEmpty())
+            inside << Band{top, bottom, std::move(spans)};
+    }
+    return inside;
+}
+
+qint64 pixelCount(const Bands &bands)
+{
+    qint64 count = 0;
+    for (const Band &band : bands) {
+        qint64 width = 0;
+        for (const PixelSpan &span : band.spans)
+            width += span.last - span.first + 1;
+        count += width * (band.bottom - band.top + 1);
+    }
+    return count;
+}
+
+QRect boxOf(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The bounding box of bands that hold a pixel.
+QRect outerBox(const Bands &bands)
+{
+    QRect box;
+    for (const Band &band : bands)
+        box |= boxOf(band.spans.first().first, band.top, band.spans.last().last, band.bottom);
+    return box;
+}
+
+qint64 boxPixels(const QRect &box)
+{
+    return box.isEmpty() ? 0 : qint64(box.width()) * box.height();
+}
+
+// A box of pixels all inside the area: the largest of its bands' runs, or for a circle the
+// square inside it where that is larger.
+QRect innerBox(const AreaShape &shape, const Bands &inside, const QRect &bounds)
+{
+    QRect best;
+    for (const Band &band : inside) {
+        for (const PixelSpan &span : band.spans) {
+            const QRect box = boxOf(span.first, band.top, span.last, band.bottom);
+            if (boxPixels(box) > boxPixels(best))
+                best = box;
+        }
+    }
+    if (const auto *circle = std::get_if<AreaCircle>(&shape)) {
+        int reach = int(circle->radius / std::sqrt(2.0));
+        while (reach > 0 && 2 * qint64(reach) * reach > qint64(circle->radius) * circle->radius)
+            --reach;
+        const QPoint corner(reach, reach);
+        const QRect square =
+            QRect(circle->centre - corner, circle->centre + corner).intersected(bounds);
+        if (boxPixels(square) > boxPixels(best))
+            best = square;
+    }
+    return best;
+}
+
+void addBoxes(QList<ColourBox> &boxes, const QRect &box, int colour)
+{
+    boxes << ColourBox{box.left(), box.top(), box.right(), box.bottom(), colour};
+}
+
+// The pixels both hold, as boxes of that colour.
+void addCommon(QList<ColourBox> &boxes, const Bands &a, const Bands &b, int colour)
+{
+    for (const Band &band : a) {
+        auto other = std::lower_bound(b.begin(), b.end(), band.top,
+                                      [](const Band &x, int row) { return x.bottom < row; });
+        for (; other != b.end() && other->top <= band.bottom; ++other) {
+            const int top = std::max(band.top, other->top);
+            const int bottom = std::min(band.bottom, other->bottom);
+            qsizetype i = 0, j = 0;
+            while (i < band.spans.size() && j < other->spans.size()) {
+                const PixelSpan &s = band.spans[i];
+                const PixelSpan &t = other->spans[j];
+                const int first = std::max(s.first, t.first);
+                const int last = std::min(s.last, t.last);
+                if (first <= last)
+                    boxes << ColourBox{first, top, last, bottom, colour};
+                (s.last < t.last ? i : j) += 1;
+            }
+        }
+    }
+}
+
+// The areas whose bounding boxes fall in each cell of a grid over the bounds; an area over
+// many cells is kept apart, in a list every search goes through.
+class BoxGrid {
+public:
+    BoxGrid(const QList<QRect> &boxes, const QRect &bounds) : m_boxes(boxes), m_bounds(bounds)
+    {
+        const int side = std::clamp(int(std::sqrt(double(boxes.size()))), 1, 512);
+        m_cellWidth = std::max(1, (bounds.width() + side - 1) / side);
+        m_cellHeight = std::max(1, (bounds.height() + side - 1) / side);
+        m_columns = (bounds.width() + m_cellWidth - 1) / m_cellWidth;
+        m_cells.resize(std::size_t(m_columns) * ((bounds.height() + m_cellHeight - 1) / m_cellHeight));
+        m_stamp.assign(std::size_t(boxes.size()), -1);
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].isEmpty())
+                continue;
+            const QRect cells = cellsOf(boxes[i]);
+            if (qint64(cells.width()) * cells.height() > kManyCells) {
+                m_large.push_back(i);
+                continue;
+            }
+            for (int y = cells.top(); y <= cells.bottom(); ++y)
+                for (int x = cells.left(); x <= cells.right(); ++x)
+                    m_cells[std::size_t(y) * m_columns + x].push_back(i);
+        }
+    }
+
+    // The areas before `before` whose boxes meet the box, in order.
+    QList<int> meeting(const QRect &box, int before)
+    {
+        QList<int> found;
+        const auto take = [&](int i) {
+            if (i < before && m_stamp[std::size_t(i)] != before && m_boxes[i].intersects(box)) {
+                m_stamp[std::size_t(i)] = before;
+                found << i;
+            }
+        };
+        const QRect cells = cellsOf(box);
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            for (int x = cells.left(); x <= cells.right(); ++x)
+                for (int i : m_cells[std::size_t(y) * m_columns + x])
+                    take(i);
+        for (int i : m_large)
+            take(i);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    static constexpr int kManyCells = 64;
+
+    QRect cellsOf(const QRect &box) const
+    {
+        const QRect inside = box.intersected(m_bounds);
+        return QRect(QPoint((inside.left() - m_bounds.left()) / m_cellWidth,
+                            (inside.top() - m_bounds.top()) / m_cellHeight),
+                     QPoint((inside.right() - m_bounds.left()) / m_cellWidth,
+                            (inside.bottom() - m_bounds.top()) / m_cellHeight));
+    }
+
+    const QList<QRect> &m_boxes;
+    QRect m_bounds;
+    int m_cellWidth = 1;
+    int m_cellHeight = 1;
+    int m_columns = 1;
+    std::vector<std::vector<int>> m_cells;
+    std::vector<int> m_large;
+    std::vector<int> m_stamp;
+};
+
+} // namespace
+
+QList<AreaCover> coverOf(const QList<std::optional<AreaShape>> &areas, const QRect &bounds)
+{
+    const int count = int(areas.size());
+    QList<AreaCover> covers(count);
+    QList<Bands> inside(count);
+    QList<QRect> outer(count);
+    QList<ColourBox> probes;
+    for (int i = 0; i < count; ++i) {
+        if (!areas[i])
+            continue;
+        const Bands whole = bandsOf(*areas[i]);
+        inside[i] = clipped(whole, bounds);
+        const qint64 all = pixelCount(whole);
+        const qint64 in = pixelCount(inside[i]);
+        AreaCover &cover = covers[i];
+        if (in == 0) {
+            cover.outside = AreaCover::Outside::Wholly;
+            continue;
+        }
+        if (in < all) {
+            cover.outside = AreaCover::Outside::Partly;
+            if (!std::holds_alternative<AreaRect>(*areas[i]))
+                cover.percentOutside = std::clamp(int(std::lround(100.0 * (all - in) / all)), 1, 99);
+        }
+        // Colour 2i is a box inside the area, which shows if the area does; 2i + 1 its
+        // bounding box, which covers at least what the area covers.
+        outer[i] = outerBox(inside[i]);
+        const QRect probe = innerBox(*areas[i], inside[i], bounds);
+        addBoxes(probes, probe, 2 * i);
+        if (probe != outer[i])
+            addBoxes(probes, outer[i], 2 * i + 1);
+    }
+
+    const QList<bool> shown = visibleColours(probes, 2 * count);
+    BoxGrid grid(outer, bounds);
+    for (int i = 0; i < count; ++i) {
+        if (inside[i].isEmpty() || shown[2 * i])
+            continue;
+        // In doubt: the area's own pixels against those of the earlier areas near it, the
+        // area itself painted last.
+        const QList<int> near = grid.meeting(outer[i], i);
+        QList<ColourBox> boxes;
+        for (int k = 0; k < near.size(); ++k)
+            addCommon(boxes, inside[near[k]], inside[i], k);
+        for (const Band &band : inside[i])
+            for (const PixelSpan &span : band.spans)
+                boxes << ColourBox{span.first, band.top, span.last, band.bottom, int(near.size())};
+        const QList<bool> local = visibleColours(boxes, int(near.size()) + 1);
+        if (local.last())
+            continue;
+        covers[i].hidden = true;
+        for (int k = 0; k < near.size(); ++k) {
+            if (local[k])
+                covers[i].coveredBy << near[k];
+        }
+    }
+    return covers;
+}
+
+} // namespace quillet

@@ -1,0 +1,153 @@
+// Each command as the shell runs it, with neither DISPLAY nor QT_QPA_PLATFORM set: what it
+// writes, the one line it says on a failure and the status it ends with.
+
+#include "testfiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray kPage =
+    "<html><head><title>Harbour</title></head><body><img src=\"harbour.png\" usemap=\"#m\">"
+    "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,30,40\" href=\"quay.html\" alt=\"Quay\">"
+    "<area shape=\"circle\" coords=\"50,50,10\" href=\"boat.html\"></map></body></html>";
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+} // namespace
+
+class TestExitStatus : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void aCommandEndsWithItsStatus_data();
+    void aCommandEndsWithItsStatus();
+    void convertWritesTheFileItIsGiven();
+    void aDashReadsStandardInput();
+
+private:
+    Run run(const QStringList &arguments, const QByteArray &input = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestExitStatus::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    quillet::test::writeFile(m_dir->filePath(u"page.html"_s), kPage);
+    quillet::test::writeFile(m_dir->filePath(u"empty.html"_s), "<html><body>No map</body></html>");
+    quillet::test::writeFile(m_dir->filePath(u"notes.txt"_s), "Just some words.\n");
+    QVERIFY(QDir(m_dir->path()).mkdir(u"folder.html"_s));
+}
+
+Run TestExitStatus::run(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir->path());
+    program.start(QStringLiteral(QUILLET_PROGRAM), arguments);
+    program.write(input);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+void TestExitStatus::aCommandEndsWithItsStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("output"); // what standard output starts with
+    QTest::addColumn<QString>("error");     // the one line of standard error, if any
+
+    QTest::newRow("convert to HTML5") << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"html5"_s}
+                                      << 0 << QByteArray("<!DOCTYPE html>") << QString();
+    QTest::newRow("convert to the classic page")
+        << QStringList{u"convert"_s, u"page.html"_s, u"--to=classic"_s} << 0
+        << QByteArray("<HTML>") << QString();
+    QTest::newRow("convert's help") << QStringList{u"convert"_s, u"--help"_s} << 0
+                                    << QByteArray("Usage: quillet convert [options] file\n") << QString();
+    QTest::newRow("export's help") << QStringList{u"export"_s, u"-h"_s} << 0
+                                   << QByteArray("Usage: quillet export [options] file\n") << QString();
+    QTest::newRow("an option the program does not know")
+        << QStringList{u"--bogus"_s} << 2 << QByteArray() << u"Unknown option 'bogus'."_s;
+    QTest::newRow("an option the command does not know")
+        << QStringList{u"convert"_s, u"page.html"_s, u"--bogus"_s} << 2 << QByteArray()
+        << u"quillet: Unknown option 'bogus'."_s;
+    QTest::newRow("a kind no format writes")
+        << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"gif"_s} << 2 << QByteArray()
+        << u"quillet: --to takes one of %1, not 'gif'."_s;
+    QTest::newRow("no kind") << QStringList{u"convert"_s, u"page.html"_s} << 2 << QByteArray()
+                             << u"quillet: convert needs --to."_s;
+    QTest::newRow("two files")
+        << QStringList{u"export"_s, u"page.html"_s, u"page.html"_s, u"--format"_s, u"json"_s} << 2
+        << QByteArray() << u"quillet: export takes one file."_s;
+    QTest::newRow("a missing file")
+        << QStringList{u"convert"_s, u"gone.html"_s, u"--to"_s, u"html5"_s} << 3 << QByteArray()
+        << u"quillet: gone.html: No such file."_s;
+    QTest::newRow("a folder")
+        << QStringList{u"convert"_s, u"folder.html"_s, u"--to"_s, u"html5"_s} << 3 << QByteArray()
+        << u"quillet: folder.html: It is not a regular file."_s;
+    QTest::newRow("a page without a map")
+        << QStringList{u"convert"_s, u"empty.html"_s, u"--to"_s, u"html5"_s} << 3 << QByteArray()
+        << u"quillet: empty.html: No image map with areas found in empty.html"_s;
+    QTest::newRow("a file of no format")
+        << QStringList{u"convert"_s, u"notes.txt"_s, u"--to"_s, u"html5"_s} << 3 << QByteArray()
+        << u"quillet: notes.txt: It is neither a page nor a map file Quillet reads."_s;
+    QTest::newRow("an output that cannot be created")
+        << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"html5"_s, u"-o"_s,
+                       u"folder.html"_s}
+        << 3 << QByteArray() << u"quillet: folder.html: It cannot be created."_s;
+}
+
+void TestExitStatus::aCommandEndsWithItsStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, output);
+    QFETCH(QString, error);
+    const Run done = run(arguments);
+    if (error.contains(u"%1"))
+        error = error.arg(u"classic, html5"_s);
+    QVERIFY2(done.status == status, qPrintable(done.err));
+    QVERIFY2(done.out.startsWith(output), done.out.constData());
+    QCOMPARE(done.err, error.isEmpty() ? QString() : error + u'\n');
+}
+
+void TestExitStatus::convertWritesTheFileItIsGiven()
+{
+    const Run done = run({u"convert"_s, u"page.html"_s, u"--to"_s, u"html5"_s, u"-o"_s, u"out.html"_s});
+    QCOMPARE(done.status, 0);
+    QVERIFY(done.out.isEmpty());
+    const QByteArray written = quillet::test::readAll(m_dir->filePath(u"out.html"_s));
+    QVERIFY(written.startsWith("<!DOCTYPE html>"));
+    QVERIFY(written.contains(R"(<area shape="rect" coords="1,2,30,40" href="quay.html" alt="Quay")"));
+    QVERIFY(written.contains("<title>Harbour</title>"));
+}
+
+void TestExitStatus::aDashReadsStandardInput()
+{
+    const Run done = run({u"convert"_s, u"-"_s, u"--to"_s, u"html5"_s}, kPage);
+    QCOMPARE(done.status, 0);
+    QVERIFY(done.out.contains(R"(<area shape="circle" coords="50,50,10" href="boat.html")"));
+    const Run empty = run({u"convert"_s, u"-"_s, u"--to"_s, u"html5"_s}, "<p>nothing</p>");
+    QCOMPARE(empty.status, 3);
+    QCOMPARE(empty.err,
+             u"quillet: standard input: No image map with areas found in standard input\n"_s);
+}
+
+QTEST_GUILESS_MAIN(TestExitStatus)
+#include "tst_exitstatus.moc"
