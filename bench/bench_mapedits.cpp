@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 
 using namespace quillet;
 
@@ -155,7 +156,7 @@ int main(int argc, char **argv)
     QList<double> bulkUndoRatios;
     QList<double> bulkPasteRatios;
     for (int round = 0; round < kPasteRounds; ++round) {
-        thousand.frm.clearSelection();
+        thousand.list.selectionModel()->clear();
         qint64 smallUndo = 0;
         qint64 smallPaste = 0;
         for (int i = 0; i < 100; ++i)
