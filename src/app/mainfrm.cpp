@@ -80,6 +80,8 @@ PageSettings settingsOf(const PageMap &page, const QString &path)
     settings.scaleWithPicture = page.scaleWithPicture;
     settings.picturePath = page.picturePath.value_or(QString());
     settings.pictureSource = page.pictureSource;
+    settings.loadedPage = page.loadedPage;
+    settings.keepLoadedPage = page.loadedPage != nullptr;
     return settings;
 }
 
@@ -228,7 +230,8 @@ void TMainFrm::GoClick()
         m_writtenPage = outputPath(m_map.settings());
         m_areaActions->openInBrowser->setEnabled(true);
         if (m_picture) {
-            m_picture->showFeedback(QStringLiteral("Page written to %1, %2 areas")
+            m_picture->showFeedback(tr("Page written to %1, %2 areas, %n problem(s)", nullptr,
+                                       m_picture->problemCount())
                                         .arg(QDir::toNativeSeparators(m_writtenPage))
                                         .arg(m_map.count()));
         }
