@@ -16,6 +16,7 @@
 #include "picture/picturewindow.h"
 #include "picture/shapegeometry.h"
 #include "platform/command.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -210,10 +211,12 @@ void TMainFrm::pasteAreas()
     runCommand(*m_dialogs, [this] {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
-        const QList<AreaEntry> pasted = pastedAreas(text, pageFolder(m_map.settings()));
+        const PastedAreas pasted = pastedAreas(text, pageFolder(m_map.settings()));
         const QList<int> rows = selectedAreas();
-        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted,
+        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted.entries,
                     QStringLiteral("Paste"));
+        if (pasted.leftOut)
+            m_dialogs->information(*pasted.leftOut);
     });
 }
 

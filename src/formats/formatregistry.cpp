@@ -3,15 +3,23 @@
 #include "classicpageformat.h"
 #include "html5pageformat.h"
 
+#include <memory>
+
 namespace quillet {
 
 const QList<const MapFormat *> &mapFormats()
 {
-    // Made once and kept for the life of the program.
-    static const QList<const MapFormat *> formats{
-        new ClassicPageFormat,
-        new Html5PageFormat,
+    // Made once and owned here for the life of the program; the list only points at them.
+    static const std::unique_ptr<const MapFormat> owned[] = {
+        std::make_unique<ClassicPageFormat>(),
+        std::make_unique<Html5PageFormat>(),
     };
+    static const QList<const MapFormat *> formats = [] {
+        QList<const MapFormat *> list;
+        for (const auto &format : owned)
+            list.append(format.get());
+        return list;
+    }();
     return formats;
 }
 

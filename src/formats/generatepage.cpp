@@ -6,6 +6,7 @@
 #include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,7 +46,19 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    checkSaved(saveBytes(pageFormat(input.kind).write(input, answers), output), output);
+    const QByteArray page = pageFormat(input.kind).write(input, answers);
+    SaveResult result = saveBytes(page, output);
+    if (lacksSafetyCopy(result)) {
+        if (!dialogs.confirm(QCoreApplication::translate(
+                                 "quillet::Generate",
+                                 "No safety copy of %1 can be made: its folder takes no new "
+                                 "file and the cache folder cannot be written. Write it in "
+                                 "place anyway?")
+                                 .arg(output)))
+            return {};
+        result = saveBytes(page, output, SafetyCopy::Waived);
+    }
+    checkSaved(result, output);
     return {.written = true};
 }
 

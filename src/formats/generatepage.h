@@ -14,8 +14,9 @@ struct GenerateResult {
 // The Generate command without its window. Checks the picture and the output name, offers
 // back the copy an interrupted save left of the page (see offerPageCopy), asks before
 // replacing an existing file, asks for the title and the centring, then writes the page
-// in the format of the input's kind (see pageFormat) and saves it. A refusal writes
-// nothing and asks nothing further. Saving throws Error when the file cannot be created or
+// in the format of the input's kind (see pageFormat) and saves it. Where the page is to be
+// written in place and no safety copy of it can be made, it asks whether to write it in
+// place anyway. A refusal writes nothing and asks nothing further. Saving throws Error when the file cannot be created or
 // written (see checkSaved); no result comes back then.
 GenerateResult generatePage(const PageInput &input, Dialogs &dialogs);
 

@@ -10,6 +10,8 @@ namespace quillet {
 
 // The largest coordinate an area can have: the largest a browser lays a picture out at.
 inline constexpr int kMaxCoordinate = 32767;
+// The least: an area may reach past the picture's left or top edge, as browsers lay it.
+inline constexpr int kMinCoordinate = -32768;
 
 // A rectangle in picture pixels, corners included, as the coordinates text gives it.
 struct AreaRect {

@@ -40,13 +40,13 @@ std::optional<QString> naming(const std::optional<QString> &answer)
 }
 
 // The area's name: its description, as the classic page's status bar shows it; where there
-// is none, its reference, or failing that its coordinates, so that no area goes unnamed.
+// is none, its reference, or failing that its place, so that no area goes unnamed.
 QString areaName(const AreaEntry &entry)
 {
     if (const auto description = naming(entry.answers.description))
         return *description;
     const QString reference = entry.answers.reference.value_or(QString());
-    return isBlank(reference) ? entry.geometry.coordinatesText() : reference;
+    return isBlank(reference) ? placeName(entry.geometry) : reference;
 }
 
 // The area's own alt text or title, where it was given one that names something; else its
@@ -56,14 +56,22 @@ QString ownOr(const std::optional<QString> &text, const QString &name)
     return text && !isBlank(*text) ? *text : name;
 }
 
+// The far edge of a span of no width, widened by a pixel to hold the row or column that
+// it names: inward at the top of the range, where a coordinate can go no further.
+std::pair<int, int> widened(int low, int high)
+{
+    if (low != high)
+        return {low, high};
+    return high < kMaxCoordinate ? std::pair(low, high + 1) : std::pair(low - 1, high);
+}
+
 // A rectangle as HTML takes it, left of right and top above bottom: corners typed in
-// reverse are put in order, and one of no width or height is widened by a pixel to hold
-// the row or column that it names.
+// reverse are put in order, and one of no width or height is widened by a pixel.
 AreaRect orderedRect(const AreaRect &rect)
 {
-    const auto [left, right] = std::minmax(rect.left, rect.right);
-    const auto [top, bottom] = std::minmax(rect.top, rect.bottom);
-    return {left, top, left == right ? right + 1 : right, top == bottom ? bottom + 1 : bottom};
+    const auto [left, right] = widened(std::min(rect.left, rect.right), std::max(rect.left, rect.right));
+    const auto [top, bottom] = widened(std::min(rect.top, rect.bottom), std::max(rect.top, rect.bottom));
+    return {left, top, right, bottom};
 }
 
 QString attribute(QLatin1StringView name, const QString &value)
@@ -100,15 +108,25 @@ QStringList styleLines(const PageColors &colors, bool centred, bool textLinks)
     return lines;
 }
 
+// The file URL of a full path with "/" between folders, each byte of its UTF-8 form that a
+// path does not hold as it stands percent-encoded: noncharacters too, which QUrl would
+// write as other bytes. A share's path names its host, which QUrl writes.
+QByteArray fileUrl(const QString &path)
+{
+    if (path.startsWith(u"//"_s))
+        return QUrl::fromLocalFile(path).toEncoded();
+    const QString rooted = path.startsWith(u'/') ? path : u'/' + path;
+    return "file://" + QUrl::toPercentEncoding(rooted, "/!$&'()*+,;=:@[]");
+}
+
 // The picture's source as a URL: a file URL for its full path, or its file name with every
 // character but letters, digits and -._~ percent-encoded. The name is a file's, never a URL
 // typed by the user, so a % in it is a %.
 QString pictureUrl(const PageInput &input)
 {
     const QString source = pictureSourceOf(input.picturePath, input.retainPath);
-    const QByteArray url = input.retainPath
-                               ? QUrl::fromLocalFile(QDir::fromNativeSeparators(source)).toEncoded()
-                               : QUrl::toPercentEncoding(source);
+    const QByteArray url = input.retainPath ? fileUrl(QDir::fromNativeSeparators(source))
+                                            : QUrl::toPercentEncoding(source);
     return QString::fromLatin1(url);
 }
 
@@ -186,7 +204,7 @@ QString html5MapName(const QString &elementName)
         return u"map"_s;
     QString name = elementName;
     for (QChar &c : name) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r')
+        if (c.isSpace())
             c = u'-';
     }
     return name;

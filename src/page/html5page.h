@@ -25,8 +25,9 @@ namespace quillet {
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
 
-// The map's name as an HTML5 page writes it in usemap and name: each ASCII white space
-// made "-", and an empty one "map".
+// The map's name as an HTML5 page writes it in usemap and name, HTML taking no other: each
+// white space, ASCII or not (a no-break space, a line or paragraph separator), made "-",
+// and an empty one "map".
 QString html5MapName(const QString &typed);
 
 // What an HTML5 page gives the area as its alt text (a linked area only) and as its title:

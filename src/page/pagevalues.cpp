@@ -9,8 +9,16 @@ namespace quillet {
 
 MapReference mapReferenceOf(const QString &mapName)
 {
-    const QString reference = mapName.startsWith(u'#') ? mapName : QString(u'#' + mapName);
-    return {reference, reference.mid(1)};
+    qsizetype hashes = 0;
+    while (hashes < mapName.size() && mapName[hashes] == u'#')
+        ++hashes;
+    const QString elementName = mapName.sliced(hashes);
+    return {u'#' + elementName, elementName};
+}
+
+QString placeName(const AreaGeometry &geometry)
+{
+    return geometry.isRestOfPicture() ? geometry.displayLine() : geometry.coordinatesText();
 }
 
 QString pictureSourceOf(const QString &picturePath, bool retainPath)

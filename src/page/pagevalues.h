@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/areageometry.h"
+
 #include <QString>
 
 namespace quillet {
@@ -13,10 +15,15 @@ struct MapReference {
     bool operator==(const MapReference &) const = default;
 };
 
-// A map name that begins with "#" is the reference as it stands; any other, the empty
-// name included, gets "#" put in front. An empty name thus gives the reference "#" and an
+// The reference is "#" and the map name without the "#"s it begins with, which a browser
+// would take for part of the name and so apply no map: "#top" and "##top" both give "#top"
+// and the element name "top". An empty name, or "#" alone, gives the reference "#" and an
 // empty element name.
 MapReference mapReferenceOf(const QString &mapName);
+
+// What the HTML5 page names an area by when it has neither description nor reference: its
+// coordinates, or the rest of the picture by the word the entry list shows for it.
+QString placeName(const AreaGeometry &geometry);
 
 // What the picture tag names: the full path while RetainPath is down, else the file name
 // alone.

@@ -19,6 +19,11 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+bool isNumberStart(QChar c)
+{
+    return isDigit(c) || c == u'.' || c == u'-';
+}
+
 // The rules for floating-point number values: an optional sign, digits, a fraction and an
 // exponent, taken as far as they go; nothing when no digit comes first.
 std::optional<double> leadingNumber(QStringView text)
@@ -61,6 +66,9 @@ QList<double> parseNumberList(QStringView value)
     while (at < value.size() && isSeparator(value[at]))
         ++at;
     while (at < value.size()) {
+        // What cannot begin a number is passed over, as in "x10" or "(10".
+        while (at < value.size() && !isSeparator(value[at]) && !isNumberStart(value[at]))
+            ++at;
         const qsizetype start = at;
         while (at < value.size() && !isSeparator(value[at]))
             ++at;

@@ -38,32 +38,42 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// Whether the anchor that begins at anchor stands where the row puts one: right after the
-// paragraph's start at rowStart, or, for rowStart -1, right after "</A> - ".
+// Whether c may stand between the links of a row: blanks, and the dashes, bars and
+// brackets that the program and other tools set around them.
+bool isRowPunctuation(char c)
+{
+    return isBlank(c) || c == '-' || c == '|' || c == '[' || c == ']';
+}
+
+// Whether the anchor that begins at anchor stands where a row puts one: after the
+// paragraph's start at rowStart, or, for rowStart -1, after the "</A>" of the link before
+// it, with nothing but blanks, dashes, bars and brackets between.
 bool joinedToRow(const HtmlTree &tree, qsizetype rowStart, qsizetype anchor)
 {
     const QByteArrayView source(tree.source);
     qsizetype at = std::min(anchor, source.size());
-    const auto skipBlanks = [&] {
-        while (at > 0 && isBlank(source[at - 1]))
-            --at;
-    };
-    skipBlanks();
+    const qsizetype least = std::max<qsizetype>(rowStart, 0);
+    while (at > least && isRowPunctuation(source[at - 1]))
+        --at;
     if (rowStart >= 0)
         return at <= rowStart;
-    if (at == 0 || source[at - 1] != '-')
-        return false;
-    --at;
-    skipBlanks();
     return at >= 4 && source.sliced(at - 4, 4).compare("</a>", Qt::CaseInsensitive) == 0;
 }
 
+// A row of text links after the map: its anchors, and whether its paragraph is empty, as
+// the program writes it when no area links anywhere.
+struct LinkRow {
+    QList<const HtmlElement *> anchors;
+    bool empty = false;
+};
+
 // The row the program writes after the map on the classic page: "<br><p>", then one
 // anchor per area, "<A HREF=...>[text]</A>", each after the first on a line of its own
-// behind " - ". The row is the run of anchors so joined: the first right after the
-// paragraph's start, each other right after "</A> - ". Block markup in a link text may end
+// behind " - "; other tools put the brackets around the anchors and blanks or "|" between
+// them. The row is the run of anchors so joined: the first right after the paragraph's
+// start, each other right after the "</A>" before it. Block markup in a link text may end
 // the paragraph early, so they are looked for in the paragraph and what follows it.
-std::optional<QList<const HtmlElement *>> textLinkRow(const HtmlTree &tree, qsizetype map)
+std::optional<LinkRow> textLinkRow(const HtmlTree &tree, qsizetype map)
 {
     const qsizetype br = tree.elements[map].subtreeEnd;
     if (br + 1 >= tree.elements.size() || tree.elements[br].tag != u"br"_s
@@ -72,14 +82,16 @@ std::optional<QList<const HtmlElement *>> textLinkRow(const HtmlTree &tree, qsiz
     const HtmlElement &paragraph = tree.elements[br + 1];
     const qsizetype end = paragraph.parent >= 0 ? tree.elements[paragraph.parent].subtreeEnd
                                                 : tree.elements.size();
-    QList<const HtmlElement *> row;
+    LinkRow row;
+    row.empty = paragraph.subtreeEnd == br + 2 && paragraph.text.trimmed().isEmpty();
     for (qsizetype i = br + 2; i < end; ++i) {
         const HtmlElement &element = tree.elements[i];
         if (element.tag != u"a"_s || !element.fromSource)
             continue;
-        if (!joinedToRow(tree, row.isEmpty() ? paragraph.contentBegin : -1, element.sourceBegin))
+        if (!joinedToRow(tree, row.anchors.isEmpty() ? paragraph.contentBegin : -1,
+                         element.sourceBegin))
             break;
-        row << &element;
+        row.anchors << &element;
     }
     return row;
 }
@@ -129,17 +141,28 @@ public:
         const auto found = m_byReference.find(*reference);
         if (found == m_byReference.end() || found->isEmpty())
             return std::nullopt;
+        m_anyTaken = true;
         return found->takeFirst();
     }
 
+    // Whether some area took a link.
+    bool anyTaken() const { return m_anyTaken; }
+
+    // The row is an empty paragraph, as the program writes it when no area links.
+    bool emptyRow = false;
+
 private:
     QHash<QString, QList<TextLink>> m_byReference;
+    bool m_anyTaken = false;
 };
 
 std::optional<TextLinks> textLinksAfter(const HtmlTree &tree, qsizetype map)
 {
-    if (const auto row = textLinkRow(tree, map))
-        return TextLinks(*row, tree, false);
+    if (const auto row = textLinkRow(tree, map)) {
+        TextLinks links(row->anchors, tree, false);
+        links.emptyRow = row->empty;
+        return links;
+    }
     if (const auto list = textLinkList(tree, map))
         return TextLinks(*list, tree, true);
     return std::nullopt;
@@ -151,7 +174,6 @@ MapAreas readMapAreas(const HtmlTree &tree, qsizetype map)
 {
     MapAreas result;
     std::optional<TextLinks> links = textLinksAfter(tree, map);
-    result.hasTextLinkRow = links.has_value();
 
     for (qsizetype i = map + 1; i < tree.elements[map].subtreeEnd; ++i) {
         const HtmlElement &element = tree.elements[i];
@@ -170,6 +192,9 @@ MapAreas readMapAreas(const HtmlTree &tree, qsizetype map)
         }
         result.areas.append(std::move(area));
     }
+    // A paragraph of ordinary links, or of none, after the map is no row: a row holds links
+    // that belong to the areas, or nothing at all.
+    result.hasTextLinkRow = links && (links->anyTaken() || links->emptyRow);
     return result;
 }
 

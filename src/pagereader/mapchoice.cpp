@@ -34,12 +34,11 @@ public:
         }
     }
 
-    // The map a USEMAP value refers to: by the part after its first "#"; none without one.
+    // The map a USEMAP value refers to: by the part after its first "#", or by the whole
+    // value without one.
     std::optional<qsizetype> find(const QString &reference) const
     {
         const qsizetype hash = reference.indexOf(u'#');
-        if (hash < 0)
-            return std::nullopt;
         const auto found = m_maps.constFind(reference.sliced(hash + 1));
         return found != m_maps.cend() ? std::optional(*found) : std::nullopt;
     }
@@ -86,15 +85,17 @@ std::optional<qsizetype> imageShowing(const HtmlTree &tree, const MapNames &maps
 std::optional<MapChoice> chooseMap(const HtmlTree &tree)
 {
     const MapNames maps(tree);
+    std::optional<MapChoice> named;
     if (const auto image = firstImageWithMap(tree)) {
-        const auto map = maps.find(*tree.elements[*image].attribute(u"usemap"));
-        if (map && hasAreas(tree, *map))
-            return MapChoice{*map, image};
+        const QString usemap = *tree.elements[*image].attribute(u"usemap");
+        if (const auto map = maps.find(usemap))
+            named = MapChoice{*map, image, !usemap.contains(u'#')};
     }
-    const auto map = firstMapWithAreas(tree);
-    if (!map)
-        return std::nullopt;
-    return MapChoice{*map, imageShowing(tree, maps, *map)};
+    if (named && hasAreas(tree, named->map))
+        return named;
+    if (const auto map = firstMapWithAreas(tree))
+        return MapChoice{*map, imageShowing(tree, maps, *map)};
+    return named;
 }
 
 } // namespace quillet

@@ -1,11 +1,15 @@
 #include "pagemap.h"
 
+#include "page/html5page.h"
+#include "page/pagevalues.h"
 #include "platform/gridcolors.h"
 #include "platform/htmlescape.h"
 #include "platform/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <algorithm>
@@ -44,13 +48,15 @@ qsizetype numbersTaken(ShapeKeyword shape, qsizetype given)
 }
 
 // The first count numbers in whole pixels, rounded to the nearest; none when one is
-// outside the coordinates an area can have.
-std::optional<QList<int>> wholePixels(const QList<double> &numbers, qsizetype count)
+// outside the coordinates an area can have, or a circle's radius is below 0.
+std::optional<QList<int>> wholePixels(ShapeKeyword shape, const QList<double> &numbers,
+                                      qsizetype count)
 {
     QList<int> pixels;
     pixels.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        if (!(numbers[i] > -0.5 && numbers[i] < kMaxCoordinate + 0.5))
+        const double least = shape == ShapeKeyword::Circle && i == 2 ? 0 : kMinCoordinate;
+        if (!(numbers[i] > least - 0.5 && numbers[i] < kMaxCoordinate + 0.5))
             return std::nullopt;
         pixels << int(std::lround(numbers[i]));
     }
@@ -65,7 +71,7 @@ Taking takingOf(const ReadArea &area)
     const qsizetype count = numbersTaken(area.shape, area.numbers.size());
     if (area.numbers.size() < count)
         return Taking::WithoutCoordinates;
-    return wholePixels(area.numbers, count) ? Taking::Taken : Taking::OutOfRange;
+    return wholePixels(area.shape, area.numbers, count) ? Taking::Taken : Taking::OutOfRange;
 }
 
 // The geometry of an area that can be taken. A rectangle in the coordinates field's form
@@ -76,7 +82,8 @@ AreaGeometry geometryOf(const ReadArea &area)
         return AreaGeometry::restOfPicture();
     if (area.shape == ShapeKeyword::Rectangle && inFieldForm(area.coordinates))
         return AreaGeometry::fromCoordinatesText(area.coordinates);
-    const QList<int> p = *wholePixels(area.numbers, numbersTaken(area.shape, area.numbers.size()));
+    const QList<int> p =
+        *wholePixels(area.shape, area.numbers, numbersTaken(area.shape, area.numbers.size()));
     switch (area.shape) {
     case ShapeKeyword::Circle: return AreaGeometry(AreaCircle{{p[0], p[1]}, p[2]});
     case ShapeKeyword::Polygon: {
@@ -90,27 +97,30 @@ AreaGeometry geometryOf(const ReadArea &area)
 }
 
 // The HTML5 page names an area that has no description by its reference as typed, or by
-// its coordinates when the reference is empty. A name that reads so is taken for that,
-// which brings back the reference as typed rather than as its URL.
-void takeHtml5Name(const ReadArea &area, const QString &coordinates, AreaAnswers &answers)
+// its place (see placeName) when the reference is empty. A name that reads so is taken for
+// that, which brings back the reference as typed rather than as its URL. A title that is
+// the none marker can be no description, so it is the area's own title.
+void takeHtml5Name(const ReadArea &area, const AreaGeometry &geometry, AreaAnswers &answers)
 {
     const QString url = area.href.value_or(QString());
     const QString name = area.statusText.value_or(QString());
-    if (url.isEmpty() ? name == coordinates : !name.isEmpty() && encodeUrl(name) == url) {
+    if (url.isEmpty() ? name == placeName(geometry) : !name.isEmpty() && encodeUrl(name) == url) {
         answers.reference = url.isEmpty() ? url : name;
         return;
     }
-    answers.description = area.statusText;
     answers.reference = url;
+    if (name == kNoneMarker)
+        answers.title = name;
+    else
+        answers.description = area.statusText;
 }
 
 AreaEntry entryOf(const ReadArea &area, PageKind kind)
 {
     const AreaGeometry geometry = geometryOf(area);
-    const QString &coordinates = geometry.coordinatesText();
     AreaAnswers answers;
     if (kind == PageKind::Html5) {
-        takeHtml5Name(area, coordinates, answers);
+        takeHtml5Name(area, geometry, answers);
     } else {
         answers.description = area.statusText;
         answers.reference = area.href.value_or(QString());
@@ -162,11 +172,41 @@ bool namesFolder(const QString &source)
     return QDir::fromNativeSeparators(source).contains(u'/');
 }
 
+// Escapes undone, and the bytes read as UTF-8 with every character they hold: a leading
+// U+FEFF and noncharacters too, which the URL's own decoding drops or replaces.
+QString withoutEscapes(const QString &encoded)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(QByteArray::fromPercentEncoding(encoded.toUtf8()));
+}
+
 // The file a picture's URL names: the path of a file URL, else the URL's escapes undone.
 QString fileOfUrl(const QString &source)
 {
     const QUrl url(source);
-    return url.isLocalFile() ? url.toLocalFile() : QUrl::fromPercentEncoding(source.toUtf8());
+    if (!url.isLocalFile())
+        return withoutEscapes(source);
+    if (!url.host().isEmpty())
+        return url.toLocalFile();
+    QString path = withoutEscapes(url.path(QUrl::FullyEncoded));
+    // "/C:/..." is a drive's path.
+    if (path.size() >= 3 && path[0] == u'/' && path[1].isLetter() && path[2] == u':')
+        path.remove(0, 1);
+    return path;
+}
+
+// The map name as typed, where the HTML5 page shows it: the picture's alt text is the typed
+// name when the map's is made of it; a map named "map" under a picture whose alt is
+// another text, its file name, was typed empty.
+std::optional<QString> typedMapName(const ReadPage &page)
+{
+    if (!page.imageAlt)
+        return std::nullopt;
+    if (!page.imageAlt->isEmpty() && html5MapName(*page.imageAlt) == page.mapName)
+        return page.imageAlt;
+    if (page.mapName == u"map"_s)
+        return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -201,6 +241,8 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
 
     // A name that itself begins with "#" keeps it behind the "#" of the reference.
     result.mapName = page.mapName.startsWith(u'#') ? u'#' + page.mapName : page.mapName;
+    if (page.kind == PageKind::Html5)
+        result.mapName = typedMapName(page).value_or(result.mapName);
     if (page.imageSource && !page.imageSource->isEmpty()) {
         const QString source = QDir::fromNativeSeparators(fileOfUrl(*page.imageSource));
         result.picturePath = QDir::toNativeSeparators(
@@ -211,6 +253,11 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     QStringList information;
     if (const auto leftOut = leftOutSentence(leftOutOf(page), outside))
         information << *leftOut;
+    if (page.usemapWithoutHash) {
+        information << QCoreApplication::translate(
+            "PageMap", "The picture's usemap names the map without its \"#\", so today's "
+                       "browsers will not use the map.");
+    }
     if (page.readTagByTag)
         information << u"The page nests its elements too deeply to be read whole, so its map, "
                        "picture, title, colours and links were read tag by tag."_s;
@@ -240,8 +287,8 @@ std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColour
                          u"areas without coordinates"_s);
     }
     if (leftOut.outOfRange > 0) {
-        parts << counted(leftOut.outOfRange, u"area with coordinates beyond 0 to 32767"_s,
-                         u"areas with coordinates beyond 0 to 32767"_s);
+        parts << counted(leftOut.outOfRange, u"area with coordinates beyond -32768 to 32767"_s,
+                         u"areas with coordinates beyond -32768 to 32767"_s);
     }
     if (outsideColours > 0) {
         parts << counted(outsideColours, u"colour outside the sixteen of the grid"_s,

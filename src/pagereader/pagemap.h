@@ -44,7 +44,7 @@ struct PageMap {
 // The areas of a page that the map cannot take.
 struct LeftOut {
     int withoutCoordinates = 0; // fewer numbers than the shape needs
-    int outOfRange = 0;         // a coordinate below 0 or above 32767
+    int outOfRange = 0;         // a coordinate below -32768 or above 32767, or a radius below 0
 
     bool operator==(const LeftOut &) const = default;
 };

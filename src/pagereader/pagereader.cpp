@@ -150,6 +150,7 @@ void readPicture(const HtmlTree &tree, qsizetype image, ReadPage &page)
 {
     const HtmlElement &element = tree.elements[image];
     page.imageSource = element.attribute(u"src");
+    page.imageAlt = element.attribute(u"alt");
     const auto style = element.attribute(u"style");
     const auto border = style ? styleValue(parseDeclarations(*style), u"border") : std::nullopt;
     if (border)
@@ -198,6 +199,7 @@ ReadPage readPage(const QString &html, const QString &fileName)
 
     ReadPage page;
     page.readTagByTag = tagByTag;
+    page.usemapWithoutHash = choice->usemapWithoutHash;
     page.kind = tree.html5Doctype ? PageKind::Html5 : PageKind::Classic;
     page.scaleWithPicture = std::any_of(tree.elements.begin(), tree.elements.end(), isScaleScript);
     // The classic page takes the title as typed, so it is taken from the source as it stands;

@@ -45,8 +45,11 @@ struct ReadPage {
     QString title;
     bool centred = false; // inside CENTER, or the body's text centred by the page's style
     std::optional<QString> imageSource; // SRC as written
+    std::optional<QString> imageAlt;    // the picture's ALT
     std::optional<int> border; // the width of its BORDER, or of the border its style gives
     QString mapName; // NAME, else ID
+    // The picture's USEMAP names the map without its "#", so today's browsers use no map.
+    bool usemapWithoutHash = false;
     QList<ReadArea> areas; // every AREA of the map, in document order
     bool hasTextLinkRow = false;
     // Each a colour as a browser reads it (see colorvalues.h), which may be none of the grid.
@@ -59,9 +62,10 @@ struct ReadPage {
 };
 
 // Reads the picture's image map from the text of a page, as a browser reads it. The map is
-// the one the first IMG with a USEMAP names, by the part after its first "#", against the
-// NAME or ID of the first MAP that has it, when it has areas; else the first MAP with
-// areas. In the row of text links the program writes after the map (or a list of links in
+// the one the first IMG with a USEMAP names, by the part after its first "#" (or the whole
+// USEMAP without one), against the NAME or ID of the first MAP that has it, when it has
+// areas; else the first MAP with areas; else the map the picture names, without areas. In
+// the row of text links the program writes after the map (or a list of links in
 // a NAV after it), each area takes the first link not yet taken that has its HREF.
 // Colours, centring and the border come from BODY and IMG attributes, the page's style
 // overriding them as in a browser.

@@ -151,11 +151,14 @@ std::optional<QString> statusTextOfMouseOver(const QString &script)
         auto text = call.takeString();
         return text && call.take(u")") ? text : std::nullopt;
     }
-    ScriptReader assignment(script);
-    if (assignment.take(u"window") && assignment.take(u".") && assignment.take(u"status")
-        && assignment.take(u"=")) {
-        auto text = assignment.takeString();
-        return text && (assignment.atEnd() || assignment.take(u";")) ? text : std::nullopt;
+    // The status of the window, by any of the names a page's script has for it, or alone.
+    for (const QStringView window : {u"window", u"self", u"top", u"parent", u""}) {
+        ScriptReader assignment(script);
+        if ((window.isEmpty() || (assignment.take(window) && assignment.take(u".")))
+            && assignment.take(u"status") && assignment.take(u"=")) {
+            auto text = assignment.takeString();
+            return text && (assignment.atEnd() || assignment.take(u";")) ? text : std::nullopt;
+        }
     }
     return std::nullopt;
 }

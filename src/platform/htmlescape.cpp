@@ -157,6 +157,20 @@ bool keptInUrl(char c)
            || std::string_view("-._~:/?#@!$&'()*+,;=").find(c) != std::string_view::npos;
 }
 
+// text with each surrogate that has no partner as U+FFFD, which is what a browser makes of
+// it, where converting to UTF-8 would make it a "?" and so start a URL's query.
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result[i].isHighSurrogate() && i + 1 < result.size() && result[i + 1].isLowSurrogate())
+            ++i;
+        else if (result[i].isSurrogate())
+            result[i] = QChar(0xfffd);
+    }
+    return result;
+}
+
 } // namespace
 
 QString blankLineBreaks(QStringView text)
@@ -198,7 +212,7 @@ QString escapeAttributeText(const QString &value)
 
 QString encodeUrl(const QString &reference)
 {
-    const QByteArray bytes = QString(reference).replace(QChar(u'\0'), QChar(0xfffd)).toUtf8();
+    const QByteArray bytes = withoutLoneSurrogates(reference).replace(QChar(u'\0'), QChar(0xfffd)).toUtf8();
     QByteArray url;
     url.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {

@@ -41,7 +41,7 @@ QString escapeAttributeText(const QString &value);
 // (controls, blanks, quotes, < > \ ^ ` { | } [ ], a % that does not begin an escape, and
 // every non-ASCII byte) becomes %XX. Letters, digits, -._~, the delimiters :/?#@!$&'()*+,;=
 // and %XX escapes already there stay, so a reference that already is a URL comes back
-// unchanged.
+// unchanged. A surrogate without its partner is written as U+FFFD, as a browser reads it.
 QString encodeUrl(const QString &reference);
 
 // A reference as typed, but for its control characters (tab, CR, LF and the other C0 and C1

@@ -451,8 +451,8 @@ void TestLoadPage::badInputLeavesTheMapAsItWas_data()
         << "No image map with areas found in %1";
     QTest::newRow("a page without a map") << "plain.html" << QByteArray("<p>Hello</p>")
                                           << "No image map with areas found in %1";
-    QTest::newRow("a map without areas") << "empty.html"
-                                         << QByteArray("<map name=m></map><img usemap=#m>")
+    QTest::newRow("a map without areas that no picture shows")
+        << "empty.html" << QByteArray("<map name=m></map><img usemap=#other>")
                                          << "No image map with areas found in %1";
     QTest::newRow("a file that is gone") << "gone.html" << QByteArray()
                                          << "Cannot open file %1";

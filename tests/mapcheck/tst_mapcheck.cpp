@@ -268,12 +268,8 @@ void TestMapCheck::findings_data()
                                   "frame.")};
 
     const QList<AreaEntry> nameless = {unnamed(restOfPicture())};
-    QTest::newRow("a linked area of an HTML5 page that nothing names")
-        << page(nameless, PageKind::Html5)
-        << QList<Finding>{finding(FindingCode::AreaAlt, 1,
-                                  "Area 1 has neither alt text nor title, so a screen reader "
-                                  "announces a link without a name: give it a description, an "
-                                  "alt text or a title.")};
+    QTest::newRow("the rest of the picture without texts is named by the HTML5 page all the same")
+        << page(nameless, PageKind::Html5) << QList<Finding>{};
     QTest::newRow("the classic page has no alt text to miss") << page(nameless) << QList<Finding>{};
 
     MapCheckInput blank = page({area(rect(0, 0, 9, 9))});

@@ -112,6 +112,7 @@ private slots:
     void mapNameIsValid();
     void rectanglesHaveTheirCornersInOrder_data();
     void rectanglesHaveTheirCornersInOrder();
+    void aRectangleAtTheTopOfTheRangeWidensInward();
     void pageLanguageIsTheLocalesBcp47Name_data();
     void pageLanguageIsTheLocalesBcp47Name();
 };
@@ -177,6 +178,8 @@ void TestHtml5Page::referencesBecomeUrls_data()
     QTest::newRow("line breaks and tabs are encoded") << "a\r\nb\tc" << "a%0D%0Ab%09c";
     QTest::newRow("a NUL is encoded as U+FFFD") << QString::fromUtf16(u"a\0b", 3)
                                                 << "a%EF%BF%BDb";
+    QTest::newRow("a lone surrogate is encoded as U+FFFD, not as a query's \"?\"")
+        << QString::fromUtf16(u"a\xdc00" u"b", 3) << "a%EF%BF%BDb";
     QTest::newRow("an empty reference stays empty") << "" << "";
 }
 
@@ -267,6 +270,10 @@ void TestHtml5Page::everyAreaIsNamed_data()
         << "index.html" << "index.html";
     QTest::newRow("by its coordinates when it has neither")
         << entry("010,010,100,050", "#", "") << "010,010,100,050" << "010,010,100,050";
+    AreaEntry rest = entry("010,010,100,050", "#", "");
+    rest.geometry = AreaGeometry::restOfPicture();
+    QTest::newRow("the rest of the picture with neither, by the word for it")
+        << rest << "default" << "default";
 }
 
 void TestHtml5Page::everyAreaIsNamed()
@@ -351,9 +358,11 @@ void TestHtml5Page::mapNameIsValid_data()
         << QString::fromUtf8("Plan S\u00fcd");
     QTest::newRow("every ASCII white space becomes a dash")
         << "#a\tb\fc d" << "a-b-c-d" << "a\tb\fc d";
-    QTest::newRow("a no-break space is no ASCII white space")
-        << QString::fromUtf8("a\u00a0b") << QString::fromUtf8("a\u00a0b")
-        << QString::fromUtf8("a\u00a0b");
+    QTest::newRow("a no-break space and the line and paragraph separators become dashes")
+        << QString::fromUtf8("a\u00a0b\u2028c\u2029d") << "a-b-c-d"
+        << QString::fromUtf8("a\u00a0b\u2028c\u2029d");
+    QTest::newRow("leading hashes go, which would name no map in a browser")
+        << "##x" << "x" << "x";
     QTest::newRow("an empty name is map") << "" << "map" << "plan.png";
     QTest::newRow("a hash alone is map") << "#" << "map" << "plan.png";
     QTest::newRow("blanks alone") << "#  " << "--" << "plan.png";
@@ -387,6 +396,17 @@ void TestHtml5Page::rectanglesHaveTheirCornersInOrder_data()
     QTest::newRow("no width: one column") << "010,010,010,050" << "10,10,11,50";
     QTest::newRow("no height: one row") << "010,050,100,050" << "10,50,100,51";
     QTest::newRow("one pixel at the field's limit") << "999,999,999,999" << "999,999,1000,1000";
+}
+
+// A rectangle of no width or height at the top of the coordinates' range widens inward,
+// where a pixel more would be beyond what a map can hold.
+void TestHtml5Page::aRectangleAtTheTopOfTheRangeWidensInward()
+{
+    AreaEntry edge = entry("010,010,100,050", "Edge", "a.html");
+    edge.geometry = AreaGeometry(AreaRect{32767, 0, 32767, 10});
+    const QStringList page = assembleHtml5Page(html5Input({edge}), {.title = "Plan"}, {});
+
+    QCOMPARE(linesStartingWith(page, "<area ").value(0).section('"', 3, 3), "32766,0,32767,10");
 }
 
 // HTML takes a rectangle only with left < right and top < bottom; the classic page keeps

@@ -1,11 +1,14 @@
 // Saves ended by a crash: a child process saving the page is killed at a chosen byte, in
 // place and through the rename. Afterwards the old page is whole under every name it had
-// (once the copy a crash left is restored), and the next save leaves no stray file.
+// (once the copy a crash left is restored), and the next save leaves no stray file. Saves
+// held part way: a second save of the page leaves it alone, and the first one's copy is
+// not offered back while it lives. A page that takes no safety copy anywhere.
 
 #include "savefixture.h"
 #include "scripteddialogs.h"
 
 #include "formats/generatepage.h"
+#include "platform/error.h"
 #include "saving/restoreoffer.h"
 
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QTest>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quillet;
@@ -26,6 +30,8 @@ constexpr qint64 kOldSize = 3000;
 const QByteArray kOldBytes = QByteArray(kOldSize - 2, 'o') + "\r\n";
 const QStringList kNewPage(5000, QStringLiteral("<AREA SHAPE=\"RECT\" COORDS=\"1,2,3,4\">"));
 const QByteArray kNewBytes = kNewPage.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+const QStringList kOtherPage{"<HTML>", "</HTML>"};
+const QByteArray kOtherBytes = "<HTML>\r\n</HTML>\r\n";
 
 QString restoreQuestion(const QString &page)
 {
@@ -69,6 +75,10 @@ private slots:
     void theCopyIsOfferedBackAtStart();
     void generateOffersTheCopyBeforeAskingToOverwrite();
     void aSaveIntoAFolderRemovesOnlyTemporaryFilesNoSaveHolds();
+    void aSecondSaveLeavesAPageBeingSavedAlone_data();
+    void aSecondSaveLeavesAPageBeingSavedAlone();
+    void aPageThatTakesNoSafetyCopyIsWrittenInPlaceOnlyWhenTheUserSays_data();
+    void aPageThatTakesNoSafetyCopyIsWrittenInPlaceOnlyWhenTheUserSays();
 };
 
 void TestSaveFaults::aKillLeavesTheOldPageWholeAndTheNextSaveNoStray_data()
@@ -211,6 +221,117 @@ void TestSaveFaults::aSaveIntoAFolderRemovesOnlyTemporaryFilesNoSaveHolds()
     expected << ".held.html.quillet-q1w2e3" << "page.html";
     expected.sort();
     QCOMPARE(entriesOf(c.dir.path()), expected);
+}
+
+void TestSaveFaults::aSecondSaveLeavesAPageBeingSavedAlone_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("offered"); // the first save, ended, leaves a copy to offer back
+
+    QTest::newRow("in place, copy beside") << "in place, copy beside" << true;
+    QTest::newRow("in place, copy in the cache") << "in place, copy in the cache" << true;
+    QTest::newRow("through a rename") << "through a rename" << false;
+}
+
+void TestSaveFaults::aSecondSaveLeavesAPageBeingSavedAlone()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, offered);
+
+    const FaultCase c(way);
+    if (QTest::currentTestFailed())
+        return;
+    HeldSave first(kNewPage, c.path, 65536);
+    QVERIFY(first.held());
+    const QByteArray during = readAll(c.path);
+    const QStringList entriesDuring = entriesOf(c.dir.path());
+    const QStringList cacheDuring = c.cacheEntries();
+
+    // Its copy is no crash's while the first save lives: neither offered nor tidied away.
+    ScriptedDialogs dialogs;
+    offerPageCopy(c.path, dialogs);
+    offerPageCopies(dialogs);
+    QCOMPARE(dialogs.asked().size(), 0);
+    QCOMPARE(c.save(kOtherPage), c.path + " is being saved by another program");
+    for (const QString &name : c.names)
+        QCOMPARE(readAll(name), during);
+    QCOMPARE(entriesOf(c.dir.path()), entriesDuring);
+    QCOMPARE(c.cacheEntries(), cacheDuring);
+
+    // Ended as by a crash, it leaves what any crash leaves, and the page saves again.
+    first.kill();
+    ScriptedDialogs after;
+    if (offered)
+        after.yes();
+    offerPageCopy(c.path, after);
+    QCOMPARE(after.asked().size(), offered ? 1 : 0);
+    for (const QString &name : c.names)
+        QCOMPARE(readAll(name), kOldBytes);
+    QCOMPARE(c.save(kOtherPage), QString());
+    for (const QString &name : c.names)
+        QCOMPARE(readAll(name), kOtherBytes);
+    QCOMPARE(entriesOf(c.dir.path()), c.fileNames());
+}
+
+void TestSaveFaults::aPageThatTakesNoSafetyCopyIsWrittenInPlaceOnlyWhenTheUserSays_data()
+{
+    QTest::addColumn<QString>("answer"); // to the question, or none asked
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("written");
+
+    const QString question = "No safety copy of %1 can be made: its folder takes no new file "
+                             "and the cache folder cannot be written. Write it in place anyway?";
+    QTest::newRow("Generate asks, Yes writes in place") << "yes" << question << true;
+    QTest::newRow("Generate asks, No leaves the page") << "no" << question << false;
+    QTest::newRow("a save with no one to ask says why")
+        << "" << "Cannot make a safety copy of %1: its folder takes no new file and the cache "
+                 "folder cannot be written"
+        << false;
+}
+
+// The page is writable, but its folder takes no new file and the saver has no cache folder
+// it can write.
+void TestSaveFaults::aPageThatTakesNoSafetyCopyIsWrittenInPlaceOnlyWhenTheUserSays()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, outcome);
+    QFETCH(bool, written);
+
+    SaveFixture f;
+    f.saver = unprivilegedAccount();
+    if (!f.saver)
+        QSKIP("running as root, and there is no user \"nobody\" to save as");
+    const QString picture = f.dir.filePath(QStringLiteral("map.gif"));
+    writeFile(picture, "GIF89a");
+    writeFile(f.path, kOldBytes);
+    const QByteArray folder = QFile::encodeName(f.dir.path());
+    QCOMPARE(chown(folder, f.saver->uid, f.saver->gid), 0);
+    QCOMPARE(chown(QFile::encodeName(f.path), f.saver->uid, f.saver->gid), 0);
+    QCOMPARE(chmod(folder, 0500), 0);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(f.dir.filePath(QStringLiteral("cache"))));
+
+    const QString said = runAs(*f.saver, [&] {
+        if (answer.isEmpty())
+            return saveError(kOtherPage, f.path);
+        ScriptedDialogs dialogs;
+        dialogs.yes().accept().no(); // overwrite, the title, not centred
+        answer == "yes" ? dialogs.yes() : dialogs.no();
+        PageInput input;
+        input.picturePath = picture;
+        input.outputFileName = f.path;
+        try {
+            generatePage(input, dialogs);
+        } catch (const Error &e) {
+            return e.message();
+        }
+        return dialogs.asked().last().text;
+    });
+    QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(said, outcome.arg(f.path));
+    const QByteArray page = readAll(f.path);
+    QVERIFY2(written ? page.startsWith("<HTML>") : page == kOldBytes, page.left(40).constData());
+    QCOMPARE(entriesOf(f.dir.path()), QStringList({"map.gif", "page.html"}));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

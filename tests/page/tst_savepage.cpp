@@ -1,3 +1,5 @@
+#include "platform/error.h"
+#include "saving/savebytes.h"
 #include "saving/savepage.h"
 #include "savefixture.h"
 
@@ -21,6 +23,8 @@ private slots:
     void refusesToCreateAndKeepsTheOldFile();
     void aWriteFailingPartWayKeepsTheOldFile_data();
     void aWriteFailingPartWayKeepsTheOldFile();
+    void eachFailureSaysWhy_data();
+    void eachFailureSaysWhy();
 };
 
 void TestSavePage::writesEachLineWithCrLfAsUtf8_data()
@@ -162,6 +166,41 @@ void TestSavePage::aWriteFailingPartWayKeepsTheOldFile()
     QCOMPARE(readAll(f.path), existing ? kOldPage : QByteArray());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files),
              existing ? QStringList{"page.html"} : QStringList());
+}
+
+Q_DECLARE_METATYPE(quillet::SaveResult)
+
+void TestSavePage::eachFailureSaysWhy_data()
+{
+    QTest::addColumn<quillet::SaveResult>("result");
+    QTest::addColumn<QString>("message");
+
+    using quillet::SaveResult;
+    QTest::newRow("no file under the name") << SaveResult::CannotCreate
+                                            << "Cannot create file page.html";
+    QTest::newRow("a write failing part way") << SaveResult::WriteFailed << "Stream write error";
+    QTest::newRow("another save of the page")
+        << SaveResult::Busy << "page.html is being saved by another program";
+    QTest::newRow("no safety copy in a full folder")
+        << SaveResult::NoSafetyCopyFolderFull
+        << "Cannot make a safety copy of page.html: the folder is full and the cache folder "
+           "cannot be written";
+    QTest::newRow("no safety copy in a folder that takes no new file")
+        << SaveResult::NoSafetyCopy
+        << "Cannot make a safety copy of page.html: its folder takes no new file and the "
+           "cache folder cannot be written";
+}
+
+void TestSavePage::eachFailureSaysWhy()
+{
+    QFETCH(quillet::SaveResult, result);
+    QFETCH(QString, message);
+    try {
+        quillet::checkSaved(result, QStringLiteral("page.html"));
+        QFAIL("no message");
+    } catch (const quillet::Error &e) {
+        QCOMPARE(e.message(), message);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSavePage)

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace quillet;
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,6 +67,24 @@ void BrowserForms::pagesGiveTheirMap_data()
     QTest::newRow("a fifth number is passed over")
         << area(u"coords=\"10,20,110,60,5\" href=a.html"_s) << QStringList{plain} << u"m"_s
         << QString() << std::optional<QString>();
+    QTest::newRow("what cannot begin a number is passed over")
+        << kPicture
+               + u"<map name=m><area coords=x10,20,110,60 href=a.html>"
+                 "<area coords=\"(10,20),(110,60)\" href=a.html>"
+                 "<area coords=\"#10,+20,110,60\" href=a.html>"
+                 "<area coords=\"\u00a010,20,110,60\" href=a.html>"
+                 "<area coords=\"10,\u043620,110,60\" href=a.html></map>"_s
+        << QStringList(5, plain) << u"m"_s << QString() << std::optional<QString>();
+    QTest::newRow("negative coordinates reach past the picture's left and top")
+        << kPicture
+               + u"<map name=m><area coords=-30,-5,20,60 href=a><area shape=poly "
+                 "coords=-30,10,50,10,20,40 href=b><area coords=-32768,0,1,1 href=c>"
+                 "<area coords=-32769,0,1,1 href=d></map>"_s
+        << QStringList{u"-30,-05,020,060 | a | - | - | -"_s,
+                       u"-30,010,050,010,020,040 | b | - | - | -"_s,
+                       u"-32768,000,001,001 | c | - | - | -"_s}
+        << u"m"_s << QString()
+        << std::optional(u"1 area with coordinates beyond -32768 to 32767 was left out."_s);
     QTest::newRow("numbers with units")
         << area(u"coords=\"10px,20px,110px,60px\" href=a.html"_s) << QStringList{plain} << u"m"_s
         << QString() << std::optional<QString>();
@@ -89,6 +109,15 @@ void BrowserForms::pagesGiveTheirMap_data()
                 "\\&quot;x\\&quot; \\u00e9\\x21&quot;;\""_s)
         << QStringList{u"010,020,110,060 | a.html | It's \"x\" é! | - | -"_s} << u"m"_s
         << QString() << std::optional<QString>();
+    QTest::newRow("self.status, top.status, parent.status and status alone")
+        << kPicture
+               + u"<map name=m><area coords=1,2,3,4 href=a onmouseover=\"self.status='S'\">"
+                 "<area coords=1,2,3,4 href=a onmouseover=\"top.status='T';return true\">"
+                 "<area coords=1,2,3,4 href=a onmouseover=\"parent.status = 'P'\">"
+                 "<area coords=1,2,3,4 href=a onmouseover=\"status='A'; return true\"></map>"_s
+        << QStringList{u"001,002,003,004 | a | S | - | -"_s, u"001,002,003,004 | a | T | - | -"_s,
+                       u"001,002,003,004 | a | P | - | -"_s, u"001,002,003,004 | a | A | - | -"_s}
+        << u"m"_s << QString() << std::optional<QString>();
     QTest::newRow("the program's own script after a hand edit")
         << area(u"coords=10,20,110,60 href=a.html onmouseover='WriteIt( \"Hall\" ) ; return TRUE'"_s)
         << QStringList{u"010,020,110,060 | a.html | Hall | - | -"_s} << u"m"_s << QString()
@@ -114,15 +143,34 @@ void BrowserForms::pagesGiveTheirMap_data()
            "usemap=\"index.html#nav\"><map name=nav><area coords=1,2,3,4 href=a></map>"_s
         << QStringList{u"001,002,003,004 | a | - | - | -"_s} << u"nav"_s << QString()
         << std::optional<QString>();
-    QTest::newRow("USEMAP without # names no map: the first map with areas serves")
-        << u"<map name=first><area coords=9,9,9,9 href=yes></map><img src=map.gif usemap=nav>"
+    QTest::newRow("USEMAP without #: the map of that name, as older browsers took it, said so")
+        << u"<map name=decoy><area coords=9,9,9,9 href=no></map><img src=map.gif usemap=nav>"
            "<map name=nav><area coords=1,2,3,4 href=a></map>"_s
-        << QStringList{u"009,009,009,009 | yes | - | - | -"_s} << u"first"_s << QString()
-        << std::optional<QString>();
+        << QStringList{u"001,002,003,004 | a | - | - | -"_s} << u"nav"_s << QString()
+        << std::optional(u"The picture's usemap names the map without its \"#\", so today's "
+                         "browsers will not use the map."_s);
     QTest::newRow("a value beginning with U+FEFF and one with a noncharacter keep them")
         << area(u"coords=1,2,3,4 href=a alt=\"\ufeffBOM\""_s) + u"<map name=n><area coords=1,2,3,4 alt=\"a\ufdd0\x01z\"></map>"_s
         << QStringList{u"001,002,003,004 | a | \ufeffBOM | - | -"_s} << u"m"_s << QString()
         << std::optional<QString>();
+    const QString twoAreas = kPicture
+                             + u"<map name=m><area coords=1,2,3,4 href=home.html>"
+                               "<area coords=5,6,7,8 href=news.html></MAP>"_s;
+    QTest::newRow("a row of another tool: brackets outside the anchors, blanks between")
+        << twoAreas + u"<BR><P>[<A HREF=\"news.html\">News</A>] [<A HREF=home.html>Home</A>]"_s
+        << QStringList{u"001,002,003,004 | home.html | - | - | Home"_s,
+                       u"005,006,007,008 | news.html | - | - | News"_s}
+        << u"m"_s << QString() << std::optional<QString>();
+    QTest::newRow("a row of another tool: bars between")
+        << twoAreas + u"<br><p><a href=home.html>Home</a> | <a href=news.html>News</a>"_s
+        << QStringList{u"001,002,003,004 | home.html | - | - | Home"_s,
+                       u"005,006,007,008 | news.html | - | - | News"_s}
+        << u"m"_s << QString() << std::optional<QString>();
+    QTest::newRow("an ordinary paragraph after the map is no row")
+        << twoAreas + u"<BR><P>Welcome to our <a href=other.html>site</a>."_s
+        << QStringList{u"001,002,003,004 | home.html | - | - | -"_s,
+                       u"005,006,007,008 | news.html | - | - | -"_s}
+        << u"m"_s << QString() << std::optional<QString>();
     QTest::newRow("NOHREF, and an area without HREF, link nowhere")
         << area(u"coords=1,2,3,4 nohref alt=Label"_s)
         << QStringList{u"001,002,003,004 | no link | Label | - | -"_s} << u"m"_s << QString()
@@ -165,6 +213,10 @@ void BrowserForms::pagesGiveTheirMap()
     QCOMPARE(map.mapName, mapName);
     QCOMPARE(map.title, title);
     QCOMPARE(map.information, information);
+    // Only a row whose links belong to the areas brings the text links back.
+    QCOMPARE(map.toggles.showText, std::ranges::any_of(map.entries, [](const AreaEntry &entry) {
+                 return entry.answers.linkText.has_value();
+             }));
 }
 
 void BrowserForms::picturesAreLookedForByTheFileTheirUrlNames_data()
@@ -179,6 +231,10 @@ void BrowserForms::picturesAreLookedForByTheFileTheirUrlNames_data()
         << u"a\\b.gif"_s << u"/pages/a\\b.gif"_s << false;
     QTest::newRow("a file URL") << u"file:///srv/maps/x%20y.png"_s << u"/srv/maps/x y.png"_s
                                 << true;
+    QTest::newRow("a name beginning with U+FEFF")
+        << u"%EF%BB%BFplan.png"_s << u"/pages/\ufeffplan.png"_s << false;
+    QTest::newRow("a file URL holding noncharacters")
+        << u"file:///srv/a%EF%B7%90b%EF%BF%BE.png"_s << u"/srv/a\ufdd0b\ufffe.png"_s << true;
 }
 
 void BrowserForms::picturesAreLookedForByTheFileTheirUrlNames()

@@ -144,11 +144,13 @@ void OtherTools::leftOutAreasAreCounted_data()
         << u"<area coords=a,b,c,d><area coords=\"1,2,3,4,5\"><area coords=\"1.5,2,3,4\">"
            "<area shape=circle coords=1,2,3,4><area shape=poly coords=1,2,3,4,5,6,7>"_s
         << LeftOut{} << 5;
-    QTest::newRow("a coordinate below 0 or above 32767 once rounded")
+    QTest::newRow("a coordinate below -32768 or above 32767 once rounded, a radius below 0")
         << u"<area coords=-1,0,10,10><area coords=0,0,32768,10><area coords=0,0,1000,6000>"
            "<area coords=-0.4,0,32767.4,1><area coords=0,0,32767.5,1><area coords=1e400,0,1,1>"
-           "<area shape=circle coords=10,10,-2><area shape=poly coords=0,0,40000,0,5,5>"_s
-        << LeftOut{0, 5} << 3;
+           "<area shape=circle coords=10,10,-2><area shape=poly coords=0,0,40000,0,5,5>"
+           "<area coords=-32768.4,0,1,1><area coords=-32768.5,0,1,1>"
+           "<area shape=circle coords=-5,-5,0>"_s
+        << LeftOut{0, 5} << 6;
 }
 
 void OtherTools::leftOutAreasAreCounted()

@@ -62,9 +62,8 @@ void PageFiles::refusedWithMessage_data()
         << u"No image map with areas found in %1"_s;
     QTest::newRow("an empty file")
         << std::optional(QByteArray()) << qint64(0) << u"No image map with areas found in %1"_s;
-    QTest::newRow("a page whose only map has no areas")
-        << std::optional<QByteArray>(
-               "<img src=a.gif usemap=#m><map name=m></map><area coords=1,2,3,4>")
+    QTest::newRow("a page whose only map has no areas and no picture")
+        << std::optional<QByteArray>("<map name=m></map><area coords=1,2,3,4>")
         << qint64(0) << u"No image map with areas found in %1"_s;
     QTest::newRow("a page of 17 MiB is refused before it is read")
         << std::optional(kMapWithArea) << 17 * kMebibyte << u"%1 is too large to be a page"_s;

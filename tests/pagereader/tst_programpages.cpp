@@ -146,6 +146,8 @@ private slots:
     void html5NamesGiveTheAnswersBack();
     void areasThatLinkNowhereStaySo_data() { addPageKinds(); }
     void areasThatLinkNowhereStaySo();
+    void pagesComeBackToTheSameBytes_data();
+    void pagesComeBackToTheSameBytes();
 };
 
 void ProgramPages::hostileAnswersComeBackExactly_data()
@@ -280,6 +282,7 @@ void ProgramPages::html5GoldenPagesReadAsWritten_data()
     hostile.title = u"<script>alert(\"Ann's & Bob's\")</script> &#39; Café 🗺"_s;
     hostile.centred = true;
     hostile.imageSource = u"plan.png"_s;
+    hostile.imageAlt = u"\"Plan\" & <Süd>"_s;
     hostile.border = 1;
     hostile.mapName = u"\"Plan\"-&-<Süd>"_s; // blanks made "-" for a valid name
     hostile.hasTextLinkRow = true;
@@ -310,6 +313,7 @@ void ProgramPages::html5GoldenPagesReadAsWritten_data()
     scaled.scaleWithPicture = true;
     scaled.title = u"Scaled"_s;
     scaled.imageSource = u"plan.png"_s;
+    scaled.imageAlt = u"Plan"_s;
     scaled.border = 0;
     scaled.mapName = u"Plan"_s;
     scaled.background = 0x00FFFFFF;
@@ -475,6 +479,102 @@ void ProgramPages::areasThatLinkNowhereStaySo()
     for (const QString &area : {u"<area coords=1,2,3,4>"_s, u"<area nohref coords=1,2,3,4>"_s})
         QVERIFY(pageMap(readPage(u"<map name=m>"_s + area + u"</map>"_s, u"t.html"_s), {}, u"/"_s)
                     .entries.value(0).answers.noLink);
+}
+
+namespace {
+
+QString pageOf(const PageInput &input, const QString &title)
+{
+    const PageAnswers answers{title, false};
+    return (input.kind == PageKind::Html5 ? assembleHtml5Page(input, answers, input.html5)
+                                          : assemblePage(input, answers))
+        .join(u"\r\n"_s);
+}
+
+// What the next Generate writes from a page loaded into the map.
+PageInput inputOf(const PageMap &map)
+{
+    PageInput input;
+    input.kind = map.kind;
+    input.picturePath = map.picturePath.value_or(QString());
+    input.retainPath = map.toggles.retainPath;
+    input.border = map.toggles.border;
+    input.showText = map.toggles.showText;
+    input.mapName = map.mapName;
+    input.colors = map.colors;
+    input.entries = map.entries;
+    return input;
+}
+
+} // namespace
+
+void ProgramPages::pagesComeBackToTheSameBytes_data()
+{
+    QTest::addColumn<PageInput>("input");
+    QTest::addColumn<int>("areas");
+
+    PageInput plain;
+    plain.picturePath = u"/pages/plan.png"_s;
+    plain.mapName = u"Plan"_s;
+    plain.colors = {0x00008000, 0x00FFFF00, 0x00C0C0C0, 0x0000FFFF, 0x00800000};
+    plain.border = true;
+    plain.showText = true;
+    const AreaAnswers home{u"Home"_s, u"index.html"_s, u"#"_s, u"Home"_s};
+    const auto rows = [&](const char *name, const PageInput &input, int areas) {
+        for (const PageKind kind : {PageKind::Classic, PageKind::Html5}) {
+            PageInput written = input;
+            written.kind = kind;
+            QTest::addRow("%s, %s", name, kind == PageKind::Html5 ? "HTML5" : "classic")
+                << written << areas;
+        }
+    };
+
+    rows("an empty map", plain, 0);
+    PageInput blank = plain;
+    blank.mapName = QString();
+    blank.entries = {entryAt(0, home)};
+    rows("a blank map name", blank, 1);
+    PageInput spaced = blank;
+    spaced.mapName = u"Plan S\u00fcd\u00a0Nord"_s;
+    rows("a map name with a blank and a no-break space", spaced, 1);
+    PageInput markup = blank;
+    markup.mapName = u"Plan"_s;
+    markup.entries = {entryAt(0, {u"Home"_s, u"index.html"_s, u"#"_s, u"<b>Home</b> &amp; <i>x"_s})};
+    rows("link text with markup", markup, 1);
+    PageInput bom = plain;
+    bom.picturePath = u"/pages/\ufeffplan.png"_s;
+    bom.entries = {entryAt(0, home)};
+    rows("a picture name beginning with U+FEFF", bom, 1);
+    PageInput nonCharacter = bom;
+    nonCharacter.picturePath = u"/srv/maps/a\ufdd0b\U0010FFFF.png"_s;
+    nonCharacter.retainPath = true;
+    rows("a picture path holding noncharacters", nonCharacter, 1);
+    PageInput edge = plain;
+    AreaEntry rest = entryAt(0, {u"#"_s, u""_s, u"#"_s, u""_s});
+    rest.geometry = AreaGeometry::restOfPicture();
+    AreaEntry titled = entryAt(1, {u"#"_s, std::nullopt, u"#"_s, std::nullopt});
+    titled.answers.noLink = true;
+    titled.answers.title = u"#"_s;
+    AreaEntry negative = entryAt(2, home);
+    negative.geometry = AreaGeometry(AreaPolygon{{{-30, 10}, {50, 10}, {20, -40}}});
+    edge.entries = {rest, titled, negative};
+    rows("the rest of the picture unnamed, a no-link area titled #, a point past the edge", edge,
+         3);
+}
+
+// A page the program writes, loaded and written again, is the same page.
+void ProgramPages::pagesComeBackToTheSameBytes()
+{
+    QFETCH(PageInput, input);
+    QFETCH(int, areas);
+    const QString html = pageOf(input, u"Plan"_s);
+
+    const ReadPage page = readPage(html, u"plan.html"_s);
+    const PageMap map = pageMap(page, PageColors(), u"/pages"_s);
+
+    QCOMPARE(map.entries.size(), areas);
+    QCOMPARE(map.title, u"Plan"_s);
+    QCOMPARE(pageOf(inputOf(map), map.title).split(u"\r\n"_s), html.split(u"\r\n"_s));
 }
 
 QTEST_GUILESS_MAIN(ProgramPages)

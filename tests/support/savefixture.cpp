@@ -55,6 +55,49 @@ bool killedWhileSaving(const QStringList &lines, const QString &fileName, qint64
     return child > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
+namespace {
+
+void stopHere(int)
+{
+    raise(SIGSTOP);
+}
+
+} // namespace
+
+HeldSave::HeldSave(const QStringList &lines, const QString &fileName, qint64 limit)
+{
+    m_child = fork();
+    if (m_child == 0) {
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        std::signal(SIGXFSZ, stopHere);
+        setrlimit(RLIMIT_FSIZE, &size);
+        saveError(lines, fileName);
+        _exit(0); // no destructors: the parent's temporary directories are not the child's
+    }
+    int status = 0;
+    while (m_child > 0 && waitpid(m_child, &status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+    m_held = m_child > 0 && WIFSTOPPED(status);
+    if (m_child > 0 && !m_held)
+        m_child = -1; // it ended of itself
+}
+
+HeldSave::~HeldSave()
+{
+    kill();
+}
+
+void HeldSave::kill()
+{
+    if (m_child <= 0)
+        return;
+    ::kill(m_child, SIGKILL);
+    int status = 0;
+    while (waitpid(m_child, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_child = -1;
+}
+
 SaveFixture::SaveFixture() : m_oldCache(qgetenv("XDG_CACHE_HOME"))
 {
     QVERIFY(dir.isValid());

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include <sys/types.h>
+
 namespace quillet::test {
 
 // A file that a refused or failed save must leave as it was.
@@ -27,6 +29,26 @@ QStringList entriesOf(const QString &directory);
 // no further: the write that would pass the limit ends the child by SIGXFSZ, as a crash
 // would end the save at that byte. True when the child ended so.
 bool killedWhileSaving(const QStringList &lines, const QString &fileName, qint64 limit);
+
+// Saves lines under fileName in a child process that stops, as a debugger or a shell's
+// Ctrl+Z would stop it, at the write that would pass limit bytes: the save is held part way,
+// its locks taken. The stopped child, ended by SIGKILL when this goes.
+class HeldSave {
+public:
+    HeldSave(const QStringList &lines, const QString &fileName, qint64 limit);
+    ~HeldSave();
+    HeldSave(const HeldSave &) = delete;
+    HeldSave &operator=(const HeldSave &) = delete;
+
+    // Whether the child stopped at the limit.
+    bool held() const { return m_held; }
+    // Ends the child as a crash would.
+    void kill();
+
+private:
+    pid_t m_child = -1;
+    bool m_held = false;
+};
 
 // A fresh temporary directory for one save, the name the page is saved under, who saves,
 // and a user's cache folder of its own, in use while the fixture lives. Fails the running

@@ -1,6 +1,7 @@
 #include "filehandle.h"
 
 #include <cerrno>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -69,6 +70,15 @@ bool FileHandle::sync() const
     int result;
     do
         result = ::fsync(m_fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool FileHandle::tryLock() const
+{
+    int result;
+    do
+        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     return result == 0;
 }

@@ -32,6 +32,9 @@ public:
     bool replaceContent(const QByteArray &bytes) const;
     // Data and metadata on the disk, not only in the page cache.
     bool sync() const;
+    // Takes the file's advisory lock without waiting, for as long as this handle is open;
+    // false with errno EWOULDBLOCK while another open of the file holds it.
+    bool tryLock() const;
 
 private:
     int m_fd;

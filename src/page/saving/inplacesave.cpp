@@ -28,7 +28,7 @@ bool isSameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes)
+SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes, SafetyCopy safety)
 {
     if (target.kind == SaveTarget::Kind::Missing)
         return createInPlace(target.path, bytes);
@@ -43,18 +43,20 @@ SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes)
         return SaveResult::CannotCreate;
 
     // Until the new page is whole on the disk, the old one lives on in a copy that a crash
-    // leaves behind; without a copy the page is not touched.
-    const std::optional<PageCopy> copy = keepPageCopy(target.path, old);
-    if (!copy)
-        return SaveResult::WriteFailed;
+    // leaves behind; without a copy the page is not touched, unless the user says so.
+    bool folderFull = false;
+    const std::optional<KeptCopy> kept = keepPageCopy(target.path, old, &folderFull);
+    if (!kept && safety == SafetyCopy::Required)
+        return folderFull ? SaveResult::NoSafetyCopyFolderFull : SaveResult::NoSafetyCopy;
     if (file.replaceContent(bytes)) {
-        removePageCopy(*copy);
+        if (kept)
+            removePageCopy(kept->copy);
         return SaveResult::Saved;
     }
     // The step that failed may fail again, but the old page usually fits where it was;
     // where it does not, the copy stays to be offered back.
-    if (file.replaceContent(old))
-        removePageCopy(*copy);
+    if (file.replaceContent(old) && kept)
+        removePageCopy(kept->copy);
     return SaveResult::WriteFailed;
 }
 

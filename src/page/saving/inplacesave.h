@@ -12,8 +12,8 @@ namespace quillet {
 // owner or attributes a new file could not get, one whose name leaves no room for a
 // temporary name. A complete copy of the old page is made first (see keepPageCopy); the
 // file is then written over, cut to the new size and synced, and the copy removed. If a
-// step fails the old bytes are written back; if no copy can be made, nothing is written.
-// A new file made this way is removed again when writing it fails.
-SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes);
+// step fails the old bytes are written back; if no copy can be made, nothing is written
+// unless the copy is waived. A new file made this way is removed again when writing it fails.
+SaveResult writeInPlace(const SaveTarget &target, const QByteArray &bytes, SafetyCopy safety);
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #include "savebytes.h"
 
 #include "inplacesave.h"
+#include "pagelock.h"
 #include "replacesave.h"
 #include "savetarget.h"
 
@@ -10,16 +11,19 @@ namespace quillet {
 // wherever it does no harm. It would harm a file with several hard links (the other
 // names keep the old page), and it cannot serve where the directory takes no new file,
 // the temporary name does not fit or the owner cannot be kept: those are written in place.
-SaveResult saveBytes(const QByteArray &bytes, const QString &fileName)
+SaveResult saveBytes(const QByteArray &bytes, const QString &fileName, SafetyCopy safety)
 {
-    const SaveTarget target = inspectSaveTarget(fileName);
+    const LockedTarget locked = lockSaveTarget(fileName);
+    if (locked.busy)
+        return SaveResult::Busy;
+    const SaveTarget &target = locked.target;
     if (target.kind == SaveTarget::Kind::Refused)
         return SaveResult::CannotCreate;
     if (target.kind == SaveTarget::Kind::RegularFile && target.status.st_nlink > 1)
-        return writeInPlace(target, bytes);
+        return writeInPlace(target, bytes, safety);
     if (const std::optional<SaveResult> replaced = replaceThroughTemporary(target, bytes))
         return *replaced;
-    return writeInPlace(target, bytes);
+    return writeInPlace(target, bytes, safety);
 }
 
 } // namespace quillet

@@ -1,6 +1,7 @@
 #include "pagecopy.h"
 
 #include "filehandle.h"
+#include "pagelock.h"
 #include "savenames.h"
 #include "savetarget.h"
 #include "temporaryfile.h"
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
@@ -86,13 +88,18 @@ bool readFile(const QByteArray &path, QByteArray *bytes)
 
 // The copy is written under the temporary name of the file it is named after and takes
 // its own only when it is whole and on the disk, so a copy under its name is always
-// complete.
-bool writeCopy(const QByteArray &path, const QByteArray &namedAfter, const QByteArray &bytes)
+// complete. It comes back open and locked; on a failure, full says whether the disk had no
+// room.
+std::optional<FileHandle> writeCopy(const QByteArray &path, const QByteArray &namedAfter,
+                                    const QByteArray &bytes, bool *full)
 {
     removeStrayTemporaries(folderOf(path));
     TemporaryFile temporary(namedAfter, 0600);
-    return temporary.isOpen() && temporary.file().writeAll(bytes) && temporary.file().sync()
-           && temporary.renameTo(path) && syncFolderOf(path);
+    if (temporary.isOpen() && temporary.file().writeAll(bytes) && temporary.file().sync()
+        && temporary.renameTo(path) && syncFolderOf(path))
+        return temporary.takeFile();
+    *full = errno == ENOSPC || errno == EDQUOT;
+    return std::nullopt;
 }
 
 QByteArray readNote(const QByteArray &note)
@@ -115,6 +122,9 @@ std::optional<PageCopy> locate(const QByteArray &page)
         if (!isRegularFile(found.copy))
             found.copy = note + kCopyEnding;
     }
+    // A save that runs keeps its copy, and its note, until it ends.
+    if (isHeldBySave(found.copy))
+        return std::nullopt;
     QByteArray copyBytes;
     if (!readFile(found.copy, &copyBytes)) {
         if (!found.note.isEmpty())
@@ -131,7 +141,8 @@ std::optional<PageCopy> locate(const QByteArray &page)
 
 } // namespace
 
-std::optional<PageCopy> keepPageCopy(const QByteArray &pagePath, const QByteArray &old)
+std::optional<KeptCopy> keepPageCopy(const QByteArray &pagePath, const QByteArray &old,
+                                     bool *folderFull)
 {
     PageCopy kept{absolutePath(pagePath), {}, {}};
     const QByteArray folder = cacheFolder(Making::IfMissing);
@@ -142,14 +153,17 @@ std::optional<PageCopy> keepPageCopy(const QByteArray &pagePath, const QByteArra
             kept.note = note;
     }
     // Beside the page first: it is where the user looks, and on the page's own disk.
-    if (writeCopy(copyNameFor(kept.page), kept.page, old)) {
+    if (std::optional<FileHandle> lock = writeCopy(copyNameFor(kept.page), kept.page, old,
+                                                   folderFull)) {
         kept.copy = copyNameFor(kept.page);
-        return kept;
+        return KeptCopy{kept, std::move(*lock)};
     }
     const QByteArray cacheCopy = notePathOf(folder, kept.page) + kCopyEnding;
-    if (!folder.isEmpty() && writeCopy(cacheCopy, cacheCopy, old)) {
+    bool cacheFull = false;
+    if (std::optional<FileHandle> lock =
+            folder.isEmpty() ? std::nullopt : writeCopy(cacheCopy, cacheCopy, old, &cacheFull)) {
         kept.copy = cacheCopy;
-        return kept;
+        return KeptCopy{kept, std::move(*lock)};
     }
     if (!kept.note.isEmpty())
         ::unlink(kept.note.constData());
@@ -200,7 +214,10 @@ SaveResult restorePageCopy(const PageCopy &copy)
     QByteArray bytes;
     if (!readFile(copy.copy, &bytes))
         return SaveResult::WriteFailed;
-    const SaveTarget target = inspectSaveTarget(QFile::decodeName(copy.page));
+    const LockedTarget locked = lockSaveTarget(QFile::decodeName(copy.page));
+    if (locked.busy)
+        return SaveResult::Busy;
+    const SaveTarget &target = locked.target;
     if (target.kind == SaveTarget::Kind::Refused)
         return SaveResult::CannotCreate;
     const int flags = target.kind == SaveTarget::Kind::Missing ? O_WRONLY | O_CREAT | O_EXCL

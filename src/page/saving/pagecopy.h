@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filehandle.h"
 #include "savebytes.h"
 
 #include <QByteArray>
@@ -21,23 +22,32 @@ struct PageCopy {
     QByteArray note; // the note naming the page; empty where the cache folder took none
 };
 
+// A copy being kept for a save that runs: its lock, held until the save ends, tells every
+// other program that the copy is not one a crash left.
+struct KeptCopy {
+    PageCopy copy;
+    FileHandle lock;
+};
+
 // Makes the copy of the page at pagePath, whose bytes are old, synced to the disk and
 // complete under its name. A copy the page already had is replaced. Nothing when no
-// folder takes it.
-std::optional<PageCopy> keepPageCopy(const QByteArray &pagePath, const QByteArray &old);
+// folder takes it; folderFull then says whether the page's own folder had no room.
+std::optional<KeptCopy> keepPageCopy(const QByteArray &pagePath, const QByteArray &old,
+                                     bool *folderFull);
 
 // Removes the copy and its note.
 void removePageCopy(const PageCopy &copy);
 
-// The copy a crash left of the page saved under fileName (links followed), if any. A copy
-// that is the same as the page itself, or a note whose copy is gone, is removed instead.
+// The copy a crash left of the page saved under fileName (links followed), if any: not one
+// that a running save holds. A copy that is the same as the page itself, or a note whose
+// copy is gone, is removed instead.
 std::optional<PageCopy> findPageCopy(const QString &fileName);
 
 // Every copy whose note is in the cache folder, in the order of their pages' paths.
 QList<PageCopy> findPageCopies();
 
 // Writes the copy back into its page, in place so that every hard link gets it, and then
-// removes the copy; a failure keeps the copy.
+// removes the copy; a failure keeps the copy. The page is locked as a save locks it.
 SaveResult restorePageCopy(const PageCopy &copy);
 
 } // namespace quillet

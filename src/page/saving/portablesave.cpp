@@ -9,7 +9,7 @@ namespace quillet {
 
 // Where the careful Linux route is not built, QSaveFile's temporary file and rename keep
 // the old file safe.
-SaveResult saveBytes(const QByteArray &bytes, const QString &fileName)
+SaveResult saveBytes(const QByteArray &bytes, const QString &fileName, SafetyCopy)
 {
     QSaveFile file(fileName);
     if (isReadOnlyFile(fileName) || !file.open(QIODevice::WriteOnly))

@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 namespace quillet {
@@ -65,6 +66,11 @@ QByteArray pageBytes(const QStringList &lines)
     return bytes;
 }
 
+bool lacksSafetyCopy(SaveResult result)
+{
+    return result == SaveResult::NoSafetyCopy || result == SaveResult::NoSafetyCopyFolderFull;
+}
+
 void checkSaved(SaveResult result, const QString &fileName)
 {
     switch (result) {
@@ -74,6 +80,21 @@ void checkSaved(SaveResult result, const QString &fileName)
         throw Error(QStringLiteral("Cannot create file ") + fileName);
     case SaveResult::WriteFailed:
         throw Error(QStringLiteral("Stream write error"));
+    case SaveResult::Busy:
+        throw Error(QCoreApplication::translate("quillet::Saving",
+                                                "%1 is being saved by another program")
+                        .arg(fileName));
+    case SaveResult::NoSafetyCopyFolderFull:
+        throw Error(QCoreApplication::translate("quillet::Saving",
+                                                "Cannot make a safety copy of %1: the folder is "
+                                                "full and the cache folder cannot be written")
+                        .arg(fileName));
+    case SaveResult::NoSafetyCopy:
+        throw Error(QCoreApplication::translate("quillet::Saving",
+                                                "Cannot make a safety copy of %1: its folder "
+                                                "takes no new file and the cache folder cannot "
+                                                "be written")
+                        .arg(fileName));
     }
 }
 

@@ -26,7 +26,9 @@ QByteArray pageBytes(const QStringList &lines);
 // before anything is written: a missing directory, a directory, FIFO, device or socket
 // of that name, a loop of symbolic links, a read-only file, no permission, or a name the
 // system refuses. Throws Error("Stream write error") when writing fails part way (a full
-// disk, the process's file-size limit).
+// disk, the process's file-size limit). Another save of the same page that goes on past a
+// moment's wait, or a page to be written in place that takes no safety copy anywhere,
+// leaves the page alone with the message that says so (see checkSaved).
 void savePage(const QStringList &lines, const QString &fileName);
 
 } // namespace quillet

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -17,24 +16,13 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-// The lock a file in the making holds, taken without waiting: one that is free belongs to
-// no running save.
-bool lockFile(int fd)
-{
-    int result;
-    do
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
 void removeIfStray(int folder, const char *name)
 {
     const FileHandle file(
         ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (file.isOpen() && ::fstat(file.fd(), &status) == 0 && S_ISREG(status.st_mode)
-        && lockFile(file.fd()))
+        && file.tryLock()) // a lock that is free belongs to no running save
         ::unlinkat(folder, name, 0);
 }
 
@@ -51,7 +39,7 @@ TemporaryFile::TemporaryFile(const QByteArray &path, mode_t mode)
         // taken: it then holds the lock or has already removed the file, and the file is
         // left to it.
         struct stat status {};
-        if (file.isOpen() && lockFile(file.fd()) && ::fstat(file.fd(), &status) == 0
+        if (file.isOpen() && file.tryLock() && ::fstat(file.fd(), &status) == 0
             && status.st_nlink > 0) {
             m_file = std::move(file);
             m_name = std::move(name);
@@ -72,6 +60,11 @@ bool TemporaryFile::renameTo(const QByteArray &path)
         return false;
     m_name.clear();
     return true;
+}
+
+FileHandle TemporaryFile::takeFile()
+{
+    return std::move(m_file);
 }
 
 void removeStrayTemporaries(const QByteArray &folder)

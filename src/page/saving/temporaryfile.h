@@ -26,6 +26,9 @@ public:
     // refuses the name, and the file is then removed as on any other failure.
     bool renameTo(const QByteArray &path);
 
+    // The file, still open and locked, once renameTo has given it its name.
+    FileHandle takeFile();
+
 private:
     FileHandle m_file;
     QByteArray m_name;
