@@ -23,6 +23,8 @@ QString findingCodeName(FindingCode code)
         return QStringLiteral("frame-name");
     case FindingCode::MapName:
         return QStringLiteral("map-name");
+    case FindingCode::LongTitle:
+        return QStringLiteral("long-title");
     }
     return {};
 }

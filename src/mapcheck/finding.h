@@ -16,10 +16,11 @@ enum class FindingCode {
     SameArea,       // an area has the shape and numbers of an earlier one
     FrameName,      // an area opens in a frame no browser can name
     MapName,        // the map's name is not valid, or another map of the page has it
+    LongTitle,      // advice: the page's title is longer than search results and tabs show
 };
 
 // "missing-link", "missing-picture", "outside-picture", "hidden-area", "empty-area",
-// "area-alt", "same-area", "frame-name" or "map-name".
+// "area-alt", "same-area", "frame-name", "map-name" or "long-title".
 QString findingCodeName(FindingCode code);
 
 // One thing that would not work in the page: what it is about, the area's number as the

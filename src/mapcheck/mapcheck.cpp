@@ -149,6 +149,7 @@ public:
     {
         checkPicture();
         checkMapName();
+        checkTitle();
         checkAreas();
         std::stable_sort(m_check.findings.begin(), m_check.findings.end(),
                          [](const Finding &a, const Finding &b) { return a.area < b.area; });
@@ -182,6 +183,19 @@ private:
                 tr("The picture %1 is not in the page's folder: copy it there, or have the "
                    "page name it by its whole path.")
                     .arg(name));
+    }
+
+    // Advice only: the title is the user's and the page works with any.
+    void checkTitle()
+    {
+        constexpr qsizetype kLongestShown = 70;
+        const qsizetype length = m_input.settings.titleProposal.size();
+        if (length > kLongestShown)
+            add(FindingCode::LongTitle, 0,
+                tr("The page's title has %1 characters, more than the %2 that search results "
+                   "and tabs show: a shorter one is seen whole.")
+                    .arg(length)
+                    .arg(kLongestShown));
     }
 
     void checkMapName()

@@ -53,6 +53,8 @@ struct MapCheck {
 //   and fragment off, its escapes decoded), or to an id that the page, when known, lacks;
 // - frame-name: a target starting with "_" other than _blank, _self, _parent and _top;
 // - area-alt: a linked area of an HTML5 page whose alt and title are both empty.
+// And one piece of advice, though the page works: long-title, a title (the one the title
+// prompt proposes) of more than 70 characters, which search results and tabs cut.
 // An area that is empty or the same as an earlier one is not looked at further. Time grows
 // as n log² n with the areas' rows for n areas; no two areas are compared pair by pair.
 // Needs no display: a core application (or none) is enough.

@@ -7,5 +7,8 @@ export default {
         // attribute, beside the picture they belong to: the one element they concern, and
         // where Load from file reads them back from.
         'no-inline-style': 'off',
+        // The page's title is the user's, written as typed: a long one is theirs to keep.
+        // The map check advises on one beyond what search results show.
+        'long-title': 'off',
     },
 };

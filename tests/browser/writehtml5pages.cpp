@@ -130,6 +130,13 @@ QList<Case> cases()
                     QString::fromUtf8("\u2029")},
                    {"340,180,460,300", QString::fromUtf8(" \u00a0\t\u2028\u2029"),
                     "all.html", {}, "Typed"}}},
+        {.name = "a map name of leading hashes and Unicode blanks, a title of 80 characters",
+         .pageFile = "unicodename.html",
+         .mapName = QString::fromUtf8("##Plan\u00a0S\u00fcd\u2028Nord\u2029x"),
+         .title = QString(80, u't'),
+         .toggles = kDescriptionsAndLinks,
+         .areas = {{"020,020,200,140", "Hall", "hall.html", {}, "Hall"},
+                   {"240,160,460,300", "Yard", "yard.html", {}, "Yard"}}},
         {.name = "a hash alone for the map name, scaled",
          .pageFile = "hashscaled.html",
          .mapName = "#",
@@ -222,7 +229,9 @@ QJsonObject expectations(const Case &c)
                                                                  : QJsonValue()},
         });
     }
-    const QString mapName = c.mapName.startsWith('#') ? c.mapName.mid(1) : c.mapName;
+    QString mapName = c.mapName;
+    while (mapName.startsWith('#'))
+        mapName.remove(0, 1);
     return {{"name", c.name},
             {"page", c.pageFile},
             {"title", isBlank(c.title) ? kPictureFile : c.title},

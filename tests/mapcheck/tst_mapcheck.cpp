@@ -283,6 +283,15 @@ void TestMapCheck::findings_data()
     QTest::newRow("an HTML5 page writes the blank as a dash") << blank << QList<Finding>{};
     blank.settings.kind = PageKind::Classic;
     blank.settings.mapName.clear();
+    MapCheckInput titled = page({area(rect(0, 0, 9, 9))});
+    titled.settings.titleProposal = QString(70, u't');
+    QTest::newRow("a title of 70 characters") << titled << QList<Finding>{};
+    titled.settings.titleProposal = QString(71, u't');
+    QTest::newRow("a longer title is advised on")
+        << titled
+        << QList<Finding>{finding(FindingCode::LongTitle, 0,
+                                  "The page's title has 71 characters, more than the 70 that "
+                                  "search results and tabs show: a shorter one is seen whole.")};
     QTest::newRow("a classic map without a name")
         << blank
         << QList<Finding>{finding(FindingCode::MapName, 0,
