@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areaindex.h"
 #include "drawingtools.h"
 #include "geometry.h"
 #include "polygondraft.h"
@@ -36,6 +37,7 @@ class PictureCanvas : public QGraphicsView {
 public:
     PictureCanvas(MapDocument &document, const QAbstractItemModel &model,
                   QItemSelectionModel &selection, QWidget *parent = nullptr);
+    ~PictureCanvas() override;
 
     // The picture and the size its pixels count in; a null image for none.
     void setPicture(QImage image, const QSize &size);
@@ -98,6 +100,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     // A press of the left button, until its release or Escape: it draws an area, selects
@@ -126,6 +129,8 @@ private:
     void renumberFrom(int index);
     void keepChosenPointOf(int index);
     AreaItem *makeItem(int index);
+    void reshape(AreaItem *item, const AreaShape &shape);
+    void highlight(AreaItem *item, bool highlighted, bool handles);
     void showSelection();
     void showMapChange();
     void countAreasOutside();
@@ -167,6 +172,9 @@ private:
     MapLayer *m_layer;
     SnapAid *m_snap;
     QList<AreaItem *> m_items; // one per entry, null for an entry not drawn on the picture
+    // Where the items lie. Only the selected ones are in the scene, which paints them over
+    // the layer: a scene's look-ups and paints grow with its items.
+    AreaIndex<AreaItem *> m_index;
     QList<AreaItem *> m_highlighted;
     QSize m_pictureSize;
     double m_zoom = 1.0;
