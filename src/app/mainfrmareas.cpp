@@ -105,7 +105,7 @@ void TMainFrm::openAreaProperties()
     const int row = rows.first();
     const bool fromPicture = m_picture && m_picture->isActiveWindow();
     QWidget *over = fromPicture ? static_cast<QWidget *>(m_picture) : this;
-    AreaPropertiesDialog *box = areaPropertiesBox(m_map, *m_dialogs, row, areaBoundsNow(), over);
+    AreaPropertiesDialog *box = areaPropertiesBox(m_map, *m_dialogs, row, over);
     box->setFont(font());
     if (fromPicture) {
         if (const auto &shape = m_map.at(row).geometry.shape())
@@ -120,8 +120,8 @@ void TMainFrm::openAreaProperties()
 // the picture for the next one.
 void TMainFrm::addDrawnArea(const AreaShape &shape)
 {
-    AreaPropertiesDialog *box = newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(shape),
-                                                     areaBoundsNow(), m_picture);
+    AreaPropertiesDialog *box =
+        newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(shape), m_picture);
     box->setFont(font());
     m_picture->placeBoxBeside(*box, shape, listLineOf(m_map.count()));
     // The new area stays in sight while its answers are asked.

@@ -751,6 +751,13 @@ void PictureCanvas::countAreasOutside()
     emit areasOutsideChanged(int(outside));
 }
 
+void PictureCanvas::showEntry(int index)
+{
+    select(index);
+    if (const auto shape = shapeOfEntry(index))
+        ensureVisible(QRectF(pixelBounds(*shape)), kSelectionMargin, kSelectionMargin);
+}
+
 void PictureCanvas::select(int index)
 {
     m_selection.setCurrentIndex(m_model.index(index, 0), QItemSelectionModel::ClearAndSelect);

@@ -71,6 +71,8 @@ public:
     void showDrawn(const std::optional<AreaShape> &shape);
 
     void deleteSelected();
+    // Selects the entry alone and scrolls its area, when it is drawn, into view.
+    void showEntry(int index);
     // The entry selected alone, when it is drawn on the picture.
     std::optional<int> selectedEntry() const;
     // The selected entries drawn on the picture, in list order.
