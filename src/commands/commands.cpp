@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "checkcommand.h"
 #include "convertcommand.h"
 
 #include <QIODevice>
@@ -19,6 +20,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{u"convert", convertCommand},
     Command{u"export", exportCommand},
+    Command{u"check", checkCommand},
 };
 
 const Command *commandNamed(const QString &name)
@@ -31,6 +33,13 @@ const Command *commandNamed(const QString &name)
 }
 
 } // namespace
+
+QString failureLine(const CommandFailure &failure)
+{
+    return failure.file.isEmpty()
+               ? QStringLiteral("quillet: %1\n").arg(failure.message)
+               : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
+}
 
 QStringList commandNames()
 {
@@ -51,10 +60,7 @@ ExitStatus runCommand(const QStringList &arguments, CommandStreams &streams)
     try {
         return command->run(arguments, streams);
     } catch (const CommandFailure &failure) {
-        const QString line = failure.file.isEmpty()
-                                 ? QStringLiteral("quillet: %1\n").arg(failure.message)
-                                 : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
-        streams.err.write(line.toLocal8Bit());
+        streams.err.write(failureLine(failure).toLocal8Bit());
         return failure.status;
     }
 }

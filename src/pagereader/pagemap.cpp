@@ -217,9 +217,11 @@ PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &p
     result.kind = page.kind;
     result.scaleWithPicture = page.scaleWithPicture;
     QList<const ReadArea *> taken;
-    for (const ReadArea &area : page.areas) {
+    for (int i = 0; i < page.areas.size(); ++i) {
+        const ReadArea &area = page.areas[i];
         if (takingOf(area) == Taking::Taken) {
             result.entries << entryOf(area, page.kind);
+            result.areaIndices << i;
             taken << &area;
         }
     }
@@ -300,6 +302,24 @@ std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColour
     const QString last = parts.takeLast();
     const QString list = parts.isEmpty() ? last : parts.join(u", "_s) + u" and "_s + last;
     return list + (total == 1 ? u" was left out."_s : u" were left out."_s);
+}
+
+PageSettings pageSettingsOf(const PageMap &page, const QString &path)
+{
+    PageSettings settings;
+    settings.hint1 = page.toggles.hint1;
+    settings.border = page.toggles.border;
+    settings.Frames = page.toggles.frames;
+    settings.RetainPath = page.toggles.retainPath;
+    settings.ShowText = page.toggles.showText;
+    settings.mapName = page.mapName;
+    settings.outputFileName = path;
+    settings.titleProposal = page.title;
+    settings.kind = page.kind;
+    settings.scaleWithPicture = page.scaleWithPicture;
+    settings.picturePath = page.picturePath.value_or(QString());
+    settings.pictureSource = page.pictureSource;
+    return settings;
 }
 
 } // namespace quillet

@@ -4,6 +4,7 @@
 
 #include "map/areaentry.h"
 #include "map/pagecolors.h"
+#include "map/pagesettings.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,7 @@ struct PageMap {
     PageKind kind = PageKind::Classic; // the page's kind and scaling, for the next Generate
     bool scaleWithPicture = false;
     QList<AreaEntry> entries;
+    QList<int> areaIndices; // for each entry, the index of the page's area it was read from
     PageColors colors;                  // the page's colours where they are grid colours
     PageToggles toggles;
     QString mapName;                    // as the map name field takes it
@@ -63,5 +65,9 @@ LeftOut leftOutOf(const ReadPage &page);
 // "2 areas without coordinates and 1 colour outside the sixteen of the grid were left out.",
 // or nothing when every area was read.
 std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColours);
+
+// The settings a page read back implies, as Load takes them: it is written back to path,
+// where it was read from.
+PageSettings pageSettingsOf(const PageMap &page, const QString &path);
 
 } // namespace quillet

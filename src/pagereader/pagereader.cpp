@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -181,6 +182,62 @@ bool isScaleScript(const HtmlElement &element)
                        [&](QLatin1StringView earlier) { return earlier == digest; });
 }
 
+// The NAME of a map, else its ID.
+QString mapNameOf(const HtmlElement &map)
+{
+    const QString name = map.attribute(u"name").value_or(QString());
+    return name.isEmpty() ? map.attribute(u"id").value_or(QString()) : name;
+}
+
+// The line (from 1) of an offset of the source.
+class LineCounter {
+public:
+    explicit LineCounter(QByteArrayView source)
+    {
+        for (qsizetype i = 0; i < source.size(); ++i) {
+            if (source[i] == '\n')
+                m_breaks.push_back(i);
+        }
+    }
+
+    int lineOf(qsizetype offset) const
+    {
+        return 1 + int(std::lower_bound(m_breaks.begin(), m_breaks.end(), offset) - m_breaks.begin());
+    }
+
+private:
+    std::vector<qsizetype> m_breaks;
+};
+
+// The names of the page's other maps; for a page read whole, also where the map and its
+// areas stand and the page's ids.
+void readPlaces(const HtmlTree &tree, qsizetype mapIndex, bool whole, ReadPage &page)
+{
+    QStringList ids;
+    LineCounter lines(tree.source);
+    const qsizetype mapEnd = tree.elements[mapIndex].subtreeEnd;
+    for (qsizetype i = 0; i < tree.elements.size(); ++i) {
+        const HtmlElement &element = tree.elements[i];
+        if (element.tag == u"map"_s && i != mapIndex)
+            page.otherMapNames << mapNameOf(element);
+        if (!whole)
+            continue;
+        if (const auto id = element.attribute(u"id"))
+            ids << *id;
+        if (element.tag == u"a"_s) {
+            if (const auto name = element.attribute(u"name"))
+                ids << *name;
+        }
+        const int line = element.fromSource ? lines.lineOf(element.sourceBegin) : 0;
+        if (i == mapIndex)
+            page.mapLine = line;
+        else if (i > mapIndex && i < mapEnd && element.tag == u"area"_s)
+            page.areaLines << line;
+    }
+    if (whole)
+        page.ids = ids;
+}
+
 } // namespace
 
 ReadPage readPage(const QString &html, const QString &fileName)
@@ -213,13 +270,11 @@ ReadPage readPage(const QString &html, const QString &fileName)
                    || (choice->image && insideCenter(tree, *choice->image));
     if (choice->image)
         readPicture(tree, *choice->image, page);
-    const HtmlElement &mapElement = tree.elements[choice->map];
-    page.mapName = mapElement.attribute(u"name").value_or(QString());
-    if (page.mapName.isEmpty())
-        page.mapName = mapElement.attribute(u"id").value_or(QString());
+    page.mapName = mapNameOf(tree.elements[choice->map]);
     MapAreas map = readMapAreas(tree, choice->map);
     page.areas = std::move(map.areas);
     page.hasTextLinkRow = map.hasTextLinkRow;
+    readPlaces(tree, choice->map, !tagByTag, page);
     return page;
 }
 

@@ -51,6 +51,15 @@ struct ReadPage {
     // The picture's USEMAP names the map without its "#", so today's browsers use no map.
     bool usemapWithoutHash = false;
     QList<ReadArea> areas; // every AREA of the map, in document order
+    // For a page read whole, the line of the text (from 1) where the MAP's start tag
+    // stands, and that of each area's; 0 and none for a page read tag by tag.
+    int mapLine = 0;
+    QList<int> areaLines;
+    // For a page read whole, every ID of the page and NAME of its anchors: what a link's
+    // fragment can lead to; none for a page read tag by tag, whose other elements are
+    // passed over.
+    std::optional<QStringList> ids;
+    QStringList otherMapNames; // the NAME, else the ID, of each other MAP of the page
     bool hasTextLinkRow = false;
     // Each a colour as a browser reads it (see colorvalues.h), which may be none of the grid.
     std::optional<ColorValue> background, text, link, visitedLink, activeLink;

@@ -46,6 +46,11 @@ void TestExitStatus::init()
     quillet::test::writeFile(m_dir->filePath(u"page.html"_s), kPage);
     quillet::test::writeFile(m_dir->filePath(u"empty.html"_s), "<html><body>No map</body></html>");
     quillet::test::writeFile(m_dir->filePath(u"notes.txt"_s), "Just some words.\n");
+    // A page with nothing to find: its picture and the page it links to are there.
+    quillet::test::writeFile(m_dir->filePath(u"works.html"_s),
+                             "<img src=\"works.png\" usemap=\"#w\"><map name=\"w\"><area "
+                             "shape=\"rect\" coords=\"0,0,9,9\" href=\"page.html\" alt=\"Back\"></map>");
+    quillet::test::writeFile(m_dir->filePath(u"works.png"_s), "not read for its size");
     QVERIFY(QDir(m_dir->path()).mkdir(u"folder.html"_s));
 }
 
@@ -82,6 +87,23 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
                                     << QByteArray("Usage: quillet convert [options] file\n") << QString();
     QTest::newRow("export's help") << QStringList{u"export"_s, u"-h"_s} << 0
                                    << QByteArray("Usage: quillet export [options] file\n") << QString();
+    QTest::newRow("check of a page with findings")
+        << QStringList{u"check"_s, u"page.html"_s} << 1
+        << QByteArray("page.html:1: The picture harbour.png is not in the page's folder") << QString();
+    QTest::newRow("check of a page that works") << QStringList{u"check"_s, u"works.html"_s} << 0
+                                                << QByteArray() << QString();
+    QTest::newRow("check as JSON")
+        << QStringList{u"check"_s, u"--json"_s, u"page.html"_s} << 1
+        << QByteArray("[\n  {\"file\": \"page.html\", \"line\": 1, \"area\": null, "
+                      "\"code\": \"missing-picture\"")
+        << QString();
+    QTest::newRow("check of a page that works and one that is not there")
+        << QStringList{u"check"_s, u"works.html"_s, u"gone.html"_s} << 3 << QByteArray()
+        << u"quillet: gone.html: No such file."_s;
+    QTest::newRow("check without a page") << QStringList{u"check"_s} << 2 << QByteArray()
+                                          << u"quillet: check takes one page or more."_s;
+    QTest::newRow("check's help") << QStringList{u"check"_s, u"--help"_s} << 0
+                                  << QByteArray("Usage: quillet check [options] PAGE...\n") << QString();
     QTest::newRow("an option the program does not know")
         << QStringList{u"--bogus"_s} << 2 << QByteArray() << u"Unknown option 'bogus'."_s;
     QTest::newRow("an option the command does not know")

@@ -1,0 +1,107 @@
+#include "checkcommand.h"
+
+#include "commandparser.h"
+#include "mapfiles.h"
+#include "picturesize.h"
+
+#include "mapcheck/findingreport.h"
+#include "mapcheck/mapcheck.h"
+#include "pagereader/pagedecoding.h"
+#include "pagereader/pagemap.h"
+#include "platform/error.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace quillet {
+
+namespace {
+
+struct PageCheck {
+    QList<PageFinding> findings;
+    int linksNotLookedFor = 0;
+};
+
+// The page in the file read as Load reads it, and checked as the Check pane checks a map.
+PageCheck checkPageFile(const QString &path, CommandStreams &streams)
+{
+    const QByteArray bytes = readInput(path, streams);
+    ReadPage page;
+    try {
+        page = readPage(decodePage(bytes), shownName(path));
+    } catch (const Error &error) {
+        throw CommandFailure{ExitStatus::FileFailure, shownName(path), error.message()};
+    }
+    const QString whole = QFileInfo(path).absoluteFilePath();
+    const PageMap map = pageMap(page, PageColors{}, QFileInfo(whole).absolutePath());
+    const PageSettings settings = pageSettingsOf(map, whole);
+    const MapCheck check = checkMap({map.entries, settings,
+                                     pictureSizeOf(settings.picturePath).value_or(QSize()),
+                                     page.ids, page.otherMapNames});
+    PageCheck result{{}, check.linksNotLookedFor};
+    for (const Finding &finding : check.findings) {
+        const int line = finding.area > 0
+                             ? page.areaLines.value(map.areaIndices.value(finding.area - 1, -1))
+                             : page.mapLine;
+        result.findings << PageFinding{shownName(path), line, finding};
+    }
+    return result;
+}
+
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+ExitStatus checkCommand(const QStringList &arguments, CommandStreams &streams)
+{
+    CommandParser parser(QStringLiteral("check"),
+                         QCoreApplication::translate(
+                             "quillet", "Says what would not work in each page: links to files "
+                                        "that are not there, areas no click reaches, and more."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("quillet", "Writes the findings as one JSON array."));
+    parser.addOption(json);
+    parser.addPositionalArgument(QStringLiteral("page"),
+                                 QCoreApplication::translate("quillet", "The pages to check."),
+                                 QStringLiteral("PAGE..."));
+    if (!parser.parse(arguments, streams.out))
+        return ExitStatus::Success;
+    const QStringList pages = parser.positionalArguments();
+    if (pages.isEmpty()) {
+        throw CommandFailure{ExitStatus::Usage, {},
+                             QCoreApplication::translate("quillet", "check takes one page or more.")};
+    }
+
+    QList<PageFinding> findings;
+    bool unread = false;
+    for (const QString &path : pages) {
+        try {
+            const PageCheck check = checkPageFile(path, streams);
+            findings << check.findings;
+            if (!parser.isSet(json)) {
+                for (const PageFinding &finding : check.findings)
+                    writeAll(streams.out, (findingLine(finding) + u'\n').toUtf8());
+            }
+            if (check.linksNotLookedFor > 0) {
+                writeAll(streams.err, failureLine({ExitStatus::Success, shownName(path),
+                                                   linksNotLookedForSentence(check.linksNotLookedFor)})
+                                          .toLocal8Bit());
+            }
+        } catch (const CommandFailure &failure) {
+            writeAll(streams.err, failureLine(failure).toLocal8Bit());
+            unread = true;
+        }
+    }
+    if (parser.isSet(json))
+        writeAll(streams.out, findingsJson(findings));
+    if (unread)
+        return ExitStatus::FileFailure;
+    return findings.isEmpty() ? ExitStatus::Success : ExitStatus::Findings;
+}
+
+} // namespace quillet
