@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <algorithm>
+#include <vector>
+
 namespace quillet {
 
 namespace {
@@ -23,13 +26,38 @@ struct PageCheck {
     int linksNotLookedFor = 0;
 };
 
+// The lines (from 1) of places in a text.
+class Lines {
+public:
+    explicit Lines(const QString &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n')
+                m_breaks.push_back(i);
+        }
+    }
+
+    // The line of the place, 0 for one that is not in the text as written.
+    int of(const SourceSpan &place) const
+    {
+        if (place.isEmpty())
+            return 0;
+        return 1 + int(std::lower_bound(m_breaks.begin(), m_breaks.end(), place.begin)
+                       - m_breaks.begin());
+    }
+
+private:
+    std::vector<qsizetype> m_breaks;
+};
+
 // The page in the file read as Load reads it, and checked as the Check pane checks a map.
 PageCheck checkPageFile(const QString &path, CommandStreams &streams)
 {
-    const QByteArray bytes = readInput(path, streams);
+    const QString html = decodePage(readInput(path, streams));
     ReadPage page;
+    std::optional<SourcePlaces> places;
     try {
-        page = readPage(decodePage(bytes), shownName(path));
+        page = readPage(html, shownName(path), &places);
     } catch (const Error &error) {
         throw CommandFailure{ExitStatus::FileFailure, shownName(path), error.message()};
     }
@@ -38,14 +66,20 @@ PageCheck checkPageFile(const QString &path, CommandStreams &streams)
     const PageSettings settings = pageSettingsOf(map, whole);
     const MapCheck check = checkMap({map.entries, settings,
                                      pictureSizeOf(settings.picturePath).value_or(QSize()),
-                                     page.ids, page.otherMapNames});
+                                     places ? std::optional(places->ids) : std::nullopt,
+                                     places ? places->otherMapNames : QStringList()});
+    // A page read tag by tag has no places: its findings go without lines.
+    const Lines lines(html);
+    const auto lineOf = [&](const Finding &finding) {
+        if (!places)
+            return 0;
+        if (finding.area == 0)
+            return lines.of(places->mapTag);
+        return lines.of(places->areas.at(map.areaIndices.at(finding.area - 1)).tag);
+    };
     PageCheck result{{}, check.linksNotLookedFor};
-    for (const Finding &finding : check.findings) {
-        const int line = finding.area > 0
-                             ? page.areaLines.value(map.areaIndices.value(finding.area - 1, -1))
-                             : page.mapLine;
-        result.findings << PageFinding{shownName(path), line, finding};
-    }
+    for (const Finding &finding : check.findings)
+        result.findings << PageFinding{shownName(path), lineOf(finding), finding};
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "mapareas.h"
 #include "mapchoice.h"
 #include "pagedecoding.h"
+#include "sourceoffsets.h"
 #include "stylesheet.h"
 #include "page/scalemapscript.h"
 #include "platform/error.h"
@@ -189,58 +190,66 @@ QString mapNameOf(const HtmlElement &map)
     return name.isEmpty() ? map.attribute(u"id").value_or(QString()) : name;
 }
 
-// The line (from 1) of an offset of the source.
-class LineCounter {
-public:
-    explicit LineCounter(QByteArrayView source)
-    {
-        for (qsizetype i = 0; i < source.size(); ++i) {
-            if (source[i] == '\n')
-                m_breaks.push_back(i);
-        }
-    }
-
-    int lineOf(qsizetype offset) const
-    {
-        return 1 + int(std::lower_bound(m_breaks.begin(), m_breaks.end(), offset) - m_breaks.begin());
-    }
-
-private:
-    std::vector<qsizetype> m_breaks;
-};
-
-// The names of the page's other maps; for a page read whole, also where the map and its
-// areas stand and the page's ids.
-void readPlaces(const HtmlTree &tree, qsizetype mapIndex, bool whole, ReadPage &page)
+// What a link's fragment can lead to in the page, and the names of its other maps.
+void readNames(const HtmlTree &tree, qsizetype mapIndex, SourcePlaces &places)
 {
-    QStringList ids;
-    LineCounter lines(tree.source);
-    const qsizetype mapEnd = tree.elements[mapIndex].subtreeEnd;
     for (qsizetype i = 0; i < tree.elements.size(); ++i) {
         const HtmlElement &element = tree.elements[i];
         if (element.tag == u"map"_s && i != mapIndex)
-            page.otherMapNames << mapNameOf(element);
-        if (!whole)
-            continue;
+            places.otherMapNames << mapNameOf(element);
         if (const auto id = element.attribute(u"id"))
-            ids << *id;
+            places.ids << *id;
         if (element.tag == u"a"_s) {
             if (const auto name = element.attribute(u"name"))
-                ids << *name;
+                places.ids << *name;
         }
-        const int line = element.fromSource ? lines.lineOf(element.sourceBegin) : 0;
-        if (i == mapIndex)
-            page.mapLine = line;
-        else if (i > mapIndex && i < mapEnd && element.tag == u"area"_s)
-            page.areaLines << line;
     }
-    if (whole)
-        page.ids = ids;
+}
+
+SourceSpan startTagOf(const HtmlElement &element)
+{
+    return element.fromSource ? SourceSpan{element.sourceBegin, element.contentBegin} : SourceSpan{};
+}
+
+// Where the map, its picture, the tags that name the map and its areas stand, turned from
+// the tree's UTF-8 offsets into offsets into the page's text.
+SourcePlaces placesOf(const HtmlTree &tree, const MapChoice &choice, QList<AreaSource> areas)
+{
+    const HtmlElement &map = tree.elements[choice.map];
+    SourcePlaces places;
+    if (map.fromSource)
+        places.map = {map.sourceBegin, map.sourceEnd};
+    places.mapTag = startTagOf(map);
+    if (choice.image) {
+        places.picture = startTagOf(tree.elements[*choice.image]);
+        places.pictureAlt = tree.elements[*choice.image].attribute(u"alt");
+    }
+    places.areas = std::move(areas);
+    const auto name = map.attribute(u"name");
+    const auto id = map.attribute(u"id");
+    for (const HtmlElement &element : tree.elements) {
+        const auto usemap = element.attribute(u"usemap");
+        const qsizetype hash = usemap ? usemap->indexOf(u'#') : -1;
+        if (hash < 0)
+            continue;
+        const QString named = usemap->sliced(hash + 1);
+        if (named == name || named == id)
+            places.usemapTags << startTagOf(element);
+    }
+    QList<qsizetype *> offsets{&places.map.begin, &places.map.end, &places.mapTag.begin,
+                               &places.mapTag.end, &places.picture.begin, &places.picture.end};
+    for (SourceSpan &tag : places.usemapTags)
+        offsets << &tag.begin << &tag.end;
+    for (AreaSource &area : places.areas)
+        offsets << &area.tag.begin << &area.tag.end;
+    toUtf16Offsets(tree.source, offsets);
+    return places;
 }
 
 } // namespace
 
-ReadPage readPage(const QString &html, const QString &fileName)
+ReadPage readPage(const QString &html, const QString &fileName,
+                  std::optional<SourcePlaces> *places)
 {
     ParserText text = parserText(html);
     const PageScan scan = scanPage(text.utf8);
@@ -274,11 +283,19 @@ ReadPage readPage(const QString &html, const QString &fileName)
     MapAreas map = readMapAreas(tree, choice->map);
     page.areas = std::move(map.areas);
     page.hasTextLinkRow = map.hasTextLinkRow;
-    readPlaces(tree, choice->map, !tagByTag, page);
+    if (places && !tagByTag) {
+        *places = placesOf(tree, *choice, std::move(map.sources));
+        readNames(tree, choice->map, **places);
+    }
     return page;
 }
 
 ReadPage readPageFile(const QString &path)
+{
+    return readPage(decodePage(readPageBytes(path)), QDir::toNativeSeparators(path));
+}
+
+QByteArray readPageBytes(const QString &path)
 {
     const QString fileName = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -293,7 +310,7 @@ ReadPage readPageFile(const QString &path)
         throw Error(u"Cannot open file "_s + fileName);
     if (bytes.size() > kLargestPage)
         throw tooLarge();
-    return readPage(decodePage(bytes), fileName);
+    return bytes;
 }
 
 } // namespace quillet

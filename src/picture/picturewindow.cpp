@@ -78,8 +78,11 @@ void PictureWindow::createMenus()
     QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
     edit->addActions(createUndoActions(m_document.undoStack(), edit));
     edit->addSeparator();
-    edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
-                    &PictureCanvas::deleteSelected);
+    QAction *remove = edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
+                                      &PictureCanvas::deleteSelected);
+    remove->setEnabled(false);
+    connect(m_canvas, &PictureCanvas::selectedAreaChanged, remove,
+            [this, remove] { remove->setEnabled(!m_canvas->selectedEntries().isEmpty()); });
 
     auto *tools = new DrawingTools(this);
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);

@@ -1,5 +1,5 @@
-// What the map check needs of a page beyond its map: where the map and its areas stand,
-// what a link's fragment can lead to, and the names of the other maps.
+// What the map check needs of a page beyond its map: what a link's fragment can lead to,
+// and the names of the other maps.
 
 #include "pagereader/pagemap.h"
 #include "pagereader/pagereader.h"
@@ -12,13 +12,13 @@ using namespace quillet;
 class TestPagePlaces : public QObject {
     Q_OBJECT
 private slots:
-    void aPageReadWholeSaysWhereItsAreasStand();
-    void aPageReadTagByTagKnowsNoPlaces();
+    void aPageKnowsItsIdsAndOtherMaps();
     void eachEntryKnowsItsArea();
 };
 
-void TestPagePlaces::aPageReadWholeSaysWhereItsAreasStand()
+void TestPagePlaces::aPageKnowsItsIdsAndOtherMaps()
 {
+    std::optional<SourcePlaces> places;
     const ReadPage page = readPage(u"<html><body id=\"top\">\n"
                                    "<a name=\"start\"></a><p id=\"end\">\n"
                                    "<map name=\"other\"><area coords=\"1,1,2,2\"></map>\n"
@@ -28,26 +28,11 @@ void TestPagePlaces::aPageReadWholeSaysWhereItsAreasStand()
                                    "\r\n"
                                    "<area shape=\"circle\" coords=\"5,5,2\"\n href=\"b.html\"></map>\n"
                                    "<map id=\"third\"></map></body></html>"_s,
-                                   u"page.html"_s);
+                                   u"page.html"_s, &places);
     QCOMPARE(page.mapName, u"m"_s);
-    QCOMPARE(page.mapLine, 5);
-    QCOMPARE(page.areaLines, (QList<int>{6, 8}));
-    QCOMPARE(page.ids, (QStringList{u"top"_s, u"start"_s, u"end"_s, u"m"_s, u"third"_s}));
-    QCOMPARE(page.otherMapNames, (QStringList{u"other"_s, u"third"_s}));
-}
-
-void TestPagePlaces::aPageReadTagByTagKnowsNoPlaces()
-{
-    const QString deep = u"<div>"_s.repeated(20000) + u"<img src=\"p.png\" usemap=\"#m\">"
-                                                        "<map name=\"m\"><area coords=\"0,0,9,9\"></map>"
-                                                        "<map name=\"n\"></map>"_s;
-    const ReadPage page = readPage(deep, u"deep.html"_s);
-    QVERIFY(page.readTagByTag);
-    QCOMPARE(page.areas.size(), 1);
-    QCOMPARE(page.mapLine, 0);
-    QCOMPARE(page.areaLines, QList<int>{});
-    QCOMPARE(page.ids, std::nullopt);
-    QCOMPARE(page.otherMapNames, QStringList{u"n"_s});
+    QVERIFY(places);
+    QCOMPARE(places->ids, (QStringList{u"top"_s, u"start"_s, u"end"_s, u"m"_s, u"third"_s}));
+    QCOMPARE(places->otherMapNames, (QStringList{u"other"_s, u"third"_s}));
 }
 
 void TestPagePlaces::eachEntryKnowsItsArea()
@@ -59,7 +44,7 @@ void TestPagePlaces::eachEntryKnowsItsArea()
                                    u"page.html"_s);
     const PageMap map = pageMap(page, PageColors{}, u"."_s);
     QCOMPARE(map.entries.size(), 2);
-    QCOMPARE(map.areaIndices, (QList<int>{1, 3}));
+    QCOMPARE(map.areaIndices, (QList<qsizetype>{1, 3}));
 }
 
 QTEST_APPLESS_MAIN(TestPagePlaces)
