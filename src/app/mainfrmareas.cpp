@@ -7,6 +7,7 @@
 
 #include "formats/clipboardareas.h"
 #include "map/arealistmodel.h"
+#include "map/rowselection.h"
 #include "page/classicarea.h"
 #include "picture/areaactions.h"
 #include "picture/areapropertiesbox.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
@@ -57,9 +59,20 @@ void TMainFrm::connectAreaActions()
     connect(actions.loadFromFile, &QAction::triggered, this, &TMainFrm::Loadfromfile2Click);
     connect(actions.generate, &QAction::triggered, this, &TMainFrm::GoClick);
     connect(actions.openInBrowser, &QAction::triggered, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_writtenPage));
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_writtenPage)))
+            return;
+        // Where the page is, so that it can be opened by hand; the main window's design has
+        // no status bar of its own.
+        const QString text = tr("No browser could be started: open the page %1 by hand.")
+                                 .arg(QDir::toNativeSeparators(m_writtenPage));
+        if (m_picture && m_picture->isVisible())
+            m_picture->showFeedback(text);
+        else
+            m_dialogs->information(text);
     });
-    const auto follow = [this] { m_areaActions->followSelection(int(selectedAreas().size())); };
+    const auto follow = [this] {
+        m_areaActions->followSelection(rowCountOfSelection(Navig->selectionModel()->selection()));
+    };
     connect(Navig->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
     connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
     connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
@@ -71,20 +84,13 @@ void TMainFrm::connectAreaActions()
 
 QList<int> TMainFrm::selectedAreas() const
 {
-    QList<int> rows;
-    for (const QModelIndex &index : Navig->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return rowsOfSelection(Navig->selectionModel()->selection());
 }
 
 void TMainFrm::selectAreas(const QList<int> &rows)
 {
     QItemSelectionModel &selection = *Navig->selectionModel();
-    QItemSelection chosen;
-    for (int row : rows)
-        chosen.select(m_entries->index(row, 0), m_entries->index(row, 0));
-    selection.select(chosen, QItemSelectionModel::ClearAndSelect);
+    selection.select(selectionOfRows(*m_entries, rows), QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty())
         selection.setCurrentIndex(m_entries->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }

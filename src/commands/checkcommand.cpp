@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace quillet {
 
 namespace {
@@ -61,8 +63,9 @@ PageCheck checkPageFile(const QString &path, CommandStreams &streams)
     } catch (const Error &error) {
         throw CommandFailure{ExitStatus::FileFailure, shownName(path), error.message()};
     }
-    const QString whole = QFileInfo(path).absoluteFilePath();
-    const PageMap map = pageMap(page, PageColors{}, QFileInfo(whole).absolutePath());
+    // A page from standard input has no file: it stands in the current folder.
+    const QString whole = path == u"-" ? QString() : QFileInfo(path).absoluteFilePath();
+    const PageMap map = pageMap(page, PageColors{}, QFileInfo(whole.isEmpty() ? u"."_s : whole).absolutePath());
     const PageSettings settings = pageSettingsOf(map, whole);
     const MapCheck check = checkMap({map.entries, settings,
                                      pictureSizeOf(settings.picturePath).value_or(QSize()),
@@ -100,9 +103,10 @@ ExitStatus checkCommand(const QStringList &arguments, CommandStreams &streams)
         QStringLiteral("json"),
         QCoreApplication::translate("quillet", "Writes the findings as one JSON array."));
     parser.addOption(json);
-    parser.addPositionalArgument(QStringLiteral("page"),
-                                 QCoreApplication::translate("quillet", "The pages to check."),
-                                 QStringLiteral("PAGE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("pages"),
+        QCoreApplication::translate("quillet", "The pages to check; - for standard input."),
+        QStringLiteral("PAGE..."));
     if (!parser.parse(arguments, streams.out))
         return ExitStatus::Success;
     const QStringList pages = parser.positionalArguments();
