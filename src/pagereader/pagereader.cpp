@@ -181,15 +181,13 @@ bool isScaleScript(const HtmlElement &element)
                        [&](QLatin1StringView earlier) { return earlier == digest; });
 }
 
-} // namespace
-
-ReadPage readPage(const QString &html, const QString &fileName)
+ReadPage readPageAs(const QString &html, const QString &fileName, bool alwaysTagByTag)
 {
     ParserText text = parserText(html);
     const PageScan scan = scanPage(text.utf8);
     if (scan.areaTags > kMostAreas)
         throw Error(fileName + u" has more areas than the 100,000 a map can hold"_s);
-    const bool tagByTag = scan.needsTagByTag;
+    const bool tagByTag = alwaysTagByTag || scan.needsTagByTag;
     if (tagByTag)
         text.utf8 = shallowPage(text.utf8);
     const HtmlTree tree = parseHtml(std::move(text));
@@ -221,6 +219,18 @@ ReadPage readPage(const QString &html, const QString &fileName)
     page.areas = std::move(map.areas);
     page.hasTextLinkRow = map.hasTextLinkRow;
     return page;
+}
+
+} // namespace
+
+ReadPage readPage(const QString &html, const QString &fileName)
+{
+    return readPageAs(html, fileName, false);
+}
+
+ReadPage readPageTagByTag(const QString &html, const QString &fileName)
+{
+    return readPageAs(html, fileName, true);
 }
 
 ReadPage readPageFile(const QString &path)
