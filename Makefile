@@ -45,7 +45,7 @@ sanitize: browser-deps
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
-	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+	@for b in build-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 
 # The README's picture of the buttons, drawn off screen in the classic system colours.
 docs: deps

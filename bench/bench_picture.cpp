@@ -37,21 +37,6 @@ constexpr int kOpenRounds = 7;
 constexpr int kDragRounds = 15;
 constexpr int kFramesPerRound = 20;
 
-QString writeJpeg(const QString &dir)
-{
-    // A gradient with detail, so that the file decodes like a photograph rather than a flat
-    // colour.
-    QImage image(kPicture, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb(x % 256, y % 256, (x * y) % 251);
-    }
-    const QString path = dir + u"/picture.jpg"_s;
-    image.save(path, "JPEG", 85);
-    return path;
-}
-
 // The map and the window over it, as the main window will hold them.
 using Window = PictureWindowBench;
 
@@ -152,15 +137,7 @@ void benchDrag(const QString &path, const char *name, Zoom zoom)
     Window bare;
     addAreas(withAreas.document);
     for (Window *w : {&withAreas, &bare}) {
-        bool whole = false;
-        const auto connection =
-            QObject::connect(w->window.findChild<PictureLoader *>(), &PictureLoader::loaded,
-                             &w->window, [&whole](const PictureFile &, bool done) { whole = done; });
-        w->window.showPicture(path);
-        while (!whole)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QObject::disconnect(connection);
-        w->window.show();
+        w->open(path);
         if (zoom == Zoom::FitToWindow) {
             w->canvas().fitToWindow();
         } else {
@@ -192,7 +169,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const QString path = writeJpeg(dir.path());
+    const QString path = writePhoto(dir.path(), kPicture);
     benchOpen(path);
     benchDrag(path, "drag frame with 1,000 areas vs none, fit to window", Zoom::FitToWindow);
     benchDrag(path, "drag frame with 1,000 areas vs none, at 4x", Zoom::FourTimes);

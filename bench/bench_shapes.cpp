@@ -1,65 +1,73 @@
-// Times the picture window with areas of many points on a 6000 x 4000 picture, each against
-// its floor in the same run:
-// - one frame of dragging a polygon of 50 points with 1,000 such polygons on the picture,
-//   against a frame of the same drag with no other areas, at fit-to-window and at 4x;
-// - a click that selects one of 10,000 polygons of 50 points, against a click that selects
-//   one of 10,000 rectangles in the same places.
-// Prints the median ratio of the rounds, their range, and whether it meets its target.
+// Times the picture window on screen with polygons of 50 points on a 6000 x 4000 photo,
+// each against a plain widget showing the same (plaincanvas.h) in the same run:
+// - one frame of dragging a polygon among 1,000, at fit-to-window and at 4x, against the
+//   same drag over the floor's pixmap of the other outlines;
+// - a click that selects one of 10,000 polygons until it is painted, against the floor's
+//   hit test and repaint of the two polygons whose selection changed;
+// - loading a map of 10,000 polygons until it is painted, against the floor drawing the
+//   same outlines once.
+// Before timing, each prints how many pixels of the view its work changed on both sides,
+// and the program fails when either side painted nothing. Prints the median ratio of the
+// rounds, their range, and whether it meets its target.
 
 #include "map/arealistmodel.h"
 #include "map/mapdocument.h"
 #include "picture/picturecanvas.h"
 #include "picture/picturewindow.h"
 #include "picturewindowbench.h"
+#include "plaincanvas.h"
 #include "timing.h"
 
 #include <QApplication>
-#include <QItemSelectionModel>
-#include <QMouseEvent>
+#include <QImageReader>
+#include <QTemporaryDir>
 #include <QtMath>
+
+#include <cstdio>
+#include <memory>
 
 using namespace quillet;
 
 namespace {
 
 constexpr QSize kPicture(6000, 4000);
+constexpr QSize kWindow(1200, 800);
 constexpr int kPoints = 50;
 constexpr int kDragAreas = 1000;
 constexpr int kClickAreas = 10000;
 constexpr int kDragRounds = 15;
 constexpr int kFramesPerRound = 20;
 constexpr int kClickRounds = 15;
-constexpr int kClicksPerRound = 50;
+constexpr int kClicksPerRound = 20;
+constexpr int kLoadRounds = 9;
 
-// The map and the window over it, as the main window holds them, with a picture of the
-// size in memory.
-struct Window : PictureWindowBench {
-    Window()
-    {
-        QImage picture(kPicture, QImage::Format_RGB32);
-        picture.fill(Qt::darkGray);
-        window.canvas().setPicture(std::move(picture), kPicture);
-        window.show();
+bool g_paintedNothing = false;
+
+// Prints what the work changed on the view of each side; nothing changed fails the run.
+void reportPainted(const char *what, qint64 window, qint64 floor)
+{
+    std::printf("%s: %lld pixels of the window's view changed, %lld of the floor's\n", what,
+                static_cast<long long>(window), static_cast<long long>(floor));
+    if (window <= 0 || floor <= 0) {
+        std::printf("  painted nothing\n");
+        g_paintedNothing = true;
     }
-};
+}
 
 // A star of kPoints points round the centre, reaching radius at its tips and two thirds of
 // it between: concave, as hand-drawn outlines are.
-AreaPolygon star(const QPoint &centre, int radius)
+QPolygon star(const QPoint &centre, int radius)
 {
-    AreaPolygon polygon;
+    QPolygon polygon;
     for (int i = 0; i < kPoints; ++i) {
         const double angle = 2 * M_PI * i / kPoints;
         const double reach = i % 2 ? radius * 2.0 / 3 : radius;
-        polygon.points << centre + QPoint(qRound(reach * std::cos(angle)),
-                                          qRound(reach * std::sin(angle)));
+        polygon << centre + QPoint(qRound(reach * std::cos(angle)), qRound(reach * std::sin(angle)));
     }
     return polygon;
 }
 
-// count areas in a grid over the picture, each a star or its bounding rectangle.
-enum class Shape { Star, Rectangle };
-
+// count stars in a grid over the picture.
 QList<QPoint> gridCentres(int count, int *radius)
 {
     const int across = qCeil(std::sqrt(count * double(kPicture.width()) / kPicture.height()));
@@ -73,79 +81,157 @@ QList<QPoint> gridCentres(int count, int *radius)
     return centres;
 }
 
-void addAreas(MapDocument &document, int count, Shape shape)
+QList<QPolygon> stars(int count)
 {
     int radius = 0;
+    QList<QPolygon> polygons;
+    for (const QPoint &centre : gridCentres(count, &radius))
+        polygons << star(centre, radius);
+    return polygons;
+}
+
+QList<AreaEntry> entriesOf(const QList<QPolygon> &polygons)
+{
     QList<AreaEntry> entries;
-    for (const QPoint &centre : gridCentres(count, &radius)) {
-        const AreaShape area = shape == Shape::Star
-                                   ? AreaShape(star(centre, radius))
-                                   : AreaShape(AreaRect{centre.x() - radius, centre.y() - radius,
-                                                        centre.x() + radius, centre.y() + radius});
-        entries << AreaEntry{AreaGeometry(area), {}, {}};
-    }
+    entries.reserve(polygons.size());
+    for (const QPolygon &polygon : polygons)
+        entries << AreaEntry{AreaGeometry(AreaPolygon{QList<QPoint>(polygon.begin(), polygon.end())}), {}, {}};
+    return entries;
+}
+
+void load(MapDocument &document, const QList<AreaEntry> &entries)
+{
     document.load(entries, document.colors(), document.settings(), QStringLiteral("areas"));
 }
 
-enum class Zoom { FitToWindow, FourTimes };
+// The window on screen showing the photo with the polygons, and the floor beside it
+// showing the same at the same zoom.
+struct Sides {
+    PictureWindowBench window;
+    std::unique_ptr<PlainCanvas> floor;
 
-void benchDrag(const char *name, Zoom zoom)
-{
-    Window crowded;
-    Window alone;
-    addAreas(crowded.document, kDragAreas, Shape::Star);
-    const int dragged = kDragAreas / 2;
-    alone.document.addEntry(crowded.document.at(dragged));
-    const QPoint centre = pixelBounds(*crowded.document.at(dragged).geometry.shape()).center();
-    for (Window *w : {&crowded, &alone}) {
-        if (zoom == Zoom::FitToWindow) {
-            w->canvas().fitToWindow();
+    Sides(const QString &path, const QImage &photo, const QList<QPolygon> &polygons,
+          const std::optional<QPoint> &fourTimesAt)
+    {
+        window.window.resize(kWindow);
+        window.open(path);
+        PictureCanvas &canvas = window.canvas();
+        if (fourTimesAt) {
+            canvas.zoomAt(4.0, {});
+            canvas.centerOn(*fourTimesAt);
         } else {
-            w->canvas().zoomAt(4.0, {});
-            w->canvas().centerOn(centre);
+            canvas.fitToWindow();
         }
+        load(window.document, entriesOf(polygons));
+        QApplication::processEvents();
+        floor = std::make_unique<PlainCanvas>(photo, canvas.viewport()->size(), canvas.zoom(),
+                                              canvas.mapToScene(QPoint()));
+        floor->setPolygons(polygons);
+        floor->show();
         QApplication::processEvents();
     }
-    QList<double> ratios;
-    for (int round = 0; round < kDragRounds; ++round) {
-        const qint64 many = timeDragFrames(crowded, centre, kFramesPerRound);
-        const qint64 one = timeDragFrames(alone, centre, kFramesPerRound);
-        ratios << double(many) / double(one);
-    }
-    printFigure(name, ratios, 2.0);
+
+    QWidget *view() { return window.canvas().viewport(); }
+};
+
+void click(QWidget *surface, const QPoint &at)
+{
+    sendMouse(surface, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(surface, QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
 }
 
-// Clicks that select areas in turn all over the picture.
-qint64 timeClicks(Window &w, const QList<QPoint> &centres)
+// Clicks that select polygons in turn all over the picture, each until painted.
+qint64 timeClicks(QWidget *surface, const QList<QPoint> &at, int round)
 {
     return timeNs([&] {
         for (int i = 0; i < kClicksPerRound; ++i) {
-            const QPoint at = w.canvas().mapFromScene(centres.at(i * 7919 % centres.size()));
-            w.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            w.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, {});
+            const QPoint point = at.at((round * kClicksPerRound + i) * 7919 % at.size());
+            untilPainted(*surface, [&] { click(surface, point); });
         }
     });
 }
 
-void benchClick()
+void benchClick(const QString &path, const QImage &photo)
 {
-    Window polygons;
-    Window rectangles;
-    addAreas(polygons.document, kClickAreas, Shape::Star);
-    addAreas(rectangles.document, kClickAreas, Shape::Rectangle);
     int radius = 0;
     const QList<QPoint> centres = gridCentres(kClickAreas, &radius);
-    for (Window *w : {&polygons, &rectangles}) {
-        w->canvas().fitToWindow();
-        QApplication::processEvents();
+    Sides sides(path, photo, stars(kClickAreas), std::nullopt);
+    QList<QPoint> at;
+    for (const QPoint &centre : centres)
+        at << sides.window.canvas().mapFromScene(pixelMiddle(centre));
+    qint64 changed[2];
+    QWidget *surfaces[2] = {sides.view(), sides.floor.get()};
+    for (int side = 0; side < 2; ++side) {
+        const QImage before = surfaces[side]->grab().toImage();
+        untilPainted(*surfaces[side], [&] { click(surfaces[side], at.at(centres.size() / 2)); });
+        changed[side] = changedPixels(before, surfaces[side]->grab().toImage());
     }
+    reportPainted("a click selecting one of 10,000 polygons", changed[0], changed[1]);
     QList<double> ratios;
     for (int round = 0; round < kClickRounds; ++round) {
-        const qint64 polygon = timeClicks(polygons, centres);
-        const qint64 rectangle = timeClicks(rectangles, centres);
-        ratios << double(polygon) / double(rectangle);
+        const qint64 window = timeClicks(sides.view(), at, round);
+        const qint64 floor = timeClicks(sides.floor.get(), at, round);
+        ratios << double(window) / double(floor);
     }
-    printFigure("click among 10,000 polygons of 50 points vs 10,000 rectangles", ratios, 2.0);
+    printFigure("click selecting one of 10,000 polygons, until painted, vs the floor's hit test "
+                "and repaint of the two changed",
+                ratios, 2.0);
+}
+
+void benchDrag(const QString &path, const QImage &photo, const char *name, bool fourTimes)
+{
+    const QList<QPolygon> polygons = stars(kDragAreas);
+    const QPoint centre = polygons.at(kDragAreas / 2).boundingRect().center();
+    Sides sides(path, photo, polygons, fourTimes ? std::optional(centre) : std::nullopt);
+    const QPoint start = sides.window.canvas().mapFromScene(pixelMiddle(centre));
+    qint64 changed[2];
+    for (int side = 0; side < 2; ++side) {
+        QWidget *surface = side ? static_cast<QWidget *>(sides.floor.get()) : sides.view();
+        const QImage before = surface->grab().toImage();
+        timeDragFrames(surface, start, 1);
+        changed[side] = changedPixels(before, surface->grab().toImage());
+        if (!side) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&sides.window.canvas(), &escape);
+        }
+        sendMouse(surface, QEvent::MouseButtonRelease, start, Qt::LeftButton, {});
+    }
+    reportPainted(name, changed[0], changed[1]);
+    QList<double> ratios;
+    for (int round = 0; round < kDragRounds; ++round) {
+        const qint64 window = timeDragFrames(sides.window, pixelMiddle(centre), kFramesPerRound);
+        const qint64 floor = timeDragFrames(sides.floor.get(), start, kFramesPerRound);
+        sendMouse(sides.floor.get(), QEvent::MouseButtonRelease, start, Qt::LeftButton, {});
+        ratios << double(window) / double(floor);
+    }
+    printFigure(name, ratios, 1.5);
+}
+
+void benchLoad(const QString &path, const QImage &photo)
+{
+    const QList<QPolygon> polygons = stars(kClickAreas);
+    const QList<AreaEntry> entries = entriesOf(polygons);
+    Sides sides(path, photo, {}, std::nullopt);
+    PlainCanvas &floor = *sides.floor;
+    QList<double> ratios;
+    for (int round = 0; round < kLoadRounds; ++round) {
+        const QImage before[2] = {sides.view()->grab().toImage(), floor.grab().toImage()};
+        const qint64 window =
+            timeNs([&] { untilPainted(*sides.view(), [&] { load(sides.window.document, entries); }); });
+        const qint64 plain = timeNs([&] { untilPainted(floor, [&] { floor.setPolygons(polygons); }); });
+        ratios << double(window) / double(plain);
+        if (round == 0) {
+            std::printf("the floor outlined %d polygons\n", floor.outlined());
+            reportPainted("loading a map of 10,000 polygons",
+                          changedPixels(before[0], sides.view()->grab().toImage()),
+                          changedPixels(before[1], floor.grab().toImage()));
+        }
+        load(sides.window.document, {});
+        floor.setPolygons({});
+        QApplication::processEvents();
+    }
+    printFigure("loading a map of 10,000 polygons, until painted, vs the floor drawing them once",
+                ratios, 1.5);
 }
 
 } // namespace
@@ -155,9 +241,19 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchDrag("drag frame of a 50-point polygon among 1,000 vs alone, fit to window",
-              Zoom::FitToWindow);
-    benchDrag("drag frame of a 50-point polygon among 1,000 vs alone, at 4x", Zoom::FourTimes);
-    benchClick();
-    return 0;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString path = writePhoto(dir.path(), kPicture);
+    const QImage photo = QImageReader(path).read();
+    const QByteArray only = qgetenv("BENCH_ONLY");
+    if (only.isEmpty() || only == "drag") {
+        benchDrag(path, photo, "drag frame of a 50-point polygon among 1,000, fit to window, vs the floor", false);
+        benchDrag(path, photo, "drag frame of a 50-point polygon among 1,000, at 4x, vs the floor", true);
+    }
+    if (only.isEmpty() || only == "click")
+        benchClick(path, photo);
+    if (only.isEmpty() || only == "load")
+        benchLoad(path, photo);
+    return g_paintedNothing ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include "commands/commands.h"
 #include "mainfrm.h"
 #include "startup.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     if (quillet::isCommandName(arguments.value(1))) {
         // A command runs on a core application: it never needs a display.
         QCoreApplication app(argc, argv);
+        quillet::installTranslations();
         QFile in, out, err;
         in.open(stdin, QIODevice::ReadOnly);
         out.open(stdout, QIODevice::WriteOnly);
@@ -41,6 +43,7 @@ int main(int argc, char *argv[])
         return endWith(command);
 
     QApplication app(argc, argv);
+    quillet::installTranslations();
     quillet::prepareApplication();
 
     quillet::TMainFrm window;

@@ -228,7 +228,8 @@ void TMainFrm::GoClick()
         m_writtenPage = outputPath(m_map.settings());
         m_areaActions->openInBrowser->setEnabled(true);
         if (m_picture) {
-            m_picture->showFeedback(QStringLiteral("Page written to %1, %2 areas")
+            m_picture->showFeedback(tr("Page written to %1, %2 areas, %n problem(s)", nullptr,
+                                       m_picture->problemCount())
                                         .arg(QDir::toNativeSeparators(m_writtenPage))
                                         .arg(m_map.count()));
         }

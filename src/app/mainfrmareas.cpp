@@ -5,9 +5,9 @@
 
 #include "entrylistview.h"
 
+#include "formats/clipboardareas.h"
 #include "map/arealistmodel.h"
 #include "page/classicarea.h"
-#include "pagereader/pastedareas.h"
 #include "picture/areaactions.h"
 #include "picture/areapropertiesbox.h"
 #include "picture/areapropertiesdialog.h"
@@ -105,7 +105,7 @@ void TMainFrm::openAreaProperties()
     const int row = rows.first();
     const bool fromPicture = m_picture && m_picture->isActiveWindow();
     QWidget *over = fromPicture ? static_cast<QWidget *>(m_picture) : this;
-    AreaPropertiesDialog *box = areaPropertiesBox(m_map, *m_dialogs, row, areaBoundsNow(), over);
+    AreaPropertiesDialog *box = areaPropertiesBox(m_map, *m_dialogs, row, over);
     box->setFont(font());
     if (fromPicture) {
         if (const auto &shape = m_map.at(row).geometry.shape())
@@ -120,8 +120,8 @@ void TMainFrm::openAreaProperties()
 // the picture for the next one.
 void TMainFrm::addDrawnArea(const AreaShape &shape)
 {
-    AreaPropertiesDialog *box = newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(shape),
-                                                     areaBoundsNow(), m_picture);
+    AreaPropertiesDialog *box =
+        newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(shape), m_picture);
     box->setFont(font());
     m_picture->placeBoxBeside(*box, shape, listLineOf(m_map.count()));
     // The new area stays in sight while its answers are asked.
@@ -204,14 +204,14 @@ void TMainFrm::copyAreas()
     QApplication::clipboard()->setMimeData(data);
 }
 
-// What the clipboard holds is read as Load from file reads a page, and its areas go after
-// the last selected area, or at the end.
+// What the clipboard holds is read as Load from file reads a page or a map file, and its
+// areas go after the last selected area, or at the end.
 void TMainFrm::pasteAreas()
 {
     runCommand(*m_dialogs, [this] {
         const QMimeData *data = QApplication::clipboard()->mimeData();
         const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
-        const PastedAreas pasted = pastedAreas(text, pageFolder(m_map.settings()));
+        const PastedAreas pasted = clipboardAreas(text, pageFolder(m_map.settings()));
         const QList<int> rows = selectedAreas();
         insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted.entries,
                     QStringLiteral("Paste"));

@@ -75,8 +75,14 @@ void writeOutput(const QByteArray &bytes, const QString &path, CommandStreams &s
                               QCoreApplication::translate("quillet", "It cannot be written."));
         return;
     }
-    switch (saveBytes(bytes, path)) {
+    const SaveResult result = saveBytes(bytes, path);
+    switch (result) {
     case SaveResult::Saved:
+        return;
+    case SaveResult::Busy:
+    case SaveResult::NoSafetyCopyFolderFull:
+    case SaveResult::NoSafetyCopy:
+        checkSaved(result, path); // the message that says why, with no one here to ask
         return;
     case SaveResult::CannotCreate:
         throw fileFailure(path, QCoreApplication::translate("quillet", "It cannot be created."));

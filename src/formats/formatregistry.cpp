@@ -1,7 +1,11 @@
 #include "formatregistry.h"
 
+#include "baremapformat.h"
+#include "cernformat.h"
 #include "classicpageformat.h"
 #include "html5pageformat.h"
+#include "jsonformat.h"
+#include "ncsaformat.h"
 
 #include <memory>
 
@@ -13,6 +17,10 @@ const QList<const MapFormat *> &mapFormats()
     static const std::unique_ptr<const MapFormat> owned[] = {
         std::make_unique<ClassicPageFormat>(),
         std::make_unique<Html5PageFormat>(),
+        std::make_unique<JsonFormat>(),
+        std::make_unique<NcsaFormat>(),
+        std::make_unique<CernFormat>(),
+        std::make_unique<BareMapFormat>(),
     };
     static const QList<const MapFormat *> formats = [] {
         QList<const MapFormat *> list;

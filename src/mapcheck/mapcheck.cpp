@@ -138,11 +138,11 @@ QString pictureText(const QSize &size)
 
 class Checker {
 public:
-    explicit Checker(const MapCheckInput &input) : m_input(input)
+    explicit Checker(const MapCheckInput &input)
+        : m_input(input)
+        , m_folder(pageFolder(input.settings))
+        , m_pageFile(QDir::fromNativeSeparators(outputPath(input.settings)))
     {
-        const QString &output = input.settings.outputFileName;
-        if (!output.isEmpty())
-            m_pageFile = QDir(input.pageFolder).absoluteFilePath(fileNameOfPath(output));
     }
 
     MapCheck run()
@@ -164,21 +164,21 @@ private:
 
     void checkPicture()
     {
-        const MapCheckInput &in = m_input;
-        if (in.picturePath.isEmpty()) {
+        const PageSettings &settings = m_input.settings;
+        if (settings.picturePath.isEmpty()) {
             add(FindingCode::MissingPicture, 0,
                 tr("The page names no picture: choose the picture to show with the map."));
             return;
         }
-        if (in.settings.RetainPath) {
-            if (!QFileInfo(in.picturePath).isFile())
+        if (settings.RetainPath) {
+            if (!QFileInfo(settings.picturePath).isFile())
                 add(FindingCode::MissingPicture, 0,
                     tr("The picture %1 cannot be found: choose a picture that is there.")
-                        .arg(QDir::toNativeSeparators(in.picturePath)));
+                        .arg(QDir::toNativeSeparators(settings.picturePath)));
             return;
         }
-        const QString name = fileNameOfPath(in.picturePath);
-        if (!QFileInfo(QDir(in.pageFolder).filePath(name)).isFile())
+        const QString name = fileNameOfPath(settings.picturePath);
+        if (!QFileInfo(QDir(m_folder).filePath(name)).isFile())
             add(FindingCode::MissingPicture, 0,
                 tr("The picture %1 is not in the page's folder: copy it there, or have the "
                    "page name it by its whole path.")
@@ -317,7 +317,7 @@ private:
         if (entry.answers.noLink || !entry.answers.reference)
             return;
         const QString &reference = *entry.answers.reference;
-        const LinkTarget target = linkTarget(reference, m_input.pageFolder, m_pageFile);
+        const LinkTarget target = linkTarget(reference, m_folder, m_pageFile);
         switch (target.kind) {
         case LinkTarget::Kind::Elsewhere:
             ++m_check.linksNotLookedFor;
@@ -368,6 +368,7 @@ private:
     }
 
     const MapCheckInput &m_input;
+    QString m_folder;
     QString m_pageFile;
     MapCheck m_check;
 };

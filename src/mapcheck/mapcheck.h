@@ -16,12 +16,10 @@ namespace quillet {
 // Everything the map check looks at: the map, its page and the files around it.
 struct MapCheckInput {
     QList<AreaEntry> entries;
-    // The page's kind, its map's name, its file name (outputFileName) and whether it names
-    // the picture by its whole path (RetainPath).
+    // The page's kind, its map's name, its file and folder (outputFileName, pageFolder),
+    // its picture (picturePath) and whether it names that by its whole path (RetainPath).
     PageSettings settings;
-    QString pageFolder;  // the folder the page is written to, or was read from
-    QString picturePath; // the picture's whole path; empty when the page has none
-    QSize pictureSize;   // its natural size; empty when it could not be read
+    QSize pictureSize; // the picture's natural size; empty when it could not be read
     // The ids (and anchor names) of the page, when the page itself is known; links within
     // the page are checked against them only then.
     std::optional<QStringList> pageIds = {};

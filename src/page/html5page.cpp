@@ -198,6 +198,20 @@ QString textLinkLine(const AreaEntry &entry)
 
 } // namespace
 
+QStringList html5MapLines(const PageInput &input)
+{
+    QStringList lines{u"<map"_s
+                      + attribute("name"_L1, html5MapName(mapReferenceOf(input.mapName).elementName))
+                      + u'>'};
+    for (const AreaEntry &entry : input.entries) {
+        // A typed rectangle short of digits has no place on the picture.
+        if (entry.geometry.shape() || entry.geometry.isRestOfPicture())
+            lines << areaLine(entry);
+    }
+    lines << u"</map>"_s;
+    return lines;
+}
+
 QString html5MapName(const QString &elementName)
 {
     if (elementName.isEmpty())
@@ -245,13 +259,7 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
     };
     page << styleLines(input.colors, answers.centred, textLinks) << u"</head>"_s << u"<body>"_s
          << imageLine(input, mapName, alt, options)
-         << u"<map"_s + attribute("name"_L1, mapName) + u'>';
-    for (const AreaEntry &entry : input.entries) {
-        // A typed rectangle short of digits has no place on the picture.
-        if (entry.geometry.shape() || entry.geometry.isRestOfPicture())
-            page << areaLine(entry);
-    }
-    page << u"</map>"_s;
+         << html5MapLines(input);
     if (textLinks) {
         page << u"<nav>"_s << u"<ul>"_s;
         for (const AreaEntry &entry : input.entries) {

@@ -25,6 +25,9 @@ namespace quillet {
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
 
+// The page's map element alone, as the HTML5 page holds it, a line for each tag.
+QStringList html5MapLines(const PageInput &input);
+
 // The map's name as an HTML5 page writes it in usemap and name, HTML taking no other: each
 // white space, ASCII or not (a no-break space, a line or paragraph separator), made "-",
 // and an empty one "map".

@@ -54,13 +54,13 @@ void addFrame(QList<QRect> &rects, const QRect &rect, int width)
     addInBands(rects, QRect(rect.right() + 1 - width, rect.top() + width, width, inside));
 }
 
-// What the areas are drawn of, in view pixels, gathered so that each colour is one call:
-// rectangles as runs of pixels, circles and polygons as one path.
+// What the areas are drawn of, in view pixels, gathered so that each colour of the
+// rectangles is one call: rectangles as runs of pixels, circles and polygons as a path each.
 struct AreaShapes {
     QList<QRect> fills;
     QList<QRect> dark;
     QList<QRect> light;
-    QPainterPath outlines;
+    QList<QPainterPath> outlines;
     QList<std::pair<QPointF, const QStaticText *>> numbers;
 };
 
@@ -93,8 +93,7 @@ void addRect(AreaShapes &shapes, const QRect &onView, const QStaticText &number)
 void addOutlined(AreaShapes &shapes, const AreaShape &shape, const QTransform &toView,
                  const QStaticText &number)
 {
-    const QPainterPath outline = shapeOutline(shape, toView);
-    shapes.outlines.addPath(outline);
+    const QPainterPath &outline = shapes.outlines.emplace_back(shapeOutline(shape, toView));
     const QRectF onView = outline.boundingRect();
     const QSizeF text = number.size() + QSizeF(2 * kNumberMargin, 0);
     const QPointF corner = std::holds_alternative<AreaCircle>(shape)
@@ -196,12 +195,14 @@ void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLoo
     painter.setPen(Qt::NoPen);
     const QColor fill = look == AreaLook::Highlighted ? kHighlightFill : kFill;
     fillRects(painter, shapes.fills, fill);
-    if (!shapes.outlines.isEmpty()) {
-        // Overlapping shapes fill as one; outlines are the rectangles' dark and light lines.
-        shapes.outlines.setFillRule(Qt::WindingFill);
-        painter.fillPath(shapes.outlines, fill);
-        painter.strokePath(shapes.outlines, cosmeticPen(kDarkLine, 3));
-        painter.strokePath(shapes.outlines, cosmeticPen(kLightLine, 1));
+    // One shape at a time: the rasteriser's work on a path grows faster than its size, and
+    // a polygon's inside is even-odd as a browser has it.
+    const QPen dark = cosmeticPen(kDarkLine, 3);
+    const QPen light = cosmeticPen(kLightLine, 1);
+    for (const QPainterPath &outline : std::as_const(shapes.outlines)) {
+        painter.fillPath(outline, fill);
+        painter.strokePath(outline, dark);
+        painter.strokePath(outline, light);
     }
     fillRects(painter, shapes.dark, kDarkLine);
     fillRects(painter, shapes.light, kLightLine);
@@ -209,6 +210,18 @@ void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLoo
     for (const auto &[at, number] : shapes.numbers)
         painter.drawStaticText(at, *number);
     painter.setTransform(toView);
+}
+
+QRect paintedRect(const AreaItem &area, const QTransform &toView)
+{
+    // The outlines' pens reach two pixels past the shape's pixels at most.
+    const QRect onView = toView.mapRect(area.boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+    // A number is shown in or beside the shape's top left when the shape has room for its
+    // box, and then reaches the box's size past the shape at most.
+    const QSize box = area.number().size().toSize() + QSize(4 * kNumberMargin, 2 * kNumberMargin);
+    if (onView.width() < box.width() || onView.height() < box.height())
+        return onView;
+    return onView.adjusted(0, 0, box.width(), box.height());
 }
 
 QString areaLabel(int number, const QString &displayLine)

@@ -53,6 +53,9 @@ enum class AreaLook { Plain, Highlighted };
 // lines and numbers keep their size on screen at any zoom.
 void paintAreas(QPainter &painter, const QList<const AreaItem *> &areas, AreaLook look);
 
+// The view pixels that painting the area with paintAreas may cover, mapped by toView.
+QRect paintedRect(const AreaItem &area, const QTransform &toView);
+
 // The text that names a selected area, for the status bar and accessibility tools.
 QString areaLabel(int number, const QString &displayLine);
 

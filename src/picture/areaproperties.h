@@ -31,7 +31,6 @@ struct PropertiesFields {
     bool frame = false;    // while the page uses frames
     bool linkText = false; // while the page shows text links
     QString pageFolder;    // a picked link is written relative to it
-    QRect bounds;          // the pixels the area may cover
 
     bool operator==(const PropertiesFields &) const = default;
 };

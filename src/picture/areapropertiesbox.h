@@ -2,8 +2,6 @@
 
 #include "map/areageometry.h"
 
-#include <QRect>
-
 class QWidget;
 
 namespace quillet {
@@ -14,17 +12,16 @@ class MapDocument;
 
 // The "Area properties" box made for one area of the document, not yet shown: the caller
 // places it and opens it. Accepted, it makes its changes one step of the document; either
-// way it deletes itself once closed. Its fields follow the document's settings, a picked link
-// is written relative to the page's folder, and the area may cover the pixels of bounds.
+// way it deletes itself once closed. Its fields follow the document's settings, and a picked
+// link is written relative to the page's folder.
 
 // For the entry at index, which keeps its place in the list.
 AreaPropertiesDialog *areaPropertiesBox(MapDocument &document, Dialogs &dialogs, int index,
-                                        const QRect &bounds, QWidget *parent);
+                                        QWidget *parent);
 
 // For an area just drawn: the box proposes what Add's prompts would, and OK adds the area
 // at the end of the map; Cancel adds nothing.
 AreaPropertiesDialog *newAreaPropertiesBox(MapDocument &document, Dialogs &dialogs,
-                                           const AreaGeometry &geometry, const QRect &bounds,
-                                           QWidget *parent);
+                                           const AreaGeometry &geometry, QWidget *parent);
 
 } // namespace quillet

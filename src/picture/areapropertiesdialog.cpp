@@ -20,6 +20,11 @@ namespace quillet {
 
 namespace {
 
+bool isCoordinate(int value)
+{
+    return value >= kMinCoordinate && value <= kMaxCoordinate;
+}
+
 template <class Field>
 Field *described(Field *field, const QString &name, const QString &tip)
 {
@@ -54,6 +59,7 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
     m_centreY = addCoordinate(tr("Centre &y:"), tr("Centre y"), tr("The row of the centre pixel"));
     m_radius = addCoordinate(tr("Ra&dius:"), tr("Radius"),
                              tr("How many pixels the circle reaches from its centre"));
+    m_radius->setMinimum(0);
     m_points = addText(tr("&Points:"), tr("Points"),
                        tr("The polygon's points in order, x and y of each, separated by commas"));
     m_status = addText(tr("&Status-bar text:"), tr("Status-bar text"),
@@ -64,7 +70,7 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
                      {m_pick, m_noLink});
     m_frame = addText(tr("&Frame:"), tr("Frame"),
                       tr("The frame in which to show the linked file; # names none"));
-    m_linkText = addText(tr("Link te&xt:"), tr("Link text"),
+    m_linkText = addText(tr("Li&nk text:"), tr("Link text"),
                          tr("The text of this area's link on the bottom of the page"));
     m_alt = addText(tr("&Alternative text:"), tr("Alternative text"),
                     tr("What the HTML5 page says of the area where the picture is not seen; "
@@ -95,12 +101,18 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
         m_ownTitle = !text.isEmpty();
         showFollowers();
     });
+    connect(m_linkText, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_ownLinkText = !text.isEmpty();
+        showFollowers();
+    });
 }
 
 QSpinBox *AreaPropertiesDialog::addCoordinate(const QString &label, const QString &name,
                                               const QString &tip)
 {
     auto *field = described(new QSpinBox(this), name, tip);
+    // Every number an area can have: one past the picture is the map check's to report.
+    field->setRange(kMinCoordinate, kMaxCoordinate);
     m_form->addRow(label, field);
     return field;
 }
@@ -136,6 +148,8 @@ void AreaPropertiesDialog::setProperties(const AreaProperties &properties,
     m_noLink->setChecked(properties.noLink);
     m_frame->setText(properties.frame);
     m_linkText->setText(properties.linkText);
+    // The prompts propose the status text as the link text; one left so follows it.
+    m_ownLinkText = properties.linkText != properties.statusText;
     m_ownAlt = properties.altText.has_value();
     m_ownTitle = properties.title.has_value();
     m_alt->setText(properties.altText.value_or(QString()));
@@ -182,12 +196,6 @@ AreaProperties AreaPropertiesDialog::properties() const
 void AreaPropertiesDialog::showShape(const AreaShape &shape)
 {
     m_shape = shape;
-    const QRect &bounds = m_fields.bounds;
-    for (QSpinBox *x : {m_left, m_right, m_centreX})
-        x->setRange(bounds.left(), bounds.right());
-    for (QSpinBox *y : {m_top, m_bottom, m_centreY})
-        y->setRange(bounds.top(), bounds.bottom());
-    m_radius->setRange(0, std::max(bounds.width(), bounds.height()));
     const auto *rect = std::get_if<AreaRect>(&shape);
     const auto *circle = std::get_if<AreaCircle>(&shape);
     const auto *polygon = std::get_if<AreaPolygon>(&shape);
@@ -223,8 +231,8 @@ void AreaPropertiesDialog::showAcceptable()
         ->setEnabled(!std::holds_alternative<AreaPolygon>(m_shape) || typedPolygon());
 }
 
-// The polygon of the points field: pairs of whole numbers within the bounds, three pairs
-// at least; none while the text is anything else.
+// The polygon of the points field: pairs of whole numbers an area can have, three pairs at
+// least; none while the text is anything else.
 std::optional<AreaPolygon> AreaPropertiesDialog::typedPolygon() const
 {
     const QStringList numbers = m_points->text().split(u',');
@@ -236,7 +244,7 @@ std::optional<AreaPolygon> AreaPropertiesDialog::typedPolygon() const
         bool yRead = false;
         const QPoint point(numbers.at(i).trimmed().toInt(&xRead),
                            numbers.at(i + 1).trimmed().toInt(&yRead));
-        if (!xRead || !yRead || !m_fields.bounds.contains(point))
+        if (!xRead || !yRead || !isCoordinate(point.x()) || !isCoordinate(point.y()))
             return std::nullopt;
         polygon.points << point;
     }
@@ -262,6 +270,8 @@ void AreaPropertiesDialog::showFollowers()
         m_alt->setText(m_status->text());
     if (!m_ownTitle)
         m_title->setText(m_status->text());
+    if (!m_ownLinkText)
+        m_linkText->setText(m_status->text());
 }
 
 void AreaPropertiesDialog::showEnabled()

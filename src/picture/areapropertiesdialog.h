@@ -17,9 +17,10 @@ namespace quillet {
 class Dialogs;
 
 // The "Area properties" box: every value of one area in a field of its own, each with a
-// label, a tooltip and an accessible name: the shape's numbers (a polygon's as one list,
-// which must name three points or more within the bounds for OK to take it), the texts. The alternative text and the title show the
-// status-bar text until the user types into them; emptied, they follow it again. The box
+// label, a tooltip and an accessible name: the shape's numbers as they are, wherever they lie
+// (a polygon's as one list, which must name three points or more for OK to take it), the
+// texts. The alternative text, the title and a link text that was the status-bar text show
+// the status-bar text until the user types into them; emptied, they follow it again. The box
 // changes nothing itself: whoever opened it reads properties() once it is accepted.
 class AreaPropertiesDialog : public QDialog {
     Q_OBJECT
@@ -64,6 +65,7 @@ private:
     QLineEdit *m_linkText;
     QLineEdit *m_alt;
     QLineEdit *m_title;
+    bool m_ownLinkText = false;
     bool m_ownAlt = false;
     bool m_ownTitle = false;
 };

@@ -14,6 +14,7 @@
 #include <QGraphicsRectItem>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -63,8 +64,9 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     , m_picture(m_scene.addPixmap({}))
     , m_sketch(m_scene.addPath({}))
     , m_draft(m_scene, kSketchLayer)
-    , m_layer(new MapLayer)
+    , m_layer(new MapLayer(m_index))
 {
+    m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_layer->setZValue(kAreaLayer);
     m_scene.addItem(m_layer);
     setScene(&m_scene);
@@ -81,6 +83,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     // Around the picture, so that its edge shows on a light picture.
     setBackgroundBrush(palette().color(QPalette::Dark));
     m_picture->setTransformationMode(Qt::FastTransformation);
+    m_picture->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     QPen sketchPen(Qt::black, 1, Qt::DashLine);
     sketchPen.setCosmetic(true);
     m_sketch->setPen(sketchPen);
@@ -122,6 +125,11 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
             });
 }
 
+PictureCanvas::~PictureCanvas()
+{
+    qDeleteAll(m_items);
+}
+
 // A polygon moved or reshaped point by point keeps its chosen point; one whose points came
 // and went, as by an undo, or that is no longer a polygon, has none.
 void PictureCanvas::keepChosenPointOf(int index)
@@ -144,6 +152,11 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     replaceImage(std::move(image));
     m_scene.setSceneRect(QRectF(areaBounds(size)));
     m_layer->setBounds(m_scene.sceneRect());
+    m_index.reset(areaBounds(size));
+    for (AreaItem *item : std::as_const(m_items)) {
+        if (item)
+            m_index.insert(item, item->boundingRect().toRect());
+    }
     m_placed = false;
     countAreasOutside();
     if (isVisible())
@@ -163,6 +176,24 @@ void PictureCanvas::replaceImage(QImage image)
 // A new picture shows whole, but never magnified, and follows the window's size until it is
 // zoomed. Until the canvas is on screen its viewport has no size to fit in, so a picture
 // given before waits for the first show.
+// Only around the picture: under it the fill would be painted over at once, and on a large
+// view that is a frame's largest cost after the picture itself.
+void PictureCanvas::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    const QRectF picture = m_picture->sceneBoundingRect();
+    if (m_picture->pixmap().isNull() || !picture.intersects(rect))
+        return QGraphicsView::drawBackground(painter, rect);
+    const QRectF shown = rect & picture;
+    const QRectF around[] = {{rect.left(), rect.top(), rect.width(), shown.top() - rect.top()},
+                             {rect.left(), shown.bottom(), rect.width(), rect.bottom() - shown.bottom()},
+                             {rect.left(), shown.top(), shown.left() - rect.left(), shown.height()},
+                             {shown.right(), shown.top(), rect.right() - shown.right(), shown.height()}};
+    for (const QRectF &part : around) {
+        if (part.width() > 0 && part.height() > 0)
+            painter->fillRect(part, backgroundBrush());
+    }
+}
+
 void PictureCanvas::showWholeOrActualSize()
 {
     m_placed = true;
@@ -368,14 +399,14 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
         m_sketch->show();
         break;
     case Press::Kind::Resize:
-        m_press->items.first()->setAreaShape(pressShape(*m_press, pixel, event->modifiers()));
+        reshape(m_press->items.first(), pressShape(*m_press, pixel, event->modifiers()));
         break;
     case Press::Kind::Move: {
         const QList<int> rows = rowsOf(m_press->items);
         const QPoint delta = moveDelta(rows, pixel - m_press->pixel);
         for (int i = 0; i < rows.size(); ++i)
-            m_press->items.at(i)->setAreaShape(
-                movedShape(*shapeOfEntry(rows.at(i)), delta, areaBounds(m_pictureSize)));
+            reshape(m_press->items.at(i),
+                    movedShape(*shapeOfEntry(rows.at(i)), delta, areaBounds(m_pictureSize)));
         break;
     }
     }
@@ -558,7 +589,7 @@ QList<int> PictureCanvas::rowsOf(const QList<AreaItem *> &items) const
 {
     QList<int> rows;
     for (AreaItem *item : items)
-        rows << int(m_items.indexOf(item));
+        rows << item->index();
     return rows;
 }
 
@@ -587,6 +618,7 @@ void PictureCanvas::rebuildItems()
     m_highlighted.clear();
     qDeleteAll(m_items);
     m_items.clear();
+    m_index.reset(areaBounds(m_pictureSize));
     for (int i = 0; i < m_document.count(); ++i)
         insertItem(i);
 }
@@ -599,6 +631,9 @@ void PictureCanvas::insertItem(int index)
 void PictureCanvas::removeItem(int index)
 {
     AreaItem *item = m_items.takeAt(index);
+    if (!item)
+        return;
+    m_index.remove(item, item->boundingRect().toRect());
     m_highlighted.removeAll(item);
     if (m_press)
         m_press->items.removeAll(item);
@@ -619,9 +654,25 @@ AreaItem *PictureCanvas::makeItem(int index)
     if (!shape)
         return nullptr;
     auto *item = new AreaItem(*shape, index + 1);
-    item->setZValue(kAreaLayer);
-    m_scene.addItem(item);
+    item->setZValue(kSelectedLayer);
+    m_index.insert(item, item->boundingRect().toRect());
     return item;
+}
+
+void PictureCanvas::reshape(AreaItem *item, const AreaShape &shape)
+{
+    m_index.remove(item, item->boundingRect().toRect());
+    item->setAreaShape(shape);
+    m_index.insert(item, item->boundingRect().toRect());
+}
+
+void PictureCanvas::highlight(AreaItem *item, bool highlighted, bool handles)
+{
+    item->setHighlighted(highlighted, handles);
+    if (highlighted && !item->scene())
+        m_scene.addItem(item);
+    else if (!highlighted && item->scene())
+        m_scene.removeItem(item);
 }
 
 void PictureCanvas::showSelection()
@@ -630,25 +681,26 @@ void PictureCanvas::showSelection()
     QList<AreaItem *> items;
     for (int row : selected)
         items << m_items.at(row);
+    // The layer paints the areas that are not selected: it is mended where an area leaves
+    // or joins the selection.
+    const QTransform toView = viewportTransform();
     const QSet<AreaItem *> staying(items.cbegin(), items.cend());
     for (AreaItem *item : std::as_const(m_highlighted)) {
         if (!staying.contains(item)) {
-            item->setHighlighted(false, false);
-            item->setZValue(kAreaLayer);
+            highlight(item, false, false);
+            m_layer->redraw(paintedRect(*item, toView));
         }
     }
     for (AreaItem *item : items) {
-        item->setHighlighted(true, items.size() == 1);
-        item->setZValue(kSelectedLayer);
+        if (!item->isHighlighted())
+            m_layer->redraw(paintedRect(*item, toView));
+        highlight(item, true, items.size() == 1);
     }
     if (m_chosen && selected != QList<int>{m_chosen->entry})
         m_chosen.reset();
     if (items.size() == 1)
         items.first()->setChosenHandle(m_chosen ? m_chosen->point : -1);
     m_highlighted = items;
-    // The layer paints the areas that are not selected, which have nothing of their own to
-    // repaint when they change.
-    m_layer->update();
     QString label;
     QString overlap;
     if (selected.size() == 1) {
@@ -667,6 +719,7 @@ void PictureCanvas::showSelection()
 void PictureCanvas::showMapChange()
 {
     cancelPress();
+    m_layer->redrawAll();
     showSelection();
     countAreasOutside();
 }
@@ -678,6 +731,13 @@ void PictureCanvas::countAreasOutside()
         return item && !bounds.contains(pixelBounds(item->areaShape()));
     });
     emit areasOutsideChanged(int(outside));
+}
+
+void PictureCanvas::showEntry(int index)
+{
+    select(index);
+    if (const auto shape = shapeOfEntry(index))
+        ensureVisible(QRectF(pixelBounds(*shape)), kSelectionMargin, kSelectionMargin);
 }
 
 void PictureCanvas::select(int index)
@@ -700,9 +760,8 @@ std::optional<int> PictureCanvas::entryAt(const QPointF &point) const
 {
     const QPoint pixel = pixelAt(point);
     std::optional<int> first;
-    for (QGraphicsItem *item : m_scene.items(point, Qt::IntersectsItemBoundingRect)) {
-        const auto *area = qgraphicsitem_cast<AreaItem *>(item);
-        if (area && (!first || area->index() < *first) && hitsShape(area->areaShape(), pixel))
+    for (const AreaItem *area : m_index.near(QRect(pixel, QSize(1, 1)))) {
+        if ((!first || area->index() < *first) && hitsShape(area->areaShape(), pixel))
             first = area->index();
     }
     return first;
@@ -728,15 +787,15 @@ QList<std::optional<AreaShape>> PictureCanvas::shapesUpTo(int last) const
 }
 
 // The shapes of the entry and of the earlier ones whose bounds meet its own, found by the
-// scene's index; the others stand as none, so that a click among many areas weighs only
+// canvas's index; the others stand as none, so that a click among many areas weighs only
 // the few around it.
 QList<std::optional<AreaShape>> PictureCanvas::shapesNear(int row) const
 {
     QList<std::optional<AreaShape>> shapes(row + 1);
     const AreaItem *item = m_items.at(row);
-    for (QGraphicsItem *near : m_scene.items(item->boundingRect(), Qt::IntersectsItemBoundingRect)) {
-        const auto *area = qgraphicsitem_cast<AreaItem *>(near);
-        if (area && area->index() <= row)
+    const QRectF bounds = item->boundingRect();
+    for (const AreaItem *area : m_index.near(bounds.toRect())) {
+        if (area->index() <= row && area->boundingRect().intersects(bounds))
             shapes[area->index()] = area->areaShape();
     }
     return shapes;
@@ -774,7 +833,7 @@ void PictureCanvas::cancelPress()
         return;
     // The entries may have moved in the list since the press; their items know where.
     for (AreaItem *item : std::as_const(m_press->items))
-        item->setAreaShape(*shapeOfEntry(item->index()));
+        reshape(item, *shapeOfEntry(item->index()));
     m_sketch->hide();
     m_press.reset();
 }

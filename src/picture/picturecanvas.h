@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areaindex.h"
 #include "drawingtools.h"
 #include "geometry.h"
 #include "polygondraft.h"
@@ -35,6 +36,7 @@ class PictureCanvas : public QGraphicsView {
 public:
     PictureCanvas(MapDocument &document, const QAbstractItemModel &model,
                   QItemSelectionModel &selection, QWidget *parent = nullptr);
+    ~PictureCanvas() override;
 
     // The picture and the size its pixels count in; a null image for none.
     void setPicture(QImage image, const QSize &size);
@@ -66,6 +68,8 @@ public:
     void showDrawn(const std::optional<AreaShape> &shape);
 
     void deleteSelected();
+    // Selects the entry alone and scrolls its area, when it is drawn, into view.
+    void showEntry(int index);
     // The entry selected alone, when it is drawn on the picture.
     std::optional<int> selectedEntry() const;
     // The selected entries drawn on the picture, in list order.
@@ -95,6 +99,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     // A press of the left button, until its release or Escape: it draws an area, selects
@@ -123,6 +128,8 @@ private:
     void renumberFrom(int index);
     void keepChosenPointOf(int index);
     AreaItem *makeItem(int index);
+    void reshape(AreaItem *item, const AreaShape &shape);
+    void highlight(AreaItem *item, bool highlighted, bool handles);
     void showSelection();
     void showMapChange();
     void countAreasOutside();
@@ -159,6 +166,9 @@ private:
     PolygonDraft m_draft;
     MapLayer *m_layer;
     QList<AreaItem *> m_items; // one per entry, null for an entry not drawn on the picture
+    // Where the items lie. Only the selected ones are in the scene, which paints them over
+    // the layer: a scene's look-ups and paints grow with its items.
+    AreaIndex<AreaItem *> m_index;
     QList<AreaItem *> m_highlighted;
     QSize m_pictureSize;
     double m_zoom = 1.0;

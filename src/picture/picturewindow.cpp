@@ -2,6 +2,7 @@
 
 #include "areaactions.h"
 #include "arrangemenu.h"
+#include "checkpane.h"
 #include "dialogplacement.h"
 #include "drawingtools.h"
 #include "geometry.h"
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace quillet {
 
@@ -40,8 +42,13 @@ PictureWindow::PictureWindow(MapDocument &document, AreaListModel &model,
     , m_canvas(new PictureCanvas(document, model, selection))
     , m_message(new QLabel)
     , m_stack(new QStackedWidget(this))
+    , m_check(new CheckPane(document, this))
+    , m_problems(new QToolButton)
     , m_loader(new PictureLoader(this))
 {
+    addDockWidget(Qt::BottomDockWidgetArea, m_check);
+    m_check->hide();
+    connect(m_check, &CheckPane::areaChosen, m_canvas, &PictureCanvas::showEntry);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setObjectName(QStringLiteral("pictureMessage"));
@@ -71,8 +78,11 @@ void PictureWindow::createMenus()
     QMenu *edit = m_editMenu = menuBar()->addMenu(tr("&Edit"));
     edit->addActions(createUndoActions(m_document.undoStack(), edit));
     edit->addSeparator();
-    edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
-                    &PictureCanvas::deleteSelected);
+    QAction *remove = edit->addAction(tr("&Delete area"), QKeySequence::Delete, m_canvas,
+                                      &PictureCanvas::deleteSelected);
+    remove->setEnabled(false);
+    connect(m_canvas, &PictureCanvas::selectedAreaChanged, remove,
+            [this, remove] { remove->setEnabled(!m_canvas->selectedEntries().isEmpty()); });
 
     auto *tools = new DrawingTools(this);
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
@@ -92,6 +102,11 @@ void PictureWindow::createMenus()
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+    view->addSeparator();
+    QAction *check = m_check->toggleViewAction();
+    check->setText(tr("&Check"));
+    check->setShortcut(Qt::Key_F8);
+    view->addAction(check);
     view->addSeparator();
     // Says the zoom, as the status bar does; it is no command.
     QAction *zoom = view->addAction(zoomText(m_canvas->zoom()));
@@ -120,6 +135,17 @@ void PictureWindow::showFeedback(const QString &text)
     statusBar()->showMessage(text);
 }
 
+int PictureWindow::problemCount()
+{
+    return m_check->problemCount();
+}
+
+void PictureWindow::showProblems(int count)
+{
+    m_problems->setText(tr("%n problem(s)", nullptr, count));
+    m_problems->setVisible(count > 0);
+}
+
 void PictureWindow::createStatusBar()
 {
     connect(&m_document.undoStack(), &QUndoStack::indexChanged, statusBar(),
@@ -133,6 +159,16 @@ void PictureWindow::createStatusBar()
     statusBar()->addWidget(m_selected, 1);
     statusBar()->addWidget(overlap, 1);
     statusBar()->addWidget(outside);
+    m_problems->setObjectName(QStringLiteral("problems"));
+    m_problems->setAutoRaise(true);
+    m_problems->setToolTip(tr("Show the Check pane"));
+    statusBar()->addPermanentWidget(m_problems);
+    connect(m_problems, &QToolButton::clicked, this, [this] {
+        m_check->show();
+        m_check->raise();
+    });
+    connect(m_check, &CheckPane::problemsChanged, this, &PictureWindow::showProblems);
+    showProblems(m_check->problemCount());
     statusBar()->addPermanentWidget(m_size);
     auto *zoom = new StatusField(zoomText(m_canvas->zoom()));
     zoom->reserve(zoomText(kMaxZoom));
@@ -174,6 +210,7 @@ void PictureWindow::showLoaded(const PictureFile &picture, bool whole)
     if (sharper)
         return m_canvas->replaceImage(picture.image);
     m_canvas->setPicture(picture.image, picture.size);
+    m_check->setPictureSize(picture.size);
     m_size->setText(tr("%1 x %2 pixels").arg(picture.size.width()).arg(picture.size.height()));
     // The pointer's field keeps the room of its widest text on this picture: its last pixel.
     m_pointer->reserve(pointerText(QPoint(picture.size.width() - 1, picture.size.height() - 1)));
@@ -183,6 +220,7 @@ void PictureWindow::showLoaded(const PictureFile &picture, bool whole)
 
 void PictureWindow::showMessage(const QString &text)
 {
+    m_check->setPictureSize({});
     m_message->setText(text);
     m_size->clear();
     m_stack->setCurrentWidget(m_message);

@@ -9,11 +9,13 @@ class QAction;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QToolButton;
 
 namespace quillet {
 
 class AreaActions;
 class AreaListModel;
+class CheckPane;
 class MapDocument;
 class PictureCanvas;
 class PictureLoader;
@@ -40,6 +42,9 @@ public:
     // Says in the status bar what a command did, until the map next changes.
     void showFeedback(const QString &text);
 
+    // The number of things the map check finds in the map as it is now.
+    int problemCount();
+
     // Puts the commands on areas and on the page into this window's menus, their keys
     // working anywhere in it; a double-click on an area asks for its properties.
     void addAreaActions(AreaActions &actions);
@@ -64,6 +69,7 @@ private:
     void showLoaded(const PictureFile &picture, bool whole);
     void showMessage(const QString &text);
     void showPointer(const QPoint &pixel);
+    void showProblems(int count);
     static QString pointerText(const QPoint &pixel);
 
     MapDocument &m_document;
@@ -77,6 +83,8 @@ private:
     StatusField *m_pointer;
     StatusField *m_size;
     StatusField *m_selected;
+    CheckPane *m_check;
+    QToolButton *m_problems;
     PictureLoader *m_loader;
     bool m_reducedShown = false; // whether the picture shown is a reduced first look
 };

@@ -66,14 +66,30 @@ bool UndoKeys::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+namespace {
+
+// The menu shows the key after a tab in the item's text, as it shows an item's own shortcut.
+// The item holds no shortcut: the keys are UndoKeys', and an item holding them too would
+// make them ambiguous wherever a window sees both, and so dead.
+void showKeys(QAction *action, const QKeySequence &keys, const QUndoStack &stack,
+              void (QUndoStack::*textChanged)(const QString &))
+{
+    const QString shown = u'\t' + keys.toString(QKeySequence::NativeText);
+    action->setText(action->text() + shown);
+    // After the stack's own update of the text, which comes first.
+    QObject::connect(&stack, textChanged, action,
+                     [action, shown] { action->setText(action->text() + shown); });
+}
+
+} // namespace
+
 QList<QAction *> createUndoActions(QUndoStack &stack, QObject *parent)
 {
     QAction *undo = stack.createUndoAction(parent, QObject::tr("&Undo"));
     QAction *redo = stack.createRedoAction(parent, QObject::tr("&Redo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    for (QAction *action : {undo, redo})
-        action->setShortcutContext(Qt::WidgetShortcut); // shown, not bound: the keys are ours
+    showKeys(undo, QKeySequence(Qt::CTRL | Qt::Key_Z), stack, &QUndoStack::undoTextChanged);
+    showKeys(redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), stack,
+             &QUndoStack::redoTextChanged);
     return {undo, redo};
 }
 

@@ -31,8 +31,8 @@ private:
 };
 
 // The Undo and Redo items of a menu, named by the step each would take ("Undo Move area
-// 1") and enabled while there is one. They show the undo keys but leave the keys to
-// UndoKeys.
+// 1") and enabled while there is one. They show the undo keys in their text but hold no
+// shortcut: the keys are UndoKeys'.
 QList<QAction *> createUndoActions(QUndoStack &stack, QObject *parent);
 
 } // namespace quillet

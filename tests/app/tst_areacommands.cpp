@@ -2,6 +2,8 @@
 // duplicates, copies through the clipboard, and the page's commands in the picture window.
 
 #include "areawindow.h"
+#include "platform/translations.h"
+#include "testfiles.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -61,7 +63,11 @@ public slots:
 class TestAreaCommands : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        installTranslations();
+    }
     void orderKeysMoveTheSelectedAreasAndThePageFollows();
     void aSelectionMovesAndGoesAsOneStep();
     void duplicateCopiesTheAnswersALittleAside();
@@ -224,10 +230,15 @@ void TestAreaCommands::thePictureWindowGeneratesSaysWhereAndOpensThePage()
     QAction *open = w.action("openInBrowser");
     QVERIFY(!open->isEnabled()); // no page written yet
     ui(w.frm).filename1->setText(w.dir.filePath("page.html"));
+    // Two of the three links lead to files that are there; the count of problems ends the
+    // sentence.
+    test::writeFile(w.dir.filePath("a.html"), "a");
+    test::writeFile(w.dir.filePath("b.html"), "b");
     w.dialogs.accept().no();
     w.action("generate")->trigger();
     const QString path = QDir::toNativeSeparators(w.dir.filePath("page.html"));
-    QCOMPARE(picture.statusBar()->currentMessage(), "Page written to " + path + ", 3 areas");
+    QCOMPARE(picture.statusBar()->currentMessage(),
+             "Page written to " + path + ", 3 areas, 1 problem");
     QVERIFY(open->isEnabled());
     picture.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&picture));

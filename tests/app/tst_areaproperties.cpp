@@ -233,7 +233,8 @@ void TestAreaProperties::aDrawnAreaIsAddedSelectedAndThePictureKeepsTheKeyboard(
 
     QCOMPARE(w.frm.document().count(), 1);
     QCOMPARE(w.frm.document().at(0).answers.description, "Tower");
-    QCOMPARE(w.frm.document().at(0).answers.linkText, kMountain); // proposed, untouched
+    // Proposed from the status-bar text and untouched, the link text followed it.
+    QCOMPARE(w.frm.document().at(0).answers.linkText, "Tower");
     QCOMPARE(w.selectedRows(), QList<int>{0});
     QTRY_VERIFY(w.canvas().hasFocus());
     QVERIFY(w.picture().isActiveWindow());

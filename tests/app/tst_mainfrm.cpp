@@ -949,9 +949,11 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
     QCOMPARE(items, (QList<QAction *>{ui(w.frm).Edit1, ui(w.frm).Delete1, ui(w.frm).Loadfromfile2}));
     // The steps that undo and redo would take come last.
     const QList<QAction *> all = ui(w.frm).ListPop->actions();
-    QCOMPARE(all.at(all.size() - 2)->text(), QStringLiteral("&Undo Add area %1").arg(entries));
+    QCOMPARE(all.at(all.size() - 2)->text(), QStringLiteral("&Undo Add area %1\tCtrl+Z").arg(entries));
     QVERIFY(all.at(all.size() - 2)->isEnabled());
-    QCOMPARE(all.last()->text(), QStringLiteral("&Redo"));
+    QCOMPARE(all.last()->text(), QStringLiteral("&Redo\tCtrl+Shift+Z"));
+    // Shown, not held: the window's own undo keys are the only ones.
+    QVERIFY(all.last()->shortcut().isEmpty());
     QVERIFY(!all.last()->isEnabled());
     ui(w.frm).ListPop->hide();
 }

@@ -82,6 +82,7 @@ private slots:
     void aHalfTypedFieldSurvivesADrawnArea();
     void aPictureRemovedBehindTheWindowIsSaidGoneAndShownWhenItComesBack();
     void thePageMenuChoosesTheKindOfPage();
+    void noMenuItemHoldsTheUndoKeys();
 };
 
 void TestPictureWiring::f3ShowsAndHidesThePictureBesideTheWindowDecodingItOnce()
@@ -206,6 +207,26 @@ void TestPictureWiring::thePageMenuChoosesTheKindOfPage()
     QVERIFY(written.startsWith("<!DOCTYPE html>"));
     QVERIFY(written.contains(R"(width="200" height="100")"));
     w.frm.document().setPageKind(PageKind::Classic, false);
+}
+
+// Each window holds the undo keys once, itself; a menu item that held them too would make
+// them ambiguous, and dead, where a window sees both.
+void TestPictureWiring::noMenuItemHoldsTheUndoKeys()
+{
+    Window w;
+    ui(w.frm).FileBox->selectFile("first.png");
+    w.pressF3();
+    QVERIFY(w.picture());
+    const QList<QKeySequence> undoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                       QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    int undoItems = 0;
+    for (const QAction *action : w.frm.findChildren<QAction *>()) {
+        undoItems += action->text().startsWith(QStringLiteral("&Undo"));
+        for (const QKeySequence &keys : action->shortcuts())
+            QVERIFY2(!undoKeys.contains(keys), qPrintable(action->text()));
+    }
+    QVERIFY(undoItems > 0);
 }
 
 QTEST_MAIN(TestPictureWiring)

@@ -46,6 +46,7 @@ void TestExitStatus::init()
     quillet::test::writeFile(m_dir->filePath(u"page.html"_s), kPage);
     quillet::test::writeFile(m_dir->filePath(u"empty.html"_s), "<html><body>No map</body></html>");
     quillet::test::writeFile(m_dir->filePath(u"notes.txt"_s), "Just some words.\n");
+    quillet::test::writeFile(m_dir->filePath(u"points.map"_s), "# points\nrect a.html 1,1 5,5\npoint b.html 9,9\n");
     QVERIFY(QDir(m_dir->path()).mkdir(u"folder.html"_s));
 }
 
@@ -78,6 +79,23 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
     QTest::newRow("convert to the classic page")
         << QStringList{u"convert"_s, u"page.html"_s, u"--to=classic"_s} << 0
         << QByteArray("<HTML>") << QString();
+    QTest::newRow("export as JSON")
+        << QStringList{u"export"_s, u"page.html"_s, u"--format"_s, u"json"_s} << 0
+        << QByteArray("{\n") << QString();
+    QTest::newRow("export as NCSA")
+        << QStringList{u"export"_s, u"page.html"_s, u"--format"_s, u"ncsa"_s} << 0
+        << QByteArray("# Image map \"m\", written by Quillet\nbase referer\nrect quay.html \"Quay\" 1,2 30,40\n")
+        << QString();
+    QTest::newRow("export as CERN")
+        << QStringList{u"export"_s, u"page.html"_s, u"--format"_s, u"cern"_s} << 0
+        << QByteArray("# Image map \"m\", written by Quillet\nrect (1,2) (30,40) quay.html\n")
+        << QString();
+    QTest::newRow("export the map element")
+        << QStringList{u"export"_s, u"page.html"_s, u"--format"_s, u"map"_s} << 0
+        << QByteArray("<map name=\"m\">\r\n<area shape=\"rect\"") << QString();
+    QTest::newRow("a point in a map file")
+        << QStringList{u"convert"_s, u"points.map"_s, u"--to"_s, u"html5"_s} << 3 << QByteArray()
+        << u"quillet: points.map: Line 3: A point takes the clicks nearest to it, which a page's map cannot do."_s;
     QTest::newRow("convert's help") << QStringList{u"convert"_s, u"--help"_s} << 0
                                     << QByteArray("Usage: quillet convert [options] file\n") << QString();
     QTest::newRow("export's help") << QStringList{u"export"_s, u"-h"_s} << 0
@@ -89,7 +107,10 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
         << u"quillet: Unknown option 'bogus'."_s;
     QTest::newRow("a kind no format writes")
         << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"gif"_s} << 2 << QByteArray()
-        << u"quillet: --to takes one of %1, not 'gif'."_s;
+        << u"quillet: --to takes one of classic, html5, json, ncsa, cern, map, not 'gif'."_s;
+    QTest::newRow("a page kind to export")
+        << QStringList{u"export"_s, u"page.html"_s, u"--format"_s, u"html5"_s} << 2 << QByteArray()
+        << u"quillet: --format takes one of json, ncsa, cern, map, not 'html5'."_s;
     QTest::newRow("no kind") << QStringList{u"convert"_s, u"page.html"_s} << 2 << QByteArray()
                              << u"quillet: convert needs --to."_s;
     QTest::newRow("two files")
@@ -120,8 +141,6 @@ void TestExitStatus::aCommandEndsWithItsStatus()
     QFETCH(QByteArray, output);
     QFETCH(QString, error);
     const Run done = run(arguments);
-    if (error.contains(u"%1"))
-        error = error.arg(u"classic, html5"_s);
     QVERIFY2(done.status == status, qPrintable(done.err));
     QVERIFY2(done.out.startsWith(output), done.out.constData());
     QCOMPARE(done.err, error.isEmpty() ? QString() : error + u'\n');

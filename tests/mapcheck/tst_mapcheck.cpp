@@ -89,9 +89,9 @@ MapCheckInput TestMapCheck::page(const QList<AreaEntry> &entries, PageKind kind)
 {
     PageSettings settings;
     settings.kind = kind;
-    settings.outputFileName = QStringLiteral("page.html");
-    return {entries, settings, m_folder.path(), m_folder.filePath(QStringLiteral("picture.png")),
-            QSize(640, 480)};
+    settings.outputFileName = m_folder.filePath(QStringLiteral("page.html"));
+    settings.picturePath = m_folder.filePath(QStringLiteral("picture.png"));
+    return {entries, settings, QSize(640, 480)};
 }
 
 void TestMapCheck::findings_data()
@@ -138,7 +138,7 @@ void TestMapCheck::findings_data()
                                   "id “nowhere”: correct the link or give an element that id.")};
 
     MapCheckInput elsewhere = page({area(rect(0, 0, 9, 9))});
-    elsewhere.picturePath = QStringLiteral("/nowhere/sunset.jpg");
+    elsewhere.settings.picturePath = QStringLiteral("/nowhere/sunset.jpg");
     QTest::newRow("a picture that is not in the page's folder")
         << elsewhere
         << QList<Finding>{finding(FindingCode::MissingPicture, 0,

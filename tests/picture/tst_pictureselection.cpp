@@ -34,6 +34,8 @@ private slots:
     void theSelectionStopsAtThePicturesEdgeTogether();
     void nudgeAndDeleteActOnTheWholeSelection();
     void statusBarSaysWhichAreaLiesOver();
+    void aSelectionChangeLeavesTheViewAsIfDrawnAfresh_data();
+    void aSelectionChangeLeavesTheViewAsIfDrawnAfresh();
 };
 
 void TestPictureSelection::clicksWithModifiersBuildTheSelection()
@@ -134,3 +136,47 @@ void TestPictureSelection::statusBarSaysWhichAreaLiesOver()
 
 QTEST_MAIN(TestPictureSelection)
 #include "tst_pictureselection.moc"
+
+void TestPictureSelection::aSelectionChangeLeavesTheViewAsIfDrawnAfresh_data()
+{
+    QTest::addColumn<QList<AreaShape>>("areas");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after"); // -1 for none
+
+    const AreaShape left = AreaRect{10, 10, 49, 49};
+    const AreaShape right = AreaRect{60, 10, 99, 49};
+    const AreaShape far = AreaRect{300, 220, 390, 290};
+    // Its number stands beside its first point, past its right edge, over the rectangle.
+    const AreaShape arrow = AreaPolygon{{{150, 100}, {100, 80}, {100, 120}}};
+    const AreaShape under = AreaRect{140, 90, 220, 160};
+    const AreaShape circle = AreaCircle{{120, 110}, 30};
+    QTest::newRow("to the neighbour") << QList{left, right, far} << 0 << 1;
+    QTest::newRow("far apart") << QList{left, right, far} << 0 << 2;
+    QTest::newRow("to none") << QList{left, right, far} << 1 << -1;
+    QTest::newRow("among overlapping shapes") << QList{arrow, under, circle} << 0 << 2;
+    QTest::newRow("from under a number") << QList{arrow, under, circle} << 1 << 0;
+}
+
+void TestPictureSelection::aSelectionChangeLeavesTheViewAsIfDrawnAfresh()
+{
+    QFETCH(QList<AreaShape>, areas);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    WindowFixture changed;
+    WindowFixture fresh;
+    for (WindowFixture *f : {&changed, &fresh}) {
+        for (const AreaShape &area : areas)
+            f->document.addEntry({AreaGeometry(area), {}, {}});
+    }
+    changed.select(before);
+    changed.viewport()->repaint();
+    if (after < 0) {
+        changed.selection.clearSelection();
+    } else {
+        changed.select(after);
+        fresh.select(after);
+    }
+    changed.viewport()->repaint();
+    fresh.viewport()->repaint();
+    QCOMPARE(changed.viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
+}

@@ -32,6 +32,7 @@ private slots:
     void dragAdjustsAnArea_data();
     void dragAdjustsAnArea();
     void runOfNudgesIsOneUndoStep();
+    void deleteIsOfferedOnlyWithASelection();
     void deleteRemovesTheSelectedArea();
 
     void areasFollowTheDocument();
@@ -160,12 +161,32 @@ void TestPictureWindow::runOfNudgesIsOneUndoStep()
     QVERIFY(edit);
     QAction *undo = edit->actions().at(0);
     QAction *redo = edit->actions().at(1);
-    QCOMPARE(undo->text(), u"&Undo Move area 1"_qs);
+    QCOMPARE(undo->text(), u"&Undo Move area 1\tCtrl+Z"_qs);
     QVERIFY(!redo->isEnabled());
     undo->trigger();
     QCOMPARE(*f.document.at(0).geometry.rect(), (AreaRect{100, 100, 199, 149}));
-    QCOMPARE(redo->text(), u"&Redo Move area 1"_qs);
+    QCOMPARE(redo->text(), u"&Redo Move area 1\tCtrl+Shift+Z"_qs);
     QVERIFY(redo->isEnabled());
+}
+
+void TestPictureWindow::deleteIsOfferedOnlyWithASelection()
+{
+    WindowFixture f;
+    QAction *remove = nullptr;
+    for (QAction *action : f.window.findChildren<QAction *>()) {
+        if (action->text() == u"&Delete area"_qs)
+            remove = action;
+    }
+    QVERIFY(remove);
+    QVERIFY(!remove->isEnabled());
+    f.select(f.addArea(u"100,100,199,149"_qs));
+    QVERIFY(remove->isEnabled());
+    f.selection.clearSelection();
+    QVERIFY(!remove->isEnabled());
+    f.select(0);
+    remove->trigger();
+    QCOMPARE(f.document.count(), 0);
+    QVERIFY(!remove->isEnabled());
 }
 
 void TestPictureWindow::deleteRemovesTheSelectedArea()

@@ -1,7 +1,9 @@
 #include "picture/areapropertiesdialog.h"
 #include "scripteddialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QMap>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFormLayout>
@@ -14,9 +16,9 @@
 using namespace quillet;
 using test::ScriptedDialogs;
 
-namespace {
+Q_DECLARE_METATYPE(quillet::AreaShape)
 
-const QRect kBounds(0, 0, 1000, 1000);
+namespace {
 
 AreaProperties mountain()
 {
@@ -65,6 +67,10 @@ private slots:
     void pickedLinkIsRelativeToThePagesFolder();
     void leaveOutAndNoLinkDisableTheirFields();
     void circlesAndPolygonsShowTheirOwnNumbers();
+    void everyShapesFormHasUniqueMnemonics_data();
+    void everyShapesFormHasUniqueMnemonics();
+    void linkTextFollowsTheStatusTextItWasProposedFrom();
+    void numbersPastThePictureStayAsTheyAre();
 };
 
 void TestPropertiesDialog::showsTheAreasOwnValues()
@@ -73,7 +79,7 @@ void TestPropertiesDialog::showsTheAreasOwnValues()
     AreaPropertiesDialog dialog(dialogs);
     AreaProperties own = mountain();
     own.altText = QStringLiteral("A snowy peak");
-    dialog.setProperties(own, {true, true, QStringLiteral("/site"), kBounds});
+    dialog.setProperties(own, {true, true, QStringLiteral("/site")});
     QCOMPARE(field<QSpinBox>(dialog, "Left")->value(), 127);
     QCOMPARE(field<QSpinBox>(dialog, "Top")->value(), 94);
     QCOMPARE(field<QSpinBox>(dialog, "Right")->value(), 333);
@@ -93,7 +99,7 @@ void TestPropertiesDialog::everyFieldHasALabelATooltipAndAName()
 {
     ScriptedDialogs dialogs;
     AreaPropertiesDialog dialog(dialogs);
-    dialog.setProperties(mountain(), {true, true, {}, kBounds});
+    dialog.setProperties(mountain(), {true, true, {}});
     auto *form = dialog.findChild<QFormLayout *>();
     QVERIFY(form);
     QList<QWidget *> fields;
@@ -122,7 +128,7 @@ void TestPropertiesDialog::givesBackEveryChangedValue()
 {
     ScriptedDialogs dialogs;
     AreaPropertiesDialog dialog(dialogs);
-    dialog.setProperties(mountain(), {true, true, {}, kBounds});
+    dialog.setProperties(mountain(), {true, true, {}});
     // Corners typed the wrong way round still make a rectangle.
     field<QSpinBox>(dialog, "Left")->setValue(400);
     field<QSpinBox>(dialog, "Top")->setValue(10);
@@ -154,7 +160,7 @@ void TestPropertiesDialog::alternativeTextAndTitleFollowTheStatusTextUntilTyped(
 {
     ScriptedDialogs dialogs;
     AreaPropertiesDialog dialog(dialogs);
-    dialog.setProperties(mountain(), {false, false, {}, kBounds});
+    dialog.setProperties(mountain(), {false, false, {}});
     QLineEdit *status = text(dialog, "Status-bar text");
     QLineEdit *alt = text(dialog, "Alternative text");
     QLineEdit *title = text(dialog, "Title");
@@ -195,7 +201,7 @@ void TestPropertiesDialog::frameAndLinkTextOnlyWhileThePageUsesThem()
     QFETCH(bool, linkText);
     ScriptedDialogs dialogs;
     AreaPropertiesDialog dialog(dialogs);
-    dialog.setProperties(mountain(), {frame, linkText, {}, kBounds});
+    dialog.setProperties(mountain(), {frame, linkText, {}});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(text(dialog, "Frame")->isVisible(), frame);
@@ -210,7 +216,7 @@ void TestPropertiesDialog::pickedLinkIsRelativeToThePagesFolder()
     ScriptedDialogs dialogs;
     dialogs.chooseFile("/site/hills/lake.html");
     AreaPropertiesDialog dialog(dialogs);
-    dialog.setProperties(mountain(), {false, false, "/site", kBounds});
+    dialog.setProperties(mountain(), {false, false, "/site"});
     field<QToolButton>(dialog, "Pick the linked file")->click();
     QVERIFY(dialogs.scriptDone());
     QCOMPARE(dialogs.asked().size(), 1);
@@ -230,7 +236,7 @@ void TestPropertiesDialog::leaveOutAndNoLinkDisableTheirFields()
     AreaProperties nothing = mountain();
     nothing.statusLeftOut = true;
     nothing.noLink = true;
-    dialog.setProperties(nothing, {false, false, {}, kBounds});
+    dialog.setProperties(nothing, {false, false, {}});
     QVERIFY(!text(dialog, "Status-bar text")->isEnabled());
     QVERIFY(!text(dialog, "Link")->isEnabled());
     QVERIFY(!field<QToolButton>(dialog, "Pick the linked file")->isEnabled());
@@ -247,7 +253,7 @@ void TestPropertiesDialog::circlesAndPolygonsShowTheirOwnNumbers()
     AreaPropertiesDialog dialog(dialogs);
     AreaProperties round = mountain();
     round.shape = AreaCircle{{120, 80}, 40};
-    dialog.setProperties(round, {false, false, {}, kBounds});
+    dialog.setProperties(round, {false, false, {}});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(field<QLabel>(dialog, "Shape")->text(), "Circle");
@@ -258,7 +264,7 @@ void TestPropertiesDialog::circlesAndPolygonsShowTheirOwnNumbers()
 
     AreaProperties pointed = mountain();
     pointed.shape = AreaPolygon{{{10, 10}, {100, 10}, {55, 90}}};
-    dialog.setProperties(pointed, {false, false, {}, kBounds});
+    dialog.setProperties(pointed, {false, false, {}});
     QLineEdit *points = text(dialog, "Points");
     QVERIFY(points->isVisible());
     QVERIFY(!field<QSpinBox>(dialog, "Radius")->isVisible());
@@ -268,12 +274,94 @@ void TestPropertiesDialog::circlesAndPolygonsShowTheirOwnNumbers()
     QVERIFY(ok->isEnabled());
     QCOMPARE(dialog.properties().shape,
              AreaShape(AreaPolygon{{{10, 10}, {100, 10}, {55, 90}, {5, 60}}}));
-    // Two points, half a point, a word or a point off the picture are no polygon.
+    // Two points, half a point, a word or a number no area can have are no polygon.
     for (const char *wrong : {"10,10,100,10", "10,10,100,10,55", "10,10,100,10,55,x",
-                              "10,10,100,10,55,1200"}) {
+                              "10,10,100,10,55,40000"}) {
         retype(points, wrong);
         QVERIFY2(!ok->isEnabled(), wrong);
     }
+}
+
+void TestPropertiesDialog::everyShapesFormHasUniqueMnemonics_data()
+{
+    QTest::addColumn<AreaShape>("shape");
+    QTest::newRow("rectangle") << AreaShape(AreaRect{1, 2, 3, 4});
+    QTest::newRow("circle") << AreaShape(AreaCircle{{50, 50}, 10});
+    QTest::newRow("polygon") << AreaShape(AreaPolygon{{{10, 10}, {100, 10}, {55, 90}}});
+}
+
+// Alt with a letter goes to one field only, whatever the shape, with every field shown.
+void TestPropertiesDialog::everyShapesFormHasUniqueMnemonics()
+{
+    QFETCH(AreaShape, shape);
+    ScriptedDialogs dialogs;
+    AreaPropertiesDialog dialog(dialogs);
+    AreaProperties properties = mountain();
+    properties.shape = shape;
+    dialog.setProperties(properties, {true, true, {}});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QMap<QChar, QString> taken;
+    const auto take = [&taken](const QString &text) {
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= text.size())
+            return;
+        const QChar key = text.at(amp + 1).toLower();
+        QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + " and " + text));
+        taken.insert(key, text);
+    };
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->isVisible())
+            take(label->text());
+    }
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            take(button->text());
+    }
+    QVERIFY(taken.size() >= 7);
+}
+
+// As the prompts propose the status text as the link text, a link text that was the status
+// text goes on following it until the user types one of their own.
+void TestPropertiesDialog::linkTextFollowsTheStatusTextItWasProposedFrom()
+{
+    ScriptedDialogs dialogs;
+    AreaPropertiesDialog dialog(dialogs);
+    AreaProperties drawn = mountain();
+    drawn.statusText = drawn.linkText = QStringLiteral("010,010,100,050");
+    dialog.setProperties(drawn, {false, true, {}});
+    QLineEdit *status = text(dialog, "Status-bar text");
+    QLineEdit *linkText = text(dialog, "Link text");
+    retype(status, "Peak");
+    QCOMPARE(linkText->text(), "Peak");
+    QCOMPARE(dialog.properties().linkText, "Peak");
+    retype(linkText, "Top");
+    retype(status, "Summit");
+    QCOMPARE(dialog.properties().linkText, "Top");
+
+    AreaProperties own = mountain();
+    own.linkText = QStringLiteral("The mountain");
+    dialog.setProperties(own, {false, true, {}});
+    retype(status, "Peak");
+    QCOMPARE(dialog.properties().linkText, "The mountain");
+}
+
+// The box takes every number an area can have; what lies past the picture is the map
+// check's to report.
+void TestPropertiesDialog::numbersPastThePictureStayAsTheyAre()
+{
+    ScriptedDialogs dialogs;
+    AreaPropertiesDialog dialog(dialogs);
+    AreaProperties wide = mountain();
+    wide.shape = AreaRect{-30, 250, 1500, 1400};
+    dialog.setProperties(wide, {false, false, {}});
+    QCOMPARE(dialog.properties().shape, wide.shape);
+
+    AreaProperties pointed = mountain();
+    pointed.shape = AreaPolygon{{{-30, 10}, {1200, 5}, {500, 32767}}};
+    dialog.setProperties(pointed, {false, false, {}});
+    QVERIFY(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+    QCOMPARE(dialog.properties().shape, pointed.shape);
 }
 
 QTEST_MAIN(TestPropertiesDialog)

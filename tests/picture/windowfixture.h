@@ -26,8 +26,13 @@
 struct WindowFixture {
     explicit WindowFixture(const QSize &pictureSize = {400, 300}, const QColor &color = Qt::gray)
     {
-        if (!showPictureAndWait(writePicture(dir.path(), QStringLiteral("map.png"), pictureSize,
-                                             color)))
+        const QString picture =
+            writePicture(dir.path(), QStringLiteral("map.png"), pictureSize, color);
+        // The page's picture, as the main window shows the document's; a step of its own,
+        // which undo does not take back.
+        document.choosePicture(picture);
+        document.undoStack().clear();
+        if (!showPictureAndWait(picture))
             qFatal("the picture was not read");
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
