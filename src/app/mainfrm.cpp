@@ -80,6 +80,8 @@ PageSettings settingsOf(const PageMap &page, const QString &path)
     settings.scaleWithPicture = page.scaleWithPicture;
     settings.picturePath = page.picturePath.value_or(QString());
     settings.pictureSource = page.pictureSource;
+    settings.loadedPage = page.loadedPage;
+    settings.keepLoadedPage = page.loadedPage != nullptr;
     return settings;
 }
 

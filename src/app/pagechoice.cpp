@@ -63,18 +63,31 @@ QMenu *createPageMenu(MapDocument &document, QWidget *parent)
     QAction *scale = menu->addAction(QObject::tr("&Scale the map with the picture"));
     scale->setCheckable(true);
 
+    menu->addSeparator();
+    QAction *keep = menu->addAction(QObject::tr("&Keep the loaded page around the map"));
+    keep->setCheckable(true);
+
+    // Around the loaded page, the kind of page and its scaling do not apply.
     const auto show = [=, &document] {
         const PageSettings &settings = document.settings();
-        for (const auto &[action, kind] : choices)
+        const bool around = settings.loadedPage && settings.keepLoadedPage;
+        for (const auto &[action, kind] : choices) {
             action->setChecked(kind == settings.kind);
+            action->setEnabled(!around);
+        }
         scale->setChecked(settings.scaleWithPicture);
-        scale->setEnabled(settings.kind == PageKind::Html5); // no other page scales by script
+        // No other page scales by script.
+        scale->setEnabled(settings.kind == PageKind::Html5 && !around);
+        keep->setEnabled(settings.loadedPage != nullptr);
+        keep->setChecked(around);
     };
     show();
     QObject::connect(&document, &MapDocument::settingsChanged, menu, show);
     QObject::connect(scale, &QAction::triggered, menu, [&document](bool on) {
         document.setPageKind(document.settings().kind, on);
     });
+    QObject::connect(keep, &QAction::triggered, menu,
+                     [&document](bool on) { document.setKeepLoadedPage(on); });
     return menu;
 }
 

@@ -2,12 +2,18 @@
 
 #include "formatregistry.h"
 
+#include "pagereader/pagerecord.h"
+#include "pageupdate/pageupdate.h"
+
 #include "page/saving/restoreoffer.h"
 #include "page/saving/savebytes.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace quillet {
@@ -18,6 +24,39 @@ namespace {
 bool fileExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("quillet::Generate", text);
+}
+
+// The page to write the map into: the one loaded, or, when another editor saved it since,
+// the version on disk if the user so chooses and its map is found there. None: the user
+// cancelled.
+std::shared_ptr<const LoadedPage> pageToUpdate(const PageInput &input, const QString &output,
+                                               Dialogs &dialogs)
+{
+    const std::shared_ptr<const LoadedPage> &loaded = input.loadedPage;
+    if (QFileInfo(output) != QFileInfo(loaded->path) || !QFileInfo::exists(output))
+        return loaded;
+    QFile file(output);
+    const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (QCryptographicHash::hash(now, QCryptographicHash::Sha256) == loaded->hash)
+        return loaded;
+    const QString name = QDir::toNativeSeparators(output);
+    if (dialogs.confirm(tr("The page %1 was changed on disk after it was loaded.\r"
+                           "Write the map into the version on disk?").arg(name))) {
+        try {
+            if (auto page = readLoadedPage(output, input.colors).loadedPage)
+                return page;
+        } catch (const Error &) {
+        }
+        dialogs.information(tr("The map of %1 can no longer be found in it.").arg(name));
+    }
+    if (dialogs.confirm(tr("Overwrite %1 with the page as it was loaded, with the map?").arg(name)))
+        return loaded;
+    return nullptr;
 }
 
 } // namespace
@@ -46,7 +85,12 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         dialogs.prompt(QStringLiteral("Title"), QStringLiteral("Page title:"), input.titleProposal);
     answers.centred =
         dialogs.confirm(QStringLiteral("Do you wish to center the contents of the page?"));
-    const QByteArray page = pageFormat(input.kind).write(input, answers);
+    // The loaded page keeps its own title and layout; only its map is written.
+    std::shared_ptr<const LoadedPage> loaded;
+    if (input.loadedPage && !(loaded = pageToUpdate(input, output, dialogs)))
+        return {};
+    const QByteArray page =
+        loaded ? updatedPage(*loaded, input) : pageFormat(input.kind).write(input, answers);
     SaveResult result = saveBytes(page, output);
     if (lacksSafetyCopy(result)) {
         if (!dialogs.confirm(QCoreApplication::translate(

@@ -179,6 +179,13 @@ void MapDocument::setPageKind(PageKind kind, bool scaleWithPicture)
                                  : u"Scale the map with the picture"_s + onOff(scaleWithPicture));
 }
 
+void MapDocument::setKeepLoadedPage(bool keep)
+{
+    PageSettings settings = m_settings;
+    settings.keepLoadedPage = keep;
+    changeSettings(settings, u"Keep the loaded page"_s + onOff(keep));
+}
+
 void MapDocument::load(const QList<AreaEntry> &entries, const PageColors &colors,
                        const PageSettings &settings, const QString &fileName)
 {

@@ -65,6 +65,8 @@ public:
     // into one step; a picture chosen so is written by its path, not a page's source.
     void choosePicture(const QString &path);
     void setPageKind(PageKind kind, bool scaleWithPicture);
+    // Whether Generate writes the map into the page it was loaded from.
+    void setKeepLoadedPage(bool keep);
     // The whole map and its page at once, as a page read from fileName gives it.
     void load(const QList<AreaEntry> &entries, const PageColors &colors,
               const PageSettings &settings, const QString &fileName);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "areaentry.h"
+#include "loadedpage.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace quillet {
 
@@ -30,6 +33,10 @@ struct PageSettings {
     // The picture's source as the page read back wrote it, kept while the picture is that
     // page's; empty for a picture chosen since.
     QString pictureSource;
+    // The page the map was loaded from, and whether Generate writes that page around the
+    // map (else the whole page of its kind).
+    std::shared_ptr<const LoadedPage> loadedPage;
+    bool keepLoadedPage = false;
 
     // The toggles that shape the entries Add makes.
     AreaToggles areaToggles() const { return {hint1, Frames, ShowText}; }

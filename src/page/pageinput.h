@@ -2,6 +2,7 @@
 
 #include "classicareabytes.h"
 #include "map/areaentry.h"
+#include "map/loadedpage.h"
 #include "map/pagecolors.h"
 #include "map/pagesettings.h"
 
@@ -9,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace quillet {
@@ -24,6 +26,7 @@ struct Html5Options {
 // pageInputOf).
 struct PageInput {
     QString picturePath;    // the selected picture's full path; empty when none
+    QString pictureSource;  // its SRC as the loaded page wrote it; empty for one chosen since
     QString outputFileName; // as typed
     QString outputFolder;   // where a name without a folder stands; empty: the current one
     QString mapName;
@@ -38,6 +41,8 @@ struct PageInput {
     // The entries' classic lines, one per entry, as ComposedAreas keeps them; when there
     // are none, the classic page composes them as it is written.
     std::optional<QList<ClassicAreaBytes>> composedAreas = {};
+    // The page the map was loaded from, when Generate writes the map into it.
+    std::shared_ptr<const LoadedPage> loadedPage = {};
 };
 
 // What Generate asks before it assembles the page.

@@ -11,6 +11,7 @@ PageInput pageInputOf(const MapDocument &document, const ComposedAreas &composed
 {
     const PageSettings &settings = document.settings();
     return {.picturePath = picturePath,
+            .pictureSource = settings.pictureSource,
             .outputFileName = settings.outputFileName,
             .outputFolder = pageFolder(settings),
             .mapName = settings.mapName,
@@ -22,7 +23,8 @@ PageInput pageInputOf(const MapDocument &document, const ComposedAreas &composed
             .showText = settings.ShowText,
             .kind = settings.kind,
             .html5 = {pageLanguage(QLocale()), pictureSize, settings.scaleWithPicture},
-            .composedAreas = composed.areas()};
+            .composedAreas = composed.areas(),
+            .loadedPage = settings.keepLoadedPage ? settings.loadedPage : nullptr};
 }
 
 } // namespace quillet

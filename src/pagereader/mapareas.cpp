@@ -191,6 +191,9 @@ MapAreas readMapAreas(const HtmlTree &tree, qsizetype map)
             area.linkTarget = std::move(link->target);
         }
         result.areas.append(std::move(area));
+        result.sources.append({element.fromSource ? SourceSpan{element.sourceBegin, element.contentBegin}
+                                                  : SourceSpan{},
+                               element.attribute(u"alt"), element.attribute(u"title")});
     }
     // A paragraph of ordinary links, or of none, after the map is no row: a row holds links
     // that belong to the areas, or nothing at all.

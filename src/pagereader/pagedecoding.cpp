@@ -127,16 +127,21 @@ std::optional<QStringDecoder> declaredDecoder(const QByteArray &bytes)
 
 QString decodePage(const QByteArray &bytes)
 {
+    return decodePageAndEncoding(bytes).text;
+}
+
+DecodedPage decodePageAndEncoding(const QByteArray &bytes)
+{
     // A byte order mark names its own encoding; Windows editors save "Unicode" as UTF-16.
     if (const auto marked = QStringConverter::encodingForData(bytes))
-        return QStringDecoder(*marked).decode(bytes);
+        return {QStringDecoder(*marked).decode(bytes), QStringConverter::nameForEncoding(*marked)};
     if (auto declared = declaredDecoder(bytes))
-        return declared->decode(bytes);
+        return {declared->decode(bytes), declared->name()};
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
-        return text;
-    return QStringDecoder("windows-1252").decode(bytes);
+        return {std::move(text), "UTF-8"};
+    return {QStringDecoder("windows-1252").decode(bytes), "windows-1252"};
 }
 
 } // namespace quillet

@@ -13,4 +13,14 @@ namespace quillet {
 // does not take become U+FFFD.
 QString decodePage(const QByteArray &bytes);
 
+// A page's text and the name of the encoding it was decoded from, as QStringEncoder takes
+// it.
+struct DecodedPage {
+    QString text;
+    QByteArray encoding;
+};
+
+// The page decoded as decodePage decodes it, with the encoding it took.
+DecodedPage decodePageAndEncoding(const QByteArray &bytes);
+
 } // namespace quillet

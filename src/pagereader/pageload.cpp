@@ -1,8 +1,8 @@
 #include "pageload.h"
 
+#include "pagerecord.h"
 #include "platform/error.h"
 
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace quillet {
@@ -13,7 +13,7 @@ PageLoad::PageLoad(const QString &path, const PageColors &colors, QObject *paren
     connect(&m_reading, &QFutureWatcher<Outcome>::finished, this, &PageLoad::finished);
     m_reading.setFuture(QtConcurrent::run([path, colors]() -> Outcome {
         try {
-            return {pageMap(readPageFile(path), colors, QFileInfo(path).absolutePath()), {}};
+            return {readLoadedPage(path, colors), {}};
         } catch (const Error &error) {
             return {std::nullopt, error.message()};
         }

@@ -135,6 +135,15 @@ AreaEntry entryOf(const ReadArea &area, PageKind kind)
     return {geometry, answers, toggles};
 }
 
+// ALT and TITLE stay apart where the description does not already say them.
+void keepTextsApart(const AreaSource &source, AreaAnswers &answers)
+{
+    if (source.alt != answers.description)
+        answers.altText = source.alt;
+    if (source.title != answers.description)
+        answers.title = source.title;
+}
+
 bool isGridColor(ColorValue value)
 {
     return std::find(kGridColors.begin(), kGridColors.end(), value) != kGridColors.end();
@@ -211,15 +220,20 @@ std::optional<QString> typedMapName(const ReadPage &page)
 
 } // namespace
 
-PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder)
+PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder,
+                const SourcePlaces *written)
 {
     PageMap result;
     result.kind = page.kind;
     result.scaleWithPicture = page.scaleWithPicture;
     QList<const ReadArea *> taken;
-    for (const ReadArea &area : page.areas) {
+    for (qsizetype i = 0; i < page.areas.size(); ++i) {
+        const ReadArea &area = page.areas[i];
         if (takingOf(area) == Taking::Taken) {
             result.entries << entryOf(area, page.kind);
+            result.areaIndices << i;
+            if (written)
+                keepTextsApart(written->areas[i], result.entries.last().answers);
             taken << &area;
         }
     }

@@ -3,12 +3,14 @@
 #include "pagereader.h"
 
 #include "map/areaentry.h"
+#include "map/loadedpage.h"
 #include "map/pagecolors.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace quillet {
@@ -30,6 +32,7 @@ struct PageMap {
     PageKind kind = PageKind::Classic; // the page's kind and scaling, for the next Generate
     bool scaleWithPicture = false;
     QList<AreaEntry> entries;
+    QList<qsizetype> areaIndices;       // the page's area each entry came from
     PageColors colors;                  // the page's colours where they are grid colours
     PageToggles toggles;
     QString mapName;                    // as the map name field takes it
@@ -39,6 +42,8 @@ struct PageMap {
     // What the information box says after the load: what the map could not take, and
     // that a deep page was read tag by tag.
     std::optional<QString> information;
+    // The page as Generate updates it in place, when it can (see loadedPageOf).
+    std::shared_ptr<const LoadedPage> loadedPage;
 };
 
 // The areas of a page that the map cannot take.
@@ -55,7 +60,10 @@ struct LeftOut {
 // rectangle's are kept as written when they are in the coordinates field's form. colors
 // supplies the roles the page leaves out; pageFolder resolves a relative picture, whose
 // source is a URL, its escapes undone.
-PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder);
+// With written, each area keeps its ALT and TITLE apart where its description does not
+// already say them.
+PageMap pageMap(const ReadPage &page, const PageColors &colors, const QString &pageFolder,
+                const SourcePlaces *written = nullptr);
 
 // The areas of the page the map cannot take.
 LeftOut leftOutOf(const ReadPage &page);

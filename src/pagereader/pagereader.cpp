@@ -7,6 +7,7 @@
 #include "mapareas.h"
 #include "mapchoice.h"
 #include "pagedecoding.h"
+#include "sourceoffsets.h"
 #include "stylesheet.h"
 #include "page/scalemapscript.h"
 #include "platform/error.h"
@@ -181,7 +182,48 @@ bool isScaleScript(const HtmlElement &element)
                        [&](QLatin1StringView earlier) { return earlier == digest; });
 }
 
-ReadPage readPageAs(const QString &html, const QString &fileName, bool alwaysTagByTag)
+SourceSpan startTagOf(const HtmlElement &element)
+{
+    return element.fromSource ? SourceSpan{element.sourceBegin, element.contentBegin} : SourceSpan{};
+}
+
+// Where the map, its picture, the tags that name the map and its areas stand, turned from
+// the tree's UTF-8 offsets into offsets into the page's text.
+SourcePlaces placesOf(const HtmlTree &tree, const MapChoice &choice, QList<AreaSource> areas)
+{
+    const HtmlElement &map = tree.elements[choice.map];
+    SourcePlaces places;
+    if (map.fromSource)
+        places.map = {map.sourceBegin, map.sourceEnd};
+    places.mapTag = startTagOf(map);
+    if (choice.image) {
+        places.picture = startTagOf(tree.elements[*choice.image]);
+        places.pictureAlt = tree.elements[*choice.image].attribute(u"alt");
+    }
+    places.areas = std::move(areas);
+    const auto name = map.attribute(u"name");
+    const auto id = map.attribute(u"id");
+    for (const HtmlElement &element : tree.elements) {
+        const auto usemap = element.attribute(u"usemap");
+        const qsizetype hash = usemap ? usemap->indexOf(u'#') : -1;
+        if (hash < 0)
+            continue;
+        const QString named = usemap->sliced(hash + 1);
+        if (named == name || named == id)
+            places.usemapTags << startTagOf(element);
+    }
+    QList<qsizetype *> offsets{&places.map.begin, &places.map.end, &places.mapTag.begin,
+                               &places.mapTag.end, &places.picture.begin, &places.picture.end};
+    for (SourceSpan &tag : places.usemapTags)
+        offsets << &tag.begin << &tag.end;
+    for (AreaSource &area : places.areas)
+        offsets << &area.tag.begin << &area.tag.end;
+    toUtf16Offsets(tree.source, offsets);
+    return places;
+}
+
+ReadPage readPageAs(const QString &html, const QString &fileName,
+                    std::optional<SourcePlaces> *places, bool alwaysTagByTag)
 {
     ParserText text = parserText(html);
     const PageScan scan = scanPage(text.utf8);
@@ -218,22 +260,30 @@ ReadPage readPageAs(const QString &html, const QString &fileName, bool alwaysTag
     MapAreas map = readMapAreas(tree, choice->map);
     page.areas = std::move(map.areas);
     page.hasTextLinkRow = map.hasTextLinkRow;
+    if (places && !tagByTag)
+        *places = placesOf(tree, *choice, std::move(map.sources));
     return page;
 }
 
 } // namespace
 
-ReadPage readPage(const QString &html, const QString &fileName)
+ReadPage readPage(const QString &html, const QString &fileName,
+                  std::optional<SourcePlaces> *places)
 {
-    return readPageAs(html, fileName, false);
+    return readPageAs(html, fileName, places, false);
 }
 
 ReadPage readPageTagByTag(const QString &html, const QString &fileName)
 {
-    return readPageAs(html, fileName, true);
+    return readPageAs(html, fileName, nullptr, true);
 }
 
 ReadPage readPageFile(const QString &path)
+{
+    return readPage(decodePage(readPageBytes(path)), QDir::toNativeSeparators(path));
+}
+
+QByteArray readPageBytes(const QString &path)
 {
     const QString fileName = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -248,7 +298,7 @@ ReadPage readPageFile(const QString &path)
         throw Error(u"Cannot open file "_s + fileName);
     if (bytes.size() > kLargestPage)
         throw tooLarge();
-    return readPage(decodePage(bytes), fileName);
+    return bytes;
 }
 
 } // namespace quillet

@@ -12,6 +12,38 @@
 
 namespace quillet {
 
+// Where a piece of a page stands in its decoded text, in UTF-16 offsets; empty when it
+// is not in the text as written.
+struct SourceSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+
+    bool isEmpty() const { return end <= begin; }
+    bool operator==(const SourceSpan &) const = default;
+};
+
+// An area as written: its start tag, and its ALT and TITLE kept apart.
+struct AreaSource {
+    SourceSpan tag;
+    std::optional<QString> alt;
+    std::optional<QString> title;
+
+    bool operator==(const AreaSource &) const = default;
+};
+
+// Where the map and its picture stand in the page's text, for a page read whole, and what
+// of them the map's terms leave out.
+struct SourcePlaces {
+    SourceSpan map;      // from the MAP's "<" to past its end tag, or to its last content
+    SourceSpan mapTag;   // the MAP's start tag
+    SourceSpan picture;  // the picture's start tag
+    QList<SourceSpan> usemapTags; // the start tags whose USEMAP names the map
+    QList<AreaSource> areas;      // one for each of ReadPage::areas
+    std::optional<QString> pictureAlt;
+
+    bool operator==(const SourcePlaces &) const = default;
+};
+
 // The shape keyword of an area, as a browser takes its SHAPE.
 enum class ShapeKeyword { Rectangle, Circle, Polygon, Default };
 
@@ -71,7 +103,10 @@ struct ReadPage {
 // overriding them as in a browser.
 // Throws Error "No image map with areas found in <fileName>" when there is no such map, and
 // "<fileName> has more areas than the 100,000 a map can hold" beyond that.
-ReadPage readPage(const QString &html, const QString &fileName);
+// With places, also says where the map, its areas and the picture stand in the text, for a
+// page read whole; a page read tag by tag leaves it empty.
+ReadPage readPage(const QString &html, const QString &fileName,
+                  std::optional<SourcePlaces> *places = nullptr);
 
 // Reads the page as readPage reads one that nests too deeply, its tags one after another
 // whatever its depth: the same page as readPage gives, but for readTagByTag.
@@ -83,5 +118,8 @@ ReadPage readPageTagByTag(const QString &html, const QString &fileName);
 // Throws Error "Cannot open file <file>" when it cannot be read, "<file> is too large to be
 // a page" beyond 16 MiB, or as readPage; <file> is the path in native separators.
 ReadPage readPageFile(const QString &path);
+
+// The bytes of the page in the file at path, refused as readPageFile refuses them.
+QByteArray readPageBytes(const QString &path);
 
 } // namespace quillet

@@ -26,10 +26,11 @@ struct Outcome {
     bool operator==(const Outcome &) const = default;
 };
 
-Outcome outcomeOf(ReadPage (*read)(const QString &, const QString &), const QString &html)
+Outcome outcomeOf(bool tagByTag, const QString &html)
 {
     try {
-        ReadPage page = read(html, u"page.html"_s);
+        ReadPage page = tagByTag ? readPageTagByTag(html, u"page.html"_s)
+                                 : readPage(html, u"page.html"_s);
         page.readTagByTag = false; // the one thing that tells the passes apart
         return {std::move(page), {}};
     } catch (const Error &error) {
@@ -68,8 +69,8 @@ QString describe(const Outcome &outcome)
 // Whether the passes agree on html; where they do not, says how.
 bool passesAgree(const QString &html)
 {
-    const Outcome whole = outcomeOf(readPage, html);
-    const Outcome tagByTag = outcomeOf(readPageTagByTag, html);
+    const Outcome whole = outcomeOf(false, html);
+    const Outcome tagByTag = outcomeOf(true, html);
     if (whole == tagByTag)
         return true;
     qWarning().noquote() << u"The passes disagree on\n"_s + html + u"\nwhole parse: "_s
