@@ -26,6 +26,13 @@
 <context>
     <name>quillet::TMainFrm</name>
     <message numerus="yes">
+        <source>Replace the %n area(s) of the current map?</source>
+        <translation>
+            <numerusform>Replace the %n area of the current map?</numerusform>
+            <numerusform>Replace the %n areas of the current map?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Page written to %1, %2 areas, %n problem(s)</source>
         <translation>
             <numerusform>Page written to %1, %2 areas, %n problem</numerusform>

@@ -335,7 +335,7 @@ void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
 {
     if (!m_map.undoStack().isClean() && m_map.count() > 0
         && !m_dialogs->confirm(
-            QStringLiteral("Replace the %1 areas of the current map?").arg(m_map.count())))
+            tr("Replace the %n area(s) of the current map?", nullptr, m_map.count())))
         return;
 
     m_map.load(page.entries, page.colors, settingsOf(page, path), path);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
@@ -57,7 +58,16 @@ void TMainFrm::connectAreaActions()
     connect(actions.loadFromFile, &QAction::triggered, this, &TMainFrm::Loadfromfile2Click);
     connect(actions.generate, &QAction::triggered, this, &TMainFrm::GoClick);
     connect(actions.openInBrowser, &QAction::triggered, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_writtenPage));
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_writtenPage)))
+            return;
+        // Where the page is, so that it can be opened by hand; the main window's design has
+        // no status bar of its own.
+        const QString text = tr("No browser could be started: open the page %1 by hand.")
+                                 .arg(QDir::toNativeSeparators(m_writtenPage));
+        if (m_picture && m_picture->isVisible())
+            m_picture->showFeedback(text);
+        else
+            m_dialogs->information(text);
     });
     const auto follow = [this] { m_areaActions->followSelection(int(selectedAreas().size())); };
     connect(Navig->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);

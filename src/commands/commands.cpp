@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "checkcommand.h"
 #include "convertcommand.h"
 
 #include <QIODevice>
@@ -19,6 +20,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{u"convert", convertCommand},
     Command{u"export", exportCommand},
+    Command{u"check", checkCommand},
 };
 
 const Command *commandNamed(const QString &name)

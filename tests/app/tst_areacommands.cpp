@@ -246,6 +246,12 @@ void TestAreaCommands::thePictureWindowGeneratesSaysWhereAndOpensThePage()
     QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(w.dir.filePath("page.html"))});
     QDesktopServices::unsetUrlHandler("file");
 
+    // With no browser to start, as the tests' platform has none, the status bar says so and
+    // where the page is.
+    QTest::keyClick(&w.canvas(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(picture.statusBar()->currentMessage(),
+             "No browser could be started: open the page " + path + " by hand.");
+
     // The File menu holds the map's commands before Close.
     QMenu *file = picture.menuBar()->actions().first()->menu();
     QStringList items;

@@ -14,6 +14,7 @@
 #include "pagereader/pageload.h"
 #include "picture/picturewindow.h"
 #include "mainfrmcontrols.h"
+#include "platform/translations.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -148,6 +149,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        installTranslations();
         QVERIFY(m_settings.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     }
@@ -369,26 +371,31 @@ void TestLoadPage::undoingALoadGivesBackThePageOfBefore()
 void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo_data()
 {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes replaces them") << true;
-    QTest::newRow("No keeps them") << false;
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Yes replaces them") << true << 2 << "Replace the 2 areas of the current map?";
+    QTest::newRow("No keeps them") << false << 2 << "Replace the 2 areas of the current map?";
+    QTest::newRow("one area is named so") << false << 1 << "Replace the 1 area of the current map?";
 }
 
 void TestLoadPage::unsavedAreasAreReplacedOnlyWhenTheUserSaysSo()
 {
     QFETCH(bool, yes);
+    QFETCH(int, areas);
+    QFETCH(QString, question);
     QTemporaryDir dir;
     writeFile(dir.filePath("other.html"),
               R"(<img usemap="#m" src="x.gif"><map name="m"><area coords="1,2,3,4" href="a"></map>)");
     Window w(dir);
     w.setToggles(0);
     w.add("010,010,100,050", {"", "one.html", "", ""});
-    w.add("020,020,100,050", {"", "two.html", "", ""});
+    if (areas > 1)
+        w.add("020,020,100,050", {"", "two.html", "", ""});
     const QStringList before = w.areaLines();
     w.dialogs.chooseFile(dir.filePath("other.html"));
     yes ? w.dialogs.yes() : w.dialogs.no();
     ui(w.frm).Loadfromfile2->trigger();
-    const Question replace{Question::Kind::Confirmation, kConfirmCaption,
-                           "Replace the 2 areas of the current map?", {}};
+    const Question replace{Question::Kind::Confirmation, kConfirmCaption, question, {}};
     QTRY_VERIFY(w.dialogs.asked().contains(replace));
     QCOMPARE(w.areaLines() == before, !yes);
 }

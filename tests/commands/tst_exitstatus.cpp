@@ -4,6 +4,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,14 @@ void TestExitStatus::init()
     quillet::test::writeFile(m_dir->filePath(u"notes.txt"_s), "Just some words.\n");
     quillet::test::writeFile(m_dir->filePath(u"points.map"_s), "# points\nrect a.html 1,1 5,5\npoint b.html 9,9\n");
     QVERIFY(QDir(m_dir->path()).mkdir(u"folder.html"_s));
+    QVERIFY(QImage(100, 80, QImage::Format_RGB32).save(m_dir->filePath(u"harbour.png"_s)));
+    quillet::test::writeFile(m_dir->filePath(u"quay.html"_s), "<p>Quay</p>");
+    quillet::test::writeFile(m_dir->filePath(u"boat.html"_s), "<p>Boat</p>");
+    quillet::test::writeFile(m_dir->filePath(u"faults.html"_s),
+                             "<html>\n<body>\n<img src=\"harbour.png\" usemap=\"#m\">\n"
+                             "<map name=\"m\">\n<area shape=\"rect\" coords=\"1,2,30,40\" href=\"quay.html\">\n"
+                             "<area shape=\"rect\" coords=\"5,5,20,20\" href=\"gone.html\">\n"
+                             "</map>\n</body>\n</html>\n");
 }
 
 Run TestExitStatus::run(const QStringList &arguments, const QByteArray &input)
@@ -96,6 +105,24 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
     QTest::newRow("a point in a map file")
         << QStringList{u"convert"_s, u"points.map"_s, u"--to"_s, u"html5"_s} << 3 << QByteArray()
         << u"quillet: points.map: Line 3: A point takes the clicks nearest to it, which a page's map cannot do."_s;
+    QTest::newRow("check of a page that works")
+        << QStringList{u"check"_s, u"page.html"_s} << 0 << QByteArray() << QString();
+    QTest::newRow("check of a page with findings")
+        << QStringList{u"check"_s, u"page.html"_s, u"faults.html"_s} << 1
+        << QByteArray("faults.html:6: area 2: Area 2 links to gone.html, which is not in the page's folder.\n"
+                      "faults.html:6: area 2: Area 2 can never be clicked, since area 1 covers it: "
+                      "move it before area 1 or out from under it.\n")
+        << QString();
+    QTest::newRow("check's findings as JSON")
+        << QStringList{u"check"_s, u"--json"_s, u"faults.html"_s} << 1
+        << QByteArray("[\n    {\n        \"area\": 2,\n        \"code\": \"missing-link\",\n"
+                      "        \"file\": \"faults.html\",\n        \"line\": 6,\n")
+        << QString();
+    QTest::newRow("check of a page that cannot be read, beside one that can")
+        << QStringList{u"check"_s, u"gone.html"_s, u"page.html"_s} << 3 << QByteArray()
+        << u"quillet: gone.html: No such file."_s;
+    QTest::newRow("check of no page") << QStringList{u"check"_s} << 2 << QByteArray()
+                                      << u"quillet: check takes one page or more."_s;
     QTest::newRow("convert's help") << QStringList{u"convert"_s, u"--help"_s} << 0
                                     << QByteArray("Usage: quillet convert [options] file\n") << QString();
     QTest::newRow("export's help") << QStringList{u"export"_s, u"-h"_s} << 0

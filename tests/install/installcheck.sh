@@ -51,6 +51,12 @@ manual=$prefix/share/man/man1/quillet.1
 [ -f "$manual" ] || fail "no manual page at share/man/man1/quillet.1"
 man_warnings=$(man -l --warnings=all "$manual" 2>&1 >/dev/null) || fail "the manual page does not format"
 [ -z "$man_warnings" ] || fail "the manual page formats with warnings: $man_warnings"
+# It describes the program as it is: its shapes, the picture window, both kinds of page, Load.
+manual_text=$(man -l "$manual" 2>/dev/null | tr -s ' \n' ' ')
+for said in rectangles circles polygons "picture window" "HTML5 page" "Load from file"; do
+    grep -qF "$said" <<<"$manual_text" || fail "the manual page does not describe $said"
+done
+grep -qF "mark rectangles" <<<"$manual_text" && fail "the manual page describes the old program"
 
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -n "$icon_name" ] || fail "the desktop entry names no icon"
