@@ -2,6 +2,7 @@
 
 #include "checkcommand.h"
 #include "convertcommand.h"
+#include "updatecommand.h"
 
 #include <QIODevice>
 
@@ -20,6 +21,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{u"convert", convertCommand},
     Command{u"export", exportCommand},
+    Command{u"update", updateCommand},
     Command{u"check", checkCommand},
 };
 
