@@ -36,6 +36,13 @@ const Command *commandNamed(const QString &name)
 
 } // namespace
 
+QString failureLine(const CommandFailure &failure)
+{
+    return failure.file.isEmpty()
+               ? QStringLiteral("quillet: %1\n").arg(failure.message)
+               : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
+}
+
 QStringList commandNames()
 {
     QStringList names;
@@ -55,10 +62,7 @@ ExitStatus runCommand(const QStringList &arguments, CommandStreams &streams)
     try {
         return command->run(arguments, streams);
     } catch (const CommandFailure &failure) {
-        const QString line = failure.file.isEmpty()
-                                 ? QStringLiteral("quillet: %1\n").arg(failure.message)
-                                 : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
-        streams.err.write(line.toLocal8Bit());
+        streams.err.write(failureLine(failure).toLocal8Bit());
         return failure.status;
     }
 }
