@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include <ranges>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,10 +90,11 @@ QStringList assembleSvgPage(const PageInput &input, const PageAnswers &answers)
     const QSize picture = options.pictureSize.value_or(QSize());
 
     const qsizetype style = page.indexOf(u"</style>"_s);
-    for (const QString &line : kStyle | std::views::reverse)
-        page.insert(style, line);
+    page.insert(style, kStyle.size(), QString());
+    std::copy(kStyle.begin(), kStyle.end(), page.begin() + style);
 
-    const auto image = std::ranges::find_if(page, [](const QString &line) { return line.startsWith(u"<img "_s); });
+    const auto image = std::find_if(page.begin(), page.end(),
+                                    [](const QString &line) { return line.startsWith(u"<img "_s); });
     const qsizetype at = image - page.begin();
     const QString imageLine = page[at];
     const qsizetype mapEnd = page.indexOf(u"</map>"_s, at);
@@ -119,11 +120,11 @@ QStringList assembleSvgPage(const PageInput &input, const PageAnswers &answers)
         if (entry.geometry.shape() || entry.geometry.isRestOfPicture())
             placed.append({&entry, map[placed.size() + 1]});
     }
-    for (const auto &[entry, area] : placed | std::views::reverse)
-        svg << areaLines(*entry, area, picture);
+    for (auto it = placed.crbegin(); it != placed.crend(); ++it)
+        svg << areaLines(*it->first, it->second, picture);
     svg << u"</svg>"_s;
-    for (const QString &line : svg | std::views::reverse)
-        page.insert(at, line);
+    page.insert(at, svg.size(), QString());
+    std::copy(svg.begin(), svg.end(), page.begin() + at);
     return page;
 }
 
