@@ -127,7 +127,6 @@ struct Window {
 class TestMainFrm : public QObject {
     Q_OBJECT
 private slots:
-    void oneItemIsFocusedAtATime();
     void startsFromTheDesign();
     void controlsStandWhereTheDesignPutsThem_data();
     void controlsStandWhereTheDesignPutsThem();
@@ -175,6 +174,7 @@ private slots:
     void deleteWithNothingSelectedChangesNothing();
     void releaseOverTheListOpensTheMenu_data();
     void releaseOverTheListOpensTheMenu();
+    void oneItemIsFocusedAtATime();
 };
 
 void TestMainFrm::startsFromTheDesign()
