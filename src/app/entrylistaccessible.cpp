@@ -2,6 +2,7 @@
 
 #include "entrylistview.h"
 
+#include "map/rowselection.h"
 #include "platformui/accessiblecell.h"
 #include "platformui/accessiblefactory.h"
 
@@ -141,12 +142,12 @@ public:
 
     QList<int> selectedRows() const override
     {
-        QList<int> rows;
-        for (const QModelIndex &index : list()->selectionModel()->selectedRows())
-            rows << index.row();
-        return rows;
+        return rowsOfSelection(list()->selectionModel()->selection());
     }
-    int selectedRowCount() const override { return int(selectedRows().size()); }
+    int selectedRowCount() const override
+    {
+        return rowCountOfSelection(list()->selectionModel()->selection());
+    }
     bool isRowSelected(int row) const override
     {
         return list()->selectionModel()->isRowSelected(row);

@@ -218,16 +218,18 @@ void TMainFrm::GoClick()
         takeFieldEdits();
         const QString picture = m_map.settings().picturePath;
         const bool html5 = m_map.settings().kind == PageKind::Html5;
-        const GenerateResult result = generatePage(
-            pageInputOf(m_map, *m_composed, picture,
-                        html5 ? pictureSizeOf(picture) : std::nullopt),
-            *m_dialogs);
+        PageInput input = pageInputOf(m_map, *m_composed, picture,
+                                      html5 ? pictureSizeOf(picture) : std::nullopt);
+        if (outputPath(m_map.settings()) == m_writtenPage)
+            input.written = m_writtenIdentity;
+        const GenerateResult result = generatePage(input, *m_dialogs);
         if (result.focusOnFileName)
             filename1->setFocus();
         if (!result.written)
             return;
         m_map.undoStack().setClean();
         m_writtenPage = outputPath(m_map.settings());
+        m_writtenIdentity = result.identity;
         m_areaActions->openInBrowser->setEnabled(true);
         if (m_picture) {
             m_picture->showFeedback(tr("Page written to %1, %2 areas, %n problem(s)", nullptr,

@@ -185,6 +185,7 @@ private:
     QPoint m_menuAt;
     bool m_afterDoubleClick = false; // the release that ends a double-click opens no menu
     QString m_writtenPage;      // the page Generate wrote last, for the browser
+    FileIdentity m_writtenIdentity; // and that file as it wrote it
     bool m_panelFollows = false; // the file panel is being moved to the document's picture
 };
 

@@ -7,6 +7,7 @@
 
 #include "formats/clipboardareas.h"
 #include "map/arealistmodel.h"
+#include "map/rowselection.h"
 #include "page/classicarea.h"
 #include "picture/areaactions.h"
 #include "picture/areapropertiesbox.h"
@@ -69,7 +70,9 @@ void TMainFrm::connectAreaActions()
         else
             m_dialogs->information(text);
     });
-    const auto follow = [this] { m_areaActions->followSelection(int(selectedAreas().size())); };
+    const auto follow = [this] {
+        m_areaActions->followSelection(rowCountOfSelection(Navig->selectionModel()->selection()));
+    };
     connect(Navig->selectionModel(), &QItemSelectionModel::selectionChanged, this, follow);
     connect(m_entries, &QAbstractItemModel::modelReset, this, follow);
     connect(m_entries, &QAbstractItemModel::rowsRemoved, this, follow);
@@ -81,20 +84,13 @@ void TMainFrm::connectAreaActions()
 
 QList<int> TMainFrm::selectedAreas() const
 {
-    QList<int> rows;
-    for (const QModelIndex &index : Navig->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return rowsOfSelection(Navig->selectionModel()->selection());
 }
 
 void TMainFrm::selectAreas(const QList<int> &rows)
 {
     QItemSelectionModel &selection = *Navig->selectionModel();
-    QItemSelection chosen;
-    for (int row : rows)
-        chosen.select(m_entries->index(row, 0), m_entries->index(row, 0));
-    selection.select(chosen, QItemSelectionModel::ClearAndSelect);
+    selection.select(selectionOfRows(*m_entries, rows), QItemSelectionModel::ClearAndSelect);
     if (!rows.isEmpty())
         selection.setCurrentIndex(m_entries->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }

@@ -40,9 +40,14 @@ std::shared_ptr<const LoadedPage> pageToUpdate(const PageInput &input, const QSt
     const std::shared_ptr<const LoadedPage> &loaded = input.loadedPage;
     if (QFileInfo(output) != QFileInfo(loaded->path) || !QFileInfo::exists(output))
         return loaded;
+    // What Generate wrote there itself is the loaded page with the map of then in it. A file
+    // of another size or time is read, since it may hold the same bytes still.
+    const FileIdentity now = identityOf(output);
+    if (now == loaded->identity || now == input.written)
+        return loaded;
     QFile file(output);
-    const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (QCryptographicHash::hash(now, QCryptographicHash::Sha256) == loaded->hash)
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) == loaded->hash)
         return loaded;
     const QString name = QDir::toNativeSeparators(output);
     if (dialogs.confirm(tr("The page %1 was changed on disk after it was loaded.\r"
@@ -103,7 +108,7 @@ GenerateResult generatePage(const PageInput &input, Dialogs &dialogs)
         result = saveBytes(page, output, SafetyCopy::Waived);
     }
     checkSaved(result, output);
-    return {.written = true};
+    return {.written = true, .identity = identityOf(output)};
 }
 
 } // namespace quillet

@@ -30,14 +30,14 @@ QString detailOf(const AreaEntry &entry)
 AreaListModel::AreaListModel(const MapDocument &document, QObject *parent)
     : QAbstractListModel(parent), m_document(document), m_rows(document.count())
 {
-    connect(&document, &MapDocument::entryInserted, this, [this](int index) {
-        beginInsertRows({}, index, index);
-        ++m_rows;
+    connect(&document, &MapDocument::entriesInserted, this, [this](int first, int count) {
+        beginInsertRows({}, first, first + count - 1);
+        m_rows += count;
         endInsertRows();
     });
-    connect(&document, &MapDocument::entryRemoved, this, [this](int index) {
-        beginRemoveRows({}, index, index);
-        --m_rows;
+    connect(&document, &MapDocument::entriesRemoved, this, [this](int first, int count) {
+        beginRemoveRows({}, first, first + count - 1);
+        m_rows -= count;
         endRemoveRows();
     });
     connect(&document, &MapDocument::entryChanged, this, [this](int index) {

@@ -20,6 +20,17 @@ struct ByteSpan {
     bool operator==(const ByteSpan &) const = default;
 };
 
+// What tells a file's bytes apart without reading them: their size and the time they
+// were last written; a size of -1 when there is no such file.
+struct FileIdentity {
+    qint64 size = -1;
+    QDateTime modified;
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
+FileIdentity identityOf(const QString &path);
+
 // One area of a loaded page that became an entry: its start tag, and the entry Load made
 // of it, against which Generate sees what the user changed.
 struct LoadedArea {
@@ -34,8 +45,7 @@ struct LoadedArea {
 // took, the picture and the tags that name the map stand in those bytes.
 struct LoadedPage {
     QString path;
-    qint64 size = 0;
-    QDateTime modified;
+    FileIdentity identity; // as it was read
     QByteArray hash;     // SHA-256 of the bytes
     QByteArray bytes;    // as they were read
     QByteArray encoding; // as QStringEncoder takes it; one that keeps ASCII as it is

@@ -3,11 +3,12 @@
 namespace quillet {
 
 EntryPresenceCommand::EntryPresenceCommand(MapDocument &document, const QString &text,
-                                           Direction direction, int index, AreaEntry entry)
+                                           Direction direction, int index,
+                                           QList<AreaEntry> entries)
     : MapCommand(document, text)
     , m_direction(direction)
     , m_index(index)
-    , m_entry(std::move(entry))
+    , m_entries(std::move(entries))
 {
 }
 
@@ -24,9 +25,9 @@ void EntryPresenceCommand::undo()
 void EntryPresenceCommand::put(bool in)
 {
     if (in)
-        insert(m_index, m_entry);
+        insert(m_index, m_entries);
     else
-        remove(m_index);
+        remove(m_index, int(m_entries.size()));
 }
 
 MoveEntryCommand::MoveEntryCommand(MapDocument &document, const QString &text,
@@ -114,9 +115,9 @@ void ReorderCommand::shift(const QList<int> &from, const QList<int> &to)
     for (int row : from)
         moving << document().at(row);
     for (auto row = from.crbegin(); row != from.crend(); ++row)
-        remove(*row);
+        remove(*row, 1);
     for (int i = 0; i < to.size(); ++i)
-        insert(to.at(i), moving.at(i));
+        insert(to.at(i), {moving.at(i)});
 }
 
 SetColorCommand::SetColorCommand(MapDocument &document, const QString &text, ColorRole role,

@@ -16,8 +16,8 @@ protected:
         setText(text);
     }
 
-    void insert(int index, const AreaEntry &entry) { m_document.insert(index, entry); }
-    void remove(int index) { m_document.remove(index); }
+    void insert(int index, const QList<AreaEntry> &entries) { m_document.insert(index, entries); }
+    void remove(int index, int count) { m_document.remove(index, count); }
     void replace(int index, const AreaEntry &entry) { m_document.replace(index, entry); }
     void reset(const QList<AreaEntry> &entries) { m_document.reset(entries); }
     void assignColors(const PageColors &colors) { m_document.assignColors(colors); }
@@ -28,13 +28,14 @@ private:
     MapDocument &m_document;
 };
 
-// An entry put in at index (Add), or taken out of it (Delete).
+// A run of entries put in from index on (Add, Paste, Duplicate), or taken out from there
+// (Delete, Cut), at once.
 class EntryPresenceCommand : public MapCommand {
 public:
     enum class Direction { Insert, Remove };
 
     EntryPresenceCommand(MapDocument &document, const QString &text, Direction direction,
-                         int index, AreaEntry entry);
+                         int index, QList<AreaEntry> entries);
 
     void redo() override;
     void undo() override;
@@ -44,7 +45,7 @@ private:
 
     Direction m_direction;
     int m_index;
-    AreaEntry m_entry;
+    QList<AreaEntry> m_entries;
 };
 
 // Entries moved or resized, one or several together; nudges of the same entries in a row

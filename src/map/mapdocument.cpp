@@ -51,7 +51,7 @@ void MapDocument::addEntry(const AreaEntry &entry)
 {
     m_undo.push(new EntryPresenceCommand(*this, areaStep(u"Add"_s, count()),
                                          EntryPresenceCommand::Direction::Insert, count(),
-                                         entry));
+                                         {entry}));
 }
 
 void MapDocument::deleteEntry(int index)
@@ -60,7 +60,7 @@ void MapDocument::deleteEntry(int index)
         return;
     m_undo.push(new EntryPresenceCommand(*this, areaStep(u"Delete"_s, index),
                                          EntryPresenceCommand::Direction::Remove, index,
-                                         at(index)));
+                                         {at(index)}));
 }
 
 void MapDocument::moveEntry(int index, const AreaGeometry &geometry, Gesture gesture)
@@ -82,21 +82,28 @@ void MapDocument::insertEntries(int index, const QList<AreaEntry> &entries, cons
 {
     if (entries.isEmpty())
         return;
-    m_undo.beginMacro(areasStep(verb, index, int(entries.size())));
-    for (int i = 0; i < entries.size(); ++i)
-        m_undo.push(new EntryPresenceCommand(*this, {}, EntryPresenceCommand::Direction::Insert,
-                                             index + i, entries.at(i)));
-    m_undo.endMacro();
+    m_undo.push(new EntryPresenceCommand(*this, areasStep(verb, index, int(entries.size())),
+                                         EntryPresenceCommand::Direction::Insert, index,
+                                         entries));
 }
 
 void MapDocument::deleteEntries(const QList<int> &rows, const QString &verb)
 {
     if (rows.isEmpty())
         return;
-    m_undo.beginMacro(areasStep(verb, rows.first(), int(rows.size())));
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        m_undo.push(new EntryPresenceCommand(*this, {}, EntryPresenceCommand::Direction::Remove,
-                                             *row, at(*row)));
+    // Each run of adjacent rows goes out at once, the last run first, so that the rows
+    // before it keep their places.
+    const QString text = areasStep(verb, rows.first(), int(rows.size()));
+    m_undo.beginMacro(text);
+    for (qsizetype end = rows.size(); end > 0;) {
+        qsizetype start = end - 1;
+        while (start > 0 && rows.at(start - 1) == rows.at(start) - 1)
+            --start;
+        const int first = rows.at(start);
+        m_undo.push(new EntryPresenceCommand(*this, text, EntryPresenceCommand::Direction::Remove,
+                                             first, m_entries.mid(first, end - start)));
+        end = start;
+    }
     m_undo.endMacro();
 }
 
@@ -200,16 +207,17 @@ void MapDocument::changeSettings(const PageSettings &settings, const QString &te
     m_undo.push(new SetSettingsCommand(*this, text, settings));
 }
 
-void MapDocument::insert(int index, const AreaEntry &entry)
+void MapDocument::insert(int index, const QList<AreaEntry> &entries)
 {
-    m_entries.insert(index, entry);
-    emit entryInserted(index);
+    m_entries.insert(index, entries.size(), AreaEntry());
+    std::copy(entries.cbegin(), entries.cend(), m_entries.begin() + index);
+    emit entriesInserted(index, int(entries.size()));
 }
 
-void MapDocument::remove(int index)
+void MapDocument::remove(int index, int count)
 {
-    m_entries.removeAt(index);
-    emit entryRemoved(index);
+    m_entries.remove(index, count);
+    emit entriesRemoved(index, count);
 }
 
 void MapDocument::replace(int index, const AreaEntry &entry)

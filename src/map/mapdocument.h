@@ -72,8 +72,9 @@ public:
               const PageSettings &settings, const QString &fileName);
 
 signals:
-    void entryInserted(int index);
-    void entryRemoved(int index);
+    // A run of count entries put in from first on, or taken out from first on, at once.
+    void entriesInserted(int first, int count);
+    void entriesRemoved(int first, int count);
     void entryChanged(int index);
     void entriesReset();
     void colorsChanged();
@@ -84,8 +85,8 @@ private:
 
     void changeSettings(const PageSettings &settings, const QString &text);
 
-    void insert(int index, const AreaEntry &entry);
-    void remove(int index);
+    void insert(int index, const QList<AreaEntry> &entries);
+    void remove(int index, int count);
     void replace(int index, const AreaEntry &entry);
     void reset(const QList<AreaEntry> &entries);
     void assignColors(const PageColors &colors);

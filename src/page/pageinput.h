@@ -43,6 +43,7 @@ struct PageInput {
     std::optional<QList<ClassicAreaBytes>> composedAreas = {};
     // The page the map was loaded from, when Generate writes the map into it.
     std::shared_ptr<const LoadedPage> loadedPage = {};
+    FileIdentity written = {}; // of the output as the last Generate wrote it
 };
 
 // What Generate asks before it assembles the page.

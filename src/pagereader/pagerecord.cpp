@@ -95,7 +95,7 @@ std::optional<LoadedPage> loadedPageOf(const QByteArray &bytes, const DecodedPag
 PageMap readLoadedPage(const QString &path, const PageColors &colors)
 {
     const QFileInfo file(path);
-    const QDateTime modified = file.lastModified();
+    const FileIdentity identity = identityOf(path);
     const QByteArray bytes = readPageBytes(path);
     const DecodedPage decoded = decodePageAndEncoding(bytes);
     std::optional<SourcePlaces> places;
@@ -103,8 +103,7 @@ PageMap readLoadedPage(const QString &path, const PageColors &colors)
     PageMap map = pageMap(page, colors, file.absolutePath(), places ? &*places : nullptr);
     if (auto loaded = loadedPageOf(bytes, decoded, page, places, map)) {
         loaded->path = file.absoluteFilePath();
-        loaded->size = bytes.size();
-        loaded->modified = modified;
+        loaded->identity = identity;
         map.loadedPage = std::make_shared<const LoadedPage>(std::move(*loaded));
     }
     return map;

@@ -30,9 +30,9 @@ CheckPane::CheckPane(const MapDocument &document, QWidget *parent)
     m_gathering.setInterval(kGatherMs);
     connect(&m_gathering, &QTimer::timeout, this, &CheckPane::check);
     connect(m_list, &QListWidget::itemActivated, this, &CheckPane::choose);
-    for (auto signal : {&MapDocument::entryInserted, &MapDocument::entryRemoved,
-                        &MapDocument::entryChanged})
+    for (auto signal : {&MapDocument::entriesInserted, &MapDocument::entriesRemoved})
         connect(&document, signal, this, &CheckPane::gather);
+    connect(&document, &MapDocument::entryChanged, this, &CheckPane::gather);
     // A new map or other settings come one at a time: they are checked at once.
     for (auto signal : {&MapDocument::entriesReset, &MapDocument::settingsChanged})
         connect(&document, signal, this, &CheckPane::check);

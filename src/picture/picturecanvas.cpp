@@ -7,6 +7,7 @@
 #include "shapeoutline.h"
 
 #include "map/mapdocument.h"
+#include "map/rowselection.h"
 
 #include <QApplication>
 #include <QGraphicsPathItem>
@@ -93,22 +94,22 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     setPicture({}, {});
     rebuildItems();
 
-    connect(&document, &MapDocument::entryInserted, this, [this](int index) {
+    connect(&document, &MapDocument::entriesInserted, this, [this](int first, int count) {
         m_chosen.reset();
-        insertItem(index);
-        renumberFrom(index + 1);
+        insertItems(first, count);
+        renumberFrom(first + count);
         showMapChange();
     });
-    connect(&document, &MapDocument::entryRemoved, this, [this](int index) {
+    connect(&document, &MapDocument::entriesRemoved, this, [this](int first, int count) {
         m_chosen.reset();
-        removeItem(index);
-        renumberFrom(index);
+        removeItems(first, count);
+        renumberFrom(first);
         showMapChange();
     });
     connect(&document, &MapDocument::entryChanged, this, [this](int index) {
         keepChosenPointOf(index);
-        removeItem(index);
-        insertItem(index);
+        removeItems(index, 1);
+        insertItems(index, 1);
         showMapChange();
     });
     connect(&document, &MapDocument::entriesReset, this, [this] {
@@ -310,13 +311,8 @@ std::optional<int> PictureCanvas::selectedEntry() const
 
 QList<int> PictureCanvas::selectedEntries() const
 {
-    QList<int> rows;
-    for (const QModelIndex &index : m_selection.selectedRows()) {
-        const int row = index.row();
-        if (m_document.holds(row) && shapeOfEntry(row))
-            rows << row;
-    }
-    std::sort(rows.begin(), rows.end());
+    QList<int> rows = rowsOfSelection(m_selection.selection());
+    rows.removeIf([this](int row) { return !m_document.holds(row) || !shapeOfEntry(row); });
     return rows;
 }
 
@@ -619,25 +615,30 @@ void PictureCanvas::rebuildItems()
     qDeleteAll(m_items);
     m_items.clear();
     m_index.reset(areaBounds(m_pictureSize));
-    for (int i = 0; i < m_document.count(); ++i)
-        insertItem(i);
+    insertItems(0, m_document.count());
 }
 
-void PictureCanvas::insertItem(int index)
+void PictureCanvas::insertItems(int first, int count)
 {
-    m_items.insert(index, makeItem(index));
+    m_items.insert(first, count, nullptr);
+    for (int i = first; i < first + count; ++i)
+        m_items[i] = makeItem(i);
 }
 
-void PictureCanvas::removeItem(int index)
+void PictureCanvas::removeItems(int first, int count)
 {
-    AreaItem *item = m_items.takeAt(index);
-    if (!item)
-        return;
-    m_index.remove(item, item->boundingRect().toRect());
-    m_highlighted.removeAll(item);
+    const QList<AreaItem *> gone = m_items.mid(first, count);
+    m_items.remove(first, count);
+    const QSet<AreaItem *> goneSet(gone.cbegin(), gone.cend());
+    const auto isGone = [&goneSet](AreaItem *item) { return goneSet.contains(item); };
+    m_highlighted.removeIf(isGone);
     if (m_press)
-        m_press->items.removeAll(item);
-    delete item;
+        m_press->items.removeIf(isGone);
+    for (AreaItem *item : gone) {
+        if (item)
+            m_index.remove(item, item->boundingRect().toRect());
+        delete item;
+    }
 }
 
 void PictureCanvas::renumberFrom(int index)
@@ -747,10 +748,7 @@ void PictureCanvas::select(int index)
 
 void PictureCanvas::selectRows(const QList<int> &rows, int current)
 {
-    QItemSelection selection;
-    for (int row : rows)
-        selection.select(m_model.index(row, 0), m_model.index(row, 0));
-    m_selection.select(selection, QItemSelectionModel::ClearAndSelect);
+    m_selection.select(selectionOfRows(m_model, rows), QItemSelectionModel::ClearAndSelect);
     if (current >= 0)
         m_selection.setCurrentIndex(m_model.index(current, 0), QItemSelectionModel::NoUpdate);
 }

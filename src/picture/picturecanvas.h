@@ -123,8 +123,8 @@ private:
     };
 
     void rebuildItems();
-    void insertItem(int index);
-    void removeItem(int index);
+    void insertItems(int first, int count);
+    void removeItems(int first, int count);
     void renumberFrom(int index);
     void keepChosenPointOf(int index);
     AreaItem *makeItem(int index);

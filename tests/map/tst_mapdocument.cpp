@@ -206,6 +206,7 @@ private slots:
     void everyStepSaysWhatItUndoes_data();
     void everyStepSaysWhatItUndoes();
     void everyChangeIsSignalledOnce();
+    void aRunOfEntriesIsSignalledOnce();
     void cleanMeansWrittenByTheLastGenerate();
 };
 
@@ -455,8 +456,8 @@ void TestMapDocument::everyStepSaysWhatItUndoes()
 void TestMapDocument::everyChangeIsSignalledOnce()
 {
     MapDocument map;
-    QSignalSpy inserted(&map, &MapDocument::entryInserted);
-    QSignalSpy removed(&map, &MapDocument::entryRemoved);
+    QSignalSpy inserted(&map, &MapDocument::entriesInserted);
+    QSignalSpy removed(&map, &MapDocument::entriesRemoved);
     QSignalSpy changed(&map, &MapDocument::entryChanged);
     QSignalSpy reset(&map, &MapDocument::entriesReset);
     QSignalSpy colors(&map, &MapDocument::colorsChanged);
@@ -483,6 +484,42 @@ void TestMapDocument::everyChangeIsSignalledOnce()
     QCOMPARE(colors.size(), 2);
     QCOMPARE(settings.size(), 1);
     QCOMPARE(map.undoStack().count(), 7);
+}
+
+// Runs of entries put in or taken out together, as a paste or a delete of many and their
+// undo and redo, are signalled once a run, so that views follow them at once.
+void TestMapDocument::aRunOfEntriesIsSignalledOnce()
+{
+    using Run = QPair<int, int>;
+    MapDocument map;
+    for (QChar name : u"ABCDEF"_s)
+        map.addEntry(entryFor(coordinatesOf(name)));
+    QSignalSpy inserted(&map, &MapDocument::entriesInserted);
+    QSignalSpy removed(&map, &MapDocument::entriesRemoved);
+    const auto runs = [](QSignalSpy &spy) {
+        QList<Run> taken;
+        for (const QList<QVariant> &signal : std::as_const(spy))
+            taken << Run(signal.at(0).toInt(), signal.at(1).toInt());
+        spy.clear();
+        return taken;
+    };
+    const QList<AreaEntry> before = map.entries();
+
+    map.insertEntries(1, {entryFor(coordinatesOf(u'X')), entryFor(coordinatesOf(u'Y'))}, u"Paste"_s);
+    QCOMPARE(runs(inserted), QList{Run(1, 2)});
+    map.undoStack().undo();
+    QCOMPARE(runs(removed), QList{Run(1, 2)});
+    QCOMPARE(map.entries(), before);
+
+    map.deleteEntries({0, 1, 3, 4, 5}, u"Delete"_s);
+    QCOMPARE(runs(removed), (QList{Run(3, 3), Run(0, 2)}));
+    QCOMPARE(map.count(), 1);
+    QCOMPARE(map.undoStack().undoText(), u"Delete 5 areas"_s);
+    map.undoStack().undo();
+    QCOMPARE(runs(inserted), (QList{Run(0, 2), Run(3, 3)}));
+    QCOMPARE(map.entries(), before);
+    map.undoStack().redo();
+    QCOMPARE(runs(removed), (QList{Run(3, 3), Run(0, 2)}));
 }
 
 void TestMapDocument::cleanMeansWrittenByTheLastGenerate()

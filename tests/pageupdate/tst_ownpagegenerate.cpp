@@ -76,6 +76,7 @@ private slots:
     void aPageSavedElsewhereSinceIsSaidSo_data();
     void aPageSavedElsewhereSinceIsSaidSo();
     void anotherNameGetsTheUpdatedCopy();
+    void whatGenerateWroteItselfIsNoChangeOnDisk();
 };
 
 void TestOwnPageGenerate::theLoadedPageIsUpdatedInPlace()
@@ -126,6 +127,17 @@ void TestOwnPageGenerate::anotherNameGetsTheUpdatedCopy()
     QVERIFY(generatePage(f.input, f.dialogs).written);
     QCOMPARE(readAll(f.dir.filePath("copy.html")), withLinkChanged(kPage));
     QCOMPARE(readAll(f.page), kPage);
+}
+
+void TestOwnPageGenerate::whatGenerateWroteItselfIsNoChangeOnDisk()
+{
+    Fixture f;
+    f.input.written = f.generate().identity;
+    f.input.entries[0].answers.reference = QStringLiteral("c.html");
+    QVERIFY(f.generate().written);
+    QVERIFY(f.dialogs.scriptDone());
+    QCOMPARE(f.dialogs.asked().size(), 6);
+    QCOMPARE(readAll(f.page), QByteArray(kPage).replace("a.html", "c.html"));
 }
 
 QTEST_MAIN(TestOwnPageGenerate)
