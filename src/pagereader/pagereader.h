@@ -40,6 +40,9 @@ struct SourcePlaces {
     QList<SourceSpan> usemapTags; // the start tags whose USEMAP names the map
     QList<AreaSource> areas;      // one for each of ReadPage::areas
     std::optional<QString> pictureAlt;
+    // Every ID of the page and NAME of its anchors: what a link's fragment can lead to.
+    QStringList ids;
+    QStringList otherMapNames; // the NAME, else the ID, of each other MAP of the page
 
     bool operator==(const SourcePlaces &) const = default;
 };
@@ -103,7 +106,8 @@ struct ReadPage {
 // overriding them as in a browser.
 // Throws Error "No image map with areas found in <fileName>" when there is no such map, and
 // "<fileName> has more areas than the 100,000 a map can hold" beyond that.
-// With places, also says where the map, its areas and the picture stand in the text, for a
+// With places, also says where the map, its areas and the picture stand in the text, and
+// what ids and other maps the page has, for a
 // page read whole; a page read tag by tag leaves it empty.
 ReadPage readPage(const QString &html, const QString &fileName,
                   std::optional<SourcePlaces> *places = nullptr);

@@ -9,6 +9,7 @@
 #include "picturecanvas.h"
 #include "picturefile.h"
 #include "pictureloader.h"
+#include "snapaid.h"
 #include "statusfield.h"
 #include "zoomtext.h"
 
@@ -102,6 +103,9 @@ void PictureWindow::createMenus()
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+    view->addSeparator();
+    const SnapAid &snap = m_canvas->snapAid();
+    view->addActions({snap.grid, snap.snap, snap.gridSpacing});
     view->addSeparator();
     QAction *check = m_check->toggleViewAction();
     check->setText(tr("&Check"));
