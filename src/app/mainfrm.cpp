@@ -64,27 +64,6 @@ std::optional<QSize> pictureSizeOf(const QString &path)
     return size.isValid() ? std::optional(size) : std::nullopt;
 }
 
-// The settings a page read back implies; it is written back where it was read from.
-PageSettings settingsOf(const PageMap &page, const QString &path)
-{
-    PageSettings settings;
-    settings.hint1 = page.toggles.hint1;
-    settings.border = page.toggles.border;
-    settings.Frames = page.toggles.frames;
-    settings.RetainPath = page.toggles.retainPath;
-    settings.ShowText = page.toggles.showText;
-    settings.mapName = page.mapName;
-    settings.outputFileName = path;
-    settings.titleProposal = page.title;
-    settings.kind = page.kind;
-    settings.scaleWithPicture = page.scaleWithPicture;
-    settings.picturePath = page.picturePath.value_or(QString());
-    settings.pictureSource = page.pictureSource;
-    settings.loadedPage = page.loadedPage;
-    settings.keepLoadedPage = page.loadedPage != nullptr;
-    return settings;
-}
-
 } // namespace
 
 TMainFrm::TMainFrm(Dialogs *dialogs, QWidget *parent)
@@ -340,7 +319,7 @@ void TMainFrm::takeLoadedPage(const QString &path, const PageMap &page)
             tr("Replace the %n area(s) of the current map?", nullptr, m_map.count())))
         return;
 
-    m_map.load(page.entries, page.colors, settingsOf(page, path), path);
+    m_map.load(page.entries, page.colors, pageSettingsOf(page, path), path);
     if (page.picturePath && !QFileInfo(*page.picturePath).isFile())
         sayPictureNotFound(*page.picturePath);
     if (page.information)
@@ -378,6 +357,7 @@ PictureWindow &TMainFrm::pictureWindow()
         m_picture->addAreaActions(*m_areaActions);
         // An area drawn on the picture leaves the field as the user left it.
         connect(m_picture, &PictureWindow::areaDrawn, this, &TMainFrm::addDrawnArea);
+        connect(m_picture, &PictureWindow::newAreaAsked, this, &TMainFrm::addTypedArea);
         m_picture->placeBeside(frameGeometry(), frameSize() - size(),
                                screen()->availableGeometry());
     }

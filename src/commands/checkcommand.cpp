@@ -2,9 +2,9 @@
 
 #include "commandparser.h"
 #include "mapfiles.h"
-#include "pageplaces.h"
 #include "picturesize.h"
 
+#include "mapcheck/findingreport.h"
 #include "mapcheck/mapcheck.h"
 #include "pagereader/pagedecoding.h"
 #include "pagereader/pagemap.h"
@@ -13,9 +13,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,111 +23,90 @@ namespace quillet {
 
 namespace {
 
-// A finding with the line of the page it is about.
-struct PlacedFinding {
-    Finding finding;
-    int line = 0;
+struct PageCheck {
+    QList<PageFinding> findings;
+    int linksNotLookedFor = 0;
 };
 
-// The map the reader took: the first with the page's map name and areas, else the first
-// with areas.
-const PlacedMap *mapOf(const PagePlaces &places, const ReadPage &page)
-{
-    const PlacedMap *first = nullptr;
-    for (const PlacedMap &map : places.maps) {
-        if (map.areaLines.isEmpty())
-            continue;
-        if (map.name == page.mapName)
-            return &map;
-        if (!first)
-            first = &map;
+// The lines (from 1) of places in a text.
+class Lines {
+public:
+    explicit Lines(const QString &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n')
+                m_breaks.push_back(i);
+        }
     }
-    return first;
-}
 
-// The lines of the areas the map took, one for each of its entries: those the reader
-// passed over (too few numbers, or beyond 0 to 32767) have none.
-QList<int> entryLines(const ReadPage &page, const PlacedMap &map, qsizetype entries)
-{
-    if (map.areaLines.size() != page.areas.size())
-        return {};
-    if (entries == page.areas.size())
-        return map.areaLines;
-    QList<int> lines;
-    ReadPage one = page;
-    for (qsizetype i = 0; i < page.areas.size(); ++i) {
-        one.areas = {page.areas[i]};
-        if (leftOutOf(one) == LeftOut())
-            lines << map.areaLines[i];
+    // The line of the place, 0 for one that is not in the text as written.
+    int of(const SourceSpan &place) const
+    {
+        if (place.isEmpty())
+            return 0;
+        return 1 + int(std::lower_bound(m_breaks.begin(), m_breaks.end(), place.begin)
+                       - m_breaks.begin());
     }
-    return lines;
-}
 
-// The findings of the page at path, each with its line.
-QList<PlacedFinding> checkPage(const QString &path, CommandStreams &streams, int &notLookedFor)
+private:
+    std::vector<qsizetype> m_breaks;
+};
+
+// The page in the file read as Load reads it, and checked as the Check pane checks a map.
+PageCheck checkPageFile(const QString &path, CommandStreams &streams)
 {
-    const QByteArray bytes = readInput(path, streams);
-    const QString file = shownName(path);
+    const QString html = decodePage(readInput(path, streams));
     ReadPage page;
+    std::optional<SourcePlaces> places;
     try {
-        page = readPage(decodePage(bytes), file);
+        page = readPage(html, shownName(path), &places);
     } catch (const Error &error) {
-        throw CommandFailure{ExitStatus::FileFailure, file, error.message()};
+        throw CommandFailure{ExitStatus::FileFailure, shownName(path), error.message()};
     }
-    const QString pagePath = path == u"-" ? QString() : QFileInfo(path).absoluteFilePath();
-    const QString folder = QFileInfo(pagePath.isEmpty() ? u"."_s : pagePath).absolutePath();
-    const PageMap map = pageMap(page, PageColors(), folder);
-
-    MapCheckInput input;
-    input.entries = map.entries;
-    input.settings.kind = map.kind;
-    input.settings.mapName = map.mapName;
-    input.settings.outputFileName = pagePath;
-    input.settings.picturePath = map.picturePath.value_or(QString());
-    input.settings.RetainPath = map.toggles.retainPath;
-    input.settings.titleProposal = map.title;
-    input.pictureSize = pictureSizeOf(input.settings.picturePath).value_or(QSize());
-    const PagePlaces places = pagePlaces(bytes);
-    input.pageIds = places.ids;
-    const PlacedMap *placed = mapOf(places, page);
-    for (const PlacedMap &other : places.maps) {
-        if (&other != placed)
-            input.otherMapNames << other.name;
-    }
-    const QList<int> lines = placed ? entryLines(page, *placed, map.entries.size()) : QList<int>();
-    const int mapLine = placed ? placed->line : 1;
-
-    const MapCheck check = checkMap(input);
-    notLookedFor += check.linksNotLookedFor;
-    QList<PlacedFinding> placedFindings;
+    // A page from standard input has no file: it stands in the current folder.
+    const QString whole = path == u"-" ? QString() : QFileInfo(path).absoluteFilePath();
+    const PageMap map = pageMap(page, PageColors{}, QFileInfo(whole.isEmpty() ? u"."_s : whole).absolutePath());
+    const PageSettings settings = pageSettingsOf(map, whole);
+    const MapCheck check = checkMap({map.entries, settings,
+                                     pictureSizeOf(settings.picturePath).value_or(QSize()),
+                                     places ? std::optional(places->ids) : std::nullopt,
+                                     places ? places->otherMapNames : QStringList()});
+    // A page read tag by tag has no places: its findings go without lines.
+    const Lines lines(html);
+    const auto lineOf = [&](const Finding &finding) {
+        if (!places)
+            return 0;
+        if (finding.area == 0)
+            return lines.of(places->mapTag);
+        return lines.of(places->areas.at(map.areaIndices.at(finding.area - 1)).tag);
+    };
+    PageCheck result{{}, check.linksNotLookedFor};
     for (const Finding &finding : check.findings)
-        placedFindings.append({finding, finding.area > 0 ? lines.value(finding.area - 1, mapLine) : mapLine});
-    return placedFindings;
+        result.findings << PageFinding{shownName(path), lineOf(finding), finding};
+    return result;
 }
 
-QString findingLine(const QString &file, const PlacedFinding &placed)
+bool writeAll(QIODevice &device, const QByteArray &bytes)
 {
-    if (placed.finding.area == 0)
-        return u"%1:%2: %3\n"_s.arg(file).arg(placed.line).arg(placed.finding.message);
-    return u"%1:%2: area %3: %4\n"_s.arg(file)
-        .arg(placed.line)
-        .arg(placed.finding.area)
-        .arg(placed.finding.message);
+    return device.write(bytes) == bytes.size();
 }
 
 } // namespace
 
 ExitStatus checkCommand(const QStringList &arguments, CommandStreams &streams)
 {
-    CommandParser parser(u"check"_s, QCoreApplication::translate(
-                                         "quillet", "Says what would not work in each page's map."));
+    CommandParser parser(QStringLiteral("check"),
+                         QCoreApplication::translate(
+                             "quillet", "Says what would not work in each page: links to files "
+                                        "that are not there, areas no click reaches, and more."));
     const QCommandLineOption json(
-        u"json"_s, QCoreApplication::translate(
-                       "quillet", "Prints the findings as one JSON array of {file, line, area, code, message}."));
+        QStringLiteral("json"),
+        QCoreApplication::translate("quillet", "Writes the findings as one JSON array."));
     parser.addOption(json);
     parser.addPositionalArgument(
-        u"pages"_s, QCoreApplication::translate("quillet", "The pages to check; - for standard input."),
-        u"page..."_s);
+        QStringLiteral("pages"),
+        QCoreApplication::translate("quillet", "The pages to check; - for standard input."),
+        QStringLiteral("PAGE..."));
     if (!parser.parse(arguments, streams.out))
         return ExitStatus::Success;
     const QStringList pages = parser.positionalArguments();
@@ -136,36 +115,31 @@ ExitStatus checkCommand(const QStringList &arguments, CommandStreams &streams)
                              QCoreApplication::translate("quillet", "check takes one page or more.")};
     }
 
-    bool found = false;
-    bool failed = false;
-    int notLookedFor = 0;
-    QJsonArray all;
-    for (const QString &page : pages) {
+    QList<PageFinding> findings;
+    bool unread = false;
+    for (const QString &path : pages) {
         try {
-            const QString file = shownName(page);
-            for (const PlacedFinding &placed : checkPage(page, streams, notLookedFor)) {
-                found = true;
-                if (parser.isSet(json)) {
-                    all << QJsonObject{{"file"_L1, file},
-                                       {"line"_L1, placed.line},
-                                       {"area"_L1, placed.finding.area},
-                                       {"code"_L1, findingCodeName(placed.finding.code)},
-                                       {"message"_L1, placed.finding.message}};
-                } else {
-                    streams.out.write(findingLine(file, placed).toUtf8());
-                }
+            const PageCheck check = checkPageFile(path, streams);
+            findings << check.findings;
+            if (!parser.isSet(json)) {
+                for (const PageFinding &finding : check.findings)
+                    writeAll(streams.out, (findingLine(finding) + u'\n').toUtf8());
+            }
+            if (check.linksNotLookedFor > 0) {
+                writeAll(streams.err, failureLine({ExitStatus::Success, shownName(path),
+                                                   linksNotLookedForSentence(check.linksNotLookedFor)})
+                                          .toLocal8Bit());
             }
         } catch (const CommandFailure &failure) {
-            // One page that cannot be read does not keep the others from their check.
-            streams.err.write(u"quillet: %1: %2\n"_s.arg(failure.file, failure.message).toLocal8Bit());
-            failed = true;
+            writeAll(streams.err, failureLine(failure).toLocal8Bit());
+            unread = true;
         }
     }
     if (parser.isSet(json))
-        streams.out.write(QJsonDocument(all).toJson(QJsonDocument::Indented));
-    else if (notLookedFor > 0)
-        streams.out.write((linksNotLookedForSentence(notLookedFor) + u'\n').toUtf8());
-    return failed ? ExitStatus::FileFailure : found ? ExitStatus::Findings : ExitStatus::Success;
+        writeAll(streams.out, findingsJson(findings));
+    if (unread)
+        return ExitStatus::FileFailure;
+    return findings.isEmpty() ? ExitStatus::Success : ExitStatus::Findings;
 }
 
 } // namespace quillet

@@ -6,10 +6,10 @@
 
 namespace quillet {
 
-// quillet check PAGE… [--json]: the map check of each page, read as Load from file reads
-// it, one line for each finding ("page.html:LINE: area N: sentence"), or one JSON array.
-// Ends with ExitStatus::Findings when there is a finding, FileFailure when a page cannot
-// be read (the other pages are checked all the same).
+// quillet check [--json] PAGE…: reads each page as Load does and says what would not work
+// in it, one line a finding ("page.html:12: area 3: <sentence>"), or with --json one JSON
+// array of them all. Ends with Findings when there is one, FileFailure when a page could
+// not be read (each such page said on standard error, the others checked), else Success.
 ExitStatus checkCommand(const QStringList &arguments, CommandStreams &streams);
 
 } // namespace quillet

@@ -29,4 +29,8 @@ struct CommandFailure {
     QString message;
 };
 
+// The failure as standard error says it: "quillet: <file>: <sentence>", or without a file
+// "quillet: <sentence>", and a line break.
+QString failureLine(const CommandFailure &failure);
+
 } // namespace quillet

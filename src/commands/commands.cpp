@@ -2,6 +2,7 @@
 
 #include "checkcommand.h"
 #include "convertcommand.h"
+#include "updatecommand.h"
 
 #include <QIODevice>
 
@@ -20,6 +21,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{u"convert", convertCommand},
     Command{u"export", exportCommand},
+    Command{u"update", updateCommand},
     Command{u"check", checkCommand},
 };
 
@@ -33,6 +35,13 @@ const Command *commandNamed(const QString &name)
 }
 
 } // namespace
+
+QString failureLine(const CommandFailure &failure)
+{
+    return failure.file.isEmpty()
+               ? QStringLiteral("quillet: %1\n").arg(failure.message)
+               : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
+}
 
 QStringList commandNames()
 {
@@ -53,10 +62,7 @@ ExitStatus runCommand(const QStringList &arguments, CommandStreams &streams)
     try {
         return command->run(arguments, streams);
     } catch (const CommandFailure &failure) {
-        const QString line = failure.file.isEmpty()
-                                 ? QStringLiteral("quillet: %1\n").arg(failure.message)
-                                 : QStringLiteral("quillet: %1: %2\n").arg(failure.file, failure.message);
-        streams.err.write(line.toLocal8Bit());
+        streams.err.write(failureLine(failure).toLocal8Bit());
         return failure.status;
     }
 }

@@ -51,6 +51,9 @@ ExitStatus transfer(const QStringList &arguments, CommandStreams &streams,
 
     FormatMap map = readMapFile(files.constFirst(), streams);
     map.input.html5.pictureSize = pictureSizeOf(map.input.picturePath);
+    // A map file that names no map gets a new map's name.
+    if (map.input.mapName.isEmpty())
+        map.input.mapName = PageSettings().mapName;
     writeOutput(format.write(map.input, map.answers), parser.value(output), streams);
     return ExitStatus::Success;
 }

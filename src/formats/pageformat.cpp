@@ -17,8 +17,11 @@ bool PageFormat::recognises(const QByteArray &bytes) const
 
 FormatMap PageFormat::read(const QByteArray &bytes, const QString &fileName) const
 {
-    const ReadPage page = readPage(decodePage(bytes), fileName);
-    const PageMap map = pageMap(page, PageColors(), QFileInfo(fileName).absolutePath());
+    // With the places of its areas, as Load reads it, each area keeps its ALT and TITLE.
+    std::optional<SourcePlaces> places;
+    const ReadPage page = readPage(decodePage(bytes), fileName, &places);
+    const PageMap map = pageMap(page, PageColors(), QFileInfo(fileName).absolutePath(),
+                                places ? &*places : nullptr);
     FormatMap read;
     PageInput &input = read.input;
     input.picturePath = map.picturePath.value_or(QString());

@@ -1,6 +1,5 @@
 #include "servermap.h"
 
-#include "map/pagesettings.h"
 #include "platform/error.h"
 
 #include <QCoreApplication>
@@ -176,7 +175,7 @@ QString serverMapNameOf(const QByteArray &bytes)
     const qsizetype end = bytes.indexOf('\n');
     const QRegularExpressionMatch match =
         heading.match(QString::fromUtf8(end < 0 ? bytes : bytes.first(end)));
-    return match.hasMatch() ? match.captured(1) : PageSettings().mapName;
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString serverMapHeading(const QString &mapName)

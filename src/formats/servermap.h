@@ -50,7 +50,7 @@ QString serverMapUrl(const QString &reference);
 // The comment that begins a map file Quillet writes, naming the map.
 QString serverMapHeading(const QString &mapName);
 
-// The map's name as serverMapHeading gives it on the first line, else a new map's.
+// The map's name as serverMapHeading gives it on the first line; empty without one.
 QString serverMapNameOf(const QByteArray &bytes);
 
 // The entries a server-side map can hold: those with a place on the picture and a link

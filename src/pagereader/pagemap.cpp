@@ -316,4 +316,24 @@ std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColour
     return list + (total == 1 ? u" was left out."_s : u" were left out."_s);
 }
 
+PageSettings pageSettingsOf(const PageMap &page, const QString &path)
+{
+    PageSettings settings;
+    settings.hint1 = page.toggles.hint1;
+    settings.border = page.toggles.border;
+    settings.Frames = page.toggles.frames;
+    settings.RetainPath = page.toggles.retainPath;
+    settings.ShowText = page.toggles.showText;
+    settings.mapName = page.mapName;
+    settings.outputFileName = path;
+    settings.titleProposal = page.title;
+    settings.kind = page.kind;
+    settings.scaleWithPicture = page.scaleWithPicture;
+    settings.picturePath = page.picturePath.value_or(QString());
+    settings.pictureSource = page.pictureSource;
+    settings.loadedPage = page.loadedPage;
+    settings.keepLoadedPage = page.loadedPage != nullptr;
+    return settings;
+}
+
 } // namespace quillet

@@ -5,6 +5,7 @@
 #include "map/areaentry.h"
 #include "map/loadedpage.h"
 #include "map/pagecolors.h"
+#include "map/pagesettings.h"
 
 #include <QList>
 #include <QString>
@@ -71,5 +72,9 @@ LeftOut leftOutOf(const ReadPage &page);
 // "2 areas without coordinates and 1 colour outside the sixteen of the grid were left out.",
 // or nothing when every area was read.
 std::optional<QString> leftOutSentence(const LeftOut &leftOut, int outsideColours);
+
+// The settings a page read back implies, as Load takes them: it is written back to path,
+// where it was read from.
+PageSettings pageSettingsOf(const PageMap &page, const QString &path);
 
 } // namespace quillet

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -182,6 +183,29 @@ bool isScaleScript(const HtmlElement &element)
                        [&](QLatin1StringView earlier) { return earlier == digest; });
 }
 
+// The NAME of a map, else its ID.
+QString mapNameOf(const HtmlElement &map)
+{
+    const QString name = map.attribute(u"name").value_or(QString());
+    return name.isEmpty() ? map.attribute(u"id").value_or(QString()) : name;
+}
+
+// What a link's fragment can lead to in the page, and the names of its other maps.
+void readNames(const HtmlTree &tree, qsizetype mapIndex, SourcePlaces &places)
+{
+    for (qsizetype i = 0; i < tree.elements.size(); ++i) {
+        const HtmlElement &element = tree.elements[i];
+        if (element.tag == u"map"_s && i != mapIndex)
+            places.otherMapNames << mapNameOf(element);
+        if (const auto id = element.attribute(u"id"))
+            places.ids << *id;
+        if (element.tag == u"a"_s) {
+            if (const auto name = element.attribute(u"name"))
+                places.ids << *name;
+        }
+    }
+}
+
 SourceSpan startTagOf(const HtmlElement &element)
 {
     return element.fromSource ? SourceSpan{element.sourceBegin, element.contentBegin} : SourceSpan{};
@@ -225,16 +249,14 @@ SourcePlaces placesOf(const HtmlTree &tree, const MapChoice &choice, QList<AreaS
     return places;
 }
 
-} // namespace
-
-ReadPage readPage(const QString &html, const QString &fileName,
-                  std::optional<SourcePlaces> *places)
+ReadPage readPageAs(const QString &html, const QString &fileName,
+                    std::optional<SourcePlaces> *places, bool alwaysTagByTag)
 {
     ParserText text = parserText(html);
     const PageScan scan = scanPage(text.utf8);
     if (scan.areaTags > kMostAreas)
         throw Error(fileName + u" has more areas than the 100,000 a map can hold"_s);
-    const bool tagByTag = scan.needsTagByTag;
+    const bool tagByTag = alwaysTagByTag || scan.needsTagByTag;
     if (tagByTag)
         text.utf8 = shallowPage(text.utf8);
     const HtmlTree tree = parseHtml(std::move(text));
@@ -258,16 +280,28 @@ ReadPage readPage(const QString &html, const QString &fileName,
                    || (choice->image && insideCenter(tree, *choice->image));
     if (choice->image)
         readPicture(tree, *choice->image, page);
-    const HtmlElement &mapElement = tree.elements[choice->map];
-    page.mapName = mapElement.attribute(u"name").value_or(QString());
-    if (page.mapName.isEmpty())
-        page.mapName = mapElement.attribute(u"id").value_or(QString());
+    page.mapName = mapNameOf(tree.elements[choice->map]);
     MapAreas map = readMapAreas(tree, choice->map);
     page.areas = std::move(map.areas);
     page.hasTextLinkRow = map.hasTextLinkRow;
-    if (places && !tagByTag)
+    if (places && !tagByTag) {
         *places = placesOf(tree, *choice, std::move(map.sources));
+        readNames(tree, choice->map, **places);
+    }
     return page;
+}
+
+} // namespace
+
+ReadPage readPage(const QString &html, const QString &fileName,
+                  std::optional<SourcePlaces> *places)
+{
+    return readPageAs(html, fileName, places, false);
+}
+
+ReadPage readPageTagByTag(const QString &html, const QString &fileName)
+{
+    return readPageAs(html, fileName, nullptr, true);
 }
 
 ReadPage readPageFile(const QString &path)

@@ -41,6 +41,9 @@ struct SourcePlaces {
     QList<SourceSpan> usemapTags; // the start tags whose USEMAP names the map
     QList<AreaSource> areas;      // one for each of ReadPage::areas
     std::optional<QString> pictureAlt;
+    // Every ID of the page and NAME of its anchors: what a link's fragment can lead to.
+    QStringList ids;
+    QStringList otherMapNames; // the NAME, else the ID, of each other MAP of the page
 
     bool operator==(const SourcePlaces &) const = default;
 };
@@ -104,10 +107,15 @@ struct ReadPage {
 // overriding them as in a browser.
 // Throws Error "No image map with areas found in <fileName>" when there is no such map, and
 // "<fileName> has more areas than the 100,000 a map can hold" beyond that.
-// With places, also says where the map, its areas and the picture stand in the text, for a
+// With places, also says where the map, its areas and the picture stand in the text, and
+// what ids and other maps the page has, for a
 // page read whole; a page read tag by tag leaves it empty.
 ReadPage readPage(const QString &html, const QString &fileName,
                   std::optional<SourcePlaces> *places = nullptr);
+
+// Reads the page as readPage reads one that nests too deeply, its tags one after another
+// whatever its depth: the same page as readPage gives, but for readTagByTag.
+ReadPage readPageTagByTag(const QString &html, const QString &fileName);
 
 // Reads the page in the file at path, its bytes decoded as a browser decodes them: by their
 // byte order mark, else by the character set the page declares in a META, else as UTF-8

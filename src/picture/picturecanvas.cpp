@@ -5,6 +5,9 @@
 #include "areaselection.h"
 #include "maplayer.h"
 #include "shapeoutline.h"
+#include "snapaid.h"
+
+#include "map/constraints.h"
 
 #include "map/mapdocument.h"
 #include "map/rowselection.h"
@@ -35,16 +38,19 @@ constexpr double kHandleReach = 5;
 // The room kept around the selected areas when zooming brings them into view, in view pixels.
 constexpr int kSelectionMargin = 16;
 
-// Stacking on the scene: the picture, the areas, the selected area, the shape being drawn.
+// Stacking on the scene: the picture, the grid, the areas, the selected area, the shape
+// being drawn, the guides of snapping.
+constexpr double kGridLayer = 1;
 constexpr double kAreaLayer = 2;
 constexpr double kSelectedLayer = 3;
 constexpr double kSketchLayer = 4;
+constexpr double kGuideLayer = 5;
 
 
-// The nudge an arrow key asks for: one picture pixel, ten with Shift.
-QPoint nudgeOf(const QKeyEvent &key)
+// The nudge an arrow key asks for: one step, ten with Shift.
+QPoint nudgeOf(const QKeyEvent &key, int unit)
 {
-    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    const int step = unit * (key.modifiers() & Qt::ShiftModifier ? 10 : 1);
     switch (key.key()) {
     case Qt::Key_Left: return {-step, 0};
     case Qt::Key_Right: return {step, 0};
@@ -66,6 +72,7 @@ PictureCanvas::PictureCanvas(MapDocument &document, const QAbstractItemModel &mo
     , m_sketch(m_scene.addPath({}))
     , m_draft(m_scene, kSketchLayer)
     , m_layer(new MapLayer(m_index))
+    , m_snap(new SnapAid(m_scene, kGridLayer, kGuideLayer, this))
 {
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_layer->setZValue(kAreaLayer);
@@ -152,6 +159,7 @@ void PictureCanvas::setPicture(QImage image, const QSize &size)
     m_pictureSize = size;
     replaceImage(std::move(image));
     m_scene.setSceneRect(QRectF(areaBounds(size)));
+    m_snap->setBounds(m_scene.sceneRect());
     m_layer->setBounds(m_scene.sceneRect());
     m_index.reset(areaBounds(size));
     for (AreaItem *item : std::as_const(m_items)) {
@@ -324,7 +332,7 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
     const QPointF point = mapToScene(view);
     // While a polygon is being drawn every click is one of its points.
     if (m_draft.isActive())
-        return polygonClick(point);
+        return polygonClick(point, event->modifiers());
     Press press;
     press.view = view;
     press.pixel = pixelAt(point);
@@ -356,7 +364,7 @@ void PictureCanvas::mousePressEvent(QMouseEvent *event)
     if (!press.entry) {
         const bool band = press.modifiers & Qt::ShiftModifier && m_tool != DrawingTool::Circle;
         if (!band && m_tool == DrawingTool::Polygon)
-            return polygonClick(point);
+            return polygonClick(point, press.modifiers);
         press.kind = band ? Press::Kind::Band : Press::Kind::Draw;
         m_press = press;
         return;
@@ -383,8 +391,10 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
     if (!m_press->dragging
         && (view - m_press->view).manhattanLength() < QApplication::startDragDistance())
         return;
+    if (!m_press->dragging)
+        startDrag(event->modifiers());
     m_press->dragging = true;
-    const QPoint pixel = pixelOf(view);
+    const QPoint pixel = dragPixel(*m_press, view, event->modifiers());
     switch (m_press->kind) {
     case Press::Kind::Draw:
         m_sketch->setPath(shapeOutline(pressShape(*m_press, pixel, event->modifiers())));
@@ -399,7 +409,7 @@ void PictureCanvas::mouseMoveEvent(QMouseEvent *event)
         break;
     case Press::Kind::Move: {
         const QList<int> rows = rowsOf(m_press->items);
-        const QPoint delta = moveDelta(rows, pixel - m_press->pixel);
+        const QPoint delta = snappedMoveDelta(rows, pixel - m_press->pixel, event->modifiers());
         for (int i = 0; i < rows.size(); ++i)
             reshape(m_press->items.at(i),
                     movedShape(*shapeOfEntry(rows.at(i)), delta, areaBounds(m_pictureSize)));
@@ -414,7 +424,8 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         return QGraphicsView::mouseReleaseEvent(event);
     const Press press = *std::exchange(m_press, std::nullopt);
     m_sketch->hide();
-    const QPoint pixel = pixelOf(event->position().toPoint());
+    const QPoint pixel = dragPixel(press, event->position().toPoint(), event->modifiers());
+    m_snap->end(); // what the drag snapped to stays known for the last of it below
     if (!press.dragging) {
         // A plain click on one of several selected areas selects it alone.
         if (press.kind == Press::Kind::Move && press.items.size() > 1
@@ -442,7 +453,8 @@ void PictureCanvas::mouseReleaseEvent(QMouseEvent *event)
         break;
     case Press::Kind::Move: {
         const QList<int> rows = rowsOf(press.items);
-        moveEntries(rows, moveDelta(rows, pixel - press.pixel), MapDocument::Gesture::Drag);
+        moveEntries(rows, snappedMoveDelta(rows, pixel - press.pixel, event->modifiers()),
+                    MapDocument::Gesture::Drag);
         break;
     }
     }
@@ -467,12 +479,18 @@ void PictureCanvas::mouseDoubleClickEvent(QMouseEvent *event)
     emit areaDoubleClicked(*entry);
 }
 
-void PictureCanvas::polygonClick(const QPointF &point)
+// A point snaps as a dragged one does; with Shift its edge from the last point is at a
+// multiple of 45 degrees.
+void PictureCanvas::polygonClick(const QPointF &point, Qt::KeyboardModifiers modifiers)
 {
     if (m_draft.closesAt(point, m_zoom, kHandleReach))
         return finishPolygon();
     const QRect bounds = areaBounds(m_pictureSize);
-    const QPoint pixel = pixelAt(point);
+    m_snap->begin(m_pictureSize, shapesUpTo(m_document.count() - 1), {});
+    QPoint pixel = m_snap->snappedPixel(pixelAt(point), m_zoom, modifiers);
+    m_snap->end();
+    if (modifiers & Qt::ShiftModifier && m_draft.isActive())
+        pixel = angledPoint(m_draft.points().last(), pixel);
     m_draft.add({std::clamp(pixel.x(), bounds.left(), bounds.right()),
                  std::clamp(pixel.y(), bounds.top(), bounds.bottom())});
 }
@@ -538,7 +556,7 @@ void PictureCanvas::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Escape && m_press)
         return cancelPress();
-    const QPoint nudge = nudgeOf(*event);
+    const QPoint nudge = nudgeOf(*event, m_snap->nudgeStep());
     const QList<int> selected = selectedEntries();
     if (nudge.isNull() || selected.isEmpty() || m_press || m_draft.isActive())
         return QGraphicsView::keyPressEvent(event);
@@ -804,6 +822,41 @@ void PictureCanvas::changeShape(int index, const AreaShape &shape, MapDocument::
     m_document.moveEntry(index, AreaGeometry(shape), gesture);
 }
 
+// A drag begins: what it may snap to is gathered once, without the areas it moves, and a
+// drawn shape's first corner or centre snaps.
+void PictureCanvas::startDrag(Qt::KeyboardModifiers modifiers)
+{
+    QList<int> moving;
+    if (m_press->kind == Press::Kind::Move)
+        moving = rowsOf(m_press->items);
+    else if (m_press->kind == Press::Kind::Resize)
+        moving = {*m_press->entry};
+    m_snap->begin(m_pictureSize, shapesUpTo(m_document.count() - 1), moving);
+    if (m_press->kind == Press::Kind::Draw)
+        m_press->pixel = m_snap->snappedPixel(m_press->pixel, m_zoom, modifiers);
+}
+
+// The pixel under the pointer during a drag, snapped where it draws or resizes.
+QPoint PictureCanvas::dragPixel(const Press &press, const QPoint &view,
+                                Qt::KeyboardModifiers modifiers)
+{
+    const QPoint pixel = pixelOf(view);
+    if (press.kind != Press::Kind::Draw && press.kind != Press::Kind::Resize)
+        return pixel;
+    return m_snap->snappedPixel(pixel, m_zoom, modifiers);
+}
+
+// The move of the rows by wanted, and on to where their bounds snap, within the picture.
+QPoint PictureCanvas::snappedMoveDelta(const QList<int> &rows, const QPoint &wanted,
+                                       Qt::KeyboardModifiers modifiers)
+{
+    const QPoint delta = moveDelta(rows, wanted);
+    QRect moved;
+    for (int row : rows)
+        moved |= pixelBounds(*shapeOfEntry(row)).translated(delta);
+    return moveDelta(rows, delta + m_snap->snappedShift(moved, m_zoom, modifiers));
+}
+
 // The rectangle from the press to the pixel, within the picture: a band, or one drawn.
 AreaRect PictureCanvas::pressRect(const Press &press, const QPoint &pixel) const
 {
@@ -818,11 +871,16 @@ AreaShape PictureCanvas::pressShape(const Press &press, const QPoint &pixel,
     const QRect bounds = areaBounds(m_pictureSize);
     if (press.kind == Press::Kind::Resize)
         return draggedShape(*shapeOfEntry(*press.entry), press.grip, pixel - press.pixel, bounds);
+    const bool shift = modifiers & Qt::ShiftModifier;
     if (m_tool == DrawingTool::Circle) {
-        return modifiers & Qt::ShiftModifier ? circleInSquare(press.pixel, pixel, bounds)
-                                             : circleFromCentre(press.pixel, pixel, bounds);
+        return shift ? circleInSquare(press.pixel,
+                                      squareCorner(press.pixel, pixel, bounds, 2 * m_snap->spacing()),
+                                      bounds)
+                     : circleFromCentre(press.pixel, pixel, bounds);
     }
-    return pressRect(press, pixel);
+    return pressRect(press, shift && press.kind == Press::Kind::Draw
+                                ? squareCorner(press.pixel, pixel, bounds)
+                                : pixel);
 }
 
 void PictureCanvas::cancelPress()
@@ -833,6 +891,7 @@ void PictureCanvas::cancelPress()
     for (AreaItem *item : std::as_const(m_press->items))
         reshape(item, *shapeOfEntry(item->index()));
     m_sketch->hide();
+    m_snap->end();
     m_press.reset();
 }
 

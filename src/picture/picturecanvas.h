@@ -24,6 +24,7 @@ namespace quillet {
 
 class AreaItem;
 class MapLayer;
+class SnapAid;
 
 // The picture with the map drawn on it. On an empty place the current tool draws: a drag
 // makes a rectangle or a circle, clicks put down a polygon's points; with Shift a drag of
@@ -61,6 +62,8 @@ public:
     void fitToWindow();
 
     void setTool(DrawingTool tool);
+    // The grid and snapping, with their View menu items.
+    SnapAid &snapAid() const { return *m_snap; }
 
     // Takes out the selected areas, or only the chosen point of a polygon selected alone.
     // Outlines an area drawn but not yet in the map, as while it is being drawn, or no
@@ -138,7 +141,7 @@ private:
     void moveEntries(const QList<int> &rows, const QPoint &delta, MapDocument::Gesture gesture);
     QList<int> rowsOf(const QList<AreaItem *> &items) const;
     std::optional<int> entryAt(const QPointF &point) const;
-    void polygonClick(const QPointF &point);
+    void polygonClick(const QPointF &point, Qt::KeyboardModifiers modifiers);
     void finishPolygon();
     bool insertPointAt(const QPointF &point);
     QPoint pixelOf(const QPoint &viewPoint) const;
@@ -151,6 +154,10 @@ private:
     AreaShape pressShape(const Press &press, const QPoint &pixel,
                          Qt::KeyboardModifiers modifiers) const;
     QPoint moveDelta(const QList<int> &rows, const QPoint &wanted) const;
+    void startDrag(Qt::KeyboardModifiers modifiers);
+    QPoint dragPixel(const Press &press, const QPoint &view, Qt::KeyboardModifiers modifiers);
+    QPoint snappedMoveDelta(const QList<int> &rows, const QPoint &wanted,
+                            Qt::KeyboardModifiers modifiers);
     void cancelPress();
     void showWholeOrActualSize();
     void showFit();
@@ -165,6 +172,7 @@ private:
     QGraphicsPathItem *m_sketch;
     PolygonDraft m_draft;
     MapLayer *m_layer;
+    SnapAid *m_snap;
     QList<AreaItem *> m_items; // one per entry, null for an entry not drawn on the picture
     // Where the items lie. Only the selected ones are in the scene, which paints them over
     // the layer: a scene's look-ups and paints grow with its items.

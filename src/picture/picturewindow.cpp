@@ -1,6 +1,7 @@
 #include "picturewindow.h"
 
 #include "areaactions.h"
+#include "areaproperties.h"
 #include "arrangemenu.h"
 #include "checkpane.h"
 #include "dialogplacement.h"
@@ -9,6 +10,7 @@
 #include "picturecanvas.h"
 #include "picturefile.h"
 #include "pictureloader.h"
+#include "snapaid.h"
 #include "statusfield.h"
 #include "zoomtext.h"
 
@@ -87,6 +89,9 @@ void PictureWindow::createMenus()
     auto *tools = new DrawingTools(this);
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
     QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
+    area->addAction(tr("&New area..."), QKeySequence(Qt::Key_Insert), this,
+                    [this] { emit newAreaAsked(proposedNewArea(m_canvas->pictureSize())); });
+    area->addSeparator();
     area->addActions(tools->actions());
     area->addSeparator();
     area->addMenu(new ArrangeMenu(m_document, *m_canvas, area));
@@ -102,6 +107,9 @@ void PictureWindow::createMenus()
     view->addAction(tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0), m_canvas,
                     &PictureCanvas::showActualSize);
     view->addAction(tr("&Fit to window"), m_canvas, &PictureCanvas::fitToWindow);
+    view->addSeparator();
+    const SnapAid &snap = m_canvas->snapAid();
+    view->addActions({snap.grid, snap.snap, snap.gridSpacing});
     view->addSeparator();
     QAction *check = m_check->toggleViewAction();
     check->setText(tr("&Check"));

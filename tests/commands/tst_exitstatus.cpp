@@ -115,8 +115,8 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
         << QString();
     QTest::newRow("check's findings as JSON")
         << QStringList{u"check"_s, u"--json"_s, u"faults.html"_s} << 1
-        << QByteArray("[\n    {\n        \"area\": 2,\n        \"code\": \"missing-link\",\n"
-                      "        \"file\": \"faults.html\",\n        \"line\": 6,\n")
+        << QByteArray("[\n  {\"file\": \"faults.html\", \"line\": 6, \"area\": 2, "
+                      "\"code\": \"missing-link\", ")
         << QString();
     QTest::newRow("check of a page that cannot be read, beside one that can")
         << QStringList{u"check"_s, u"gone.html"_s, u"page.html"_s} << 3 << QByteArray()
@@ -127,6 +127,8 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
                                     << QByteArray("Usage: quillet convert [options] file\n") << QString();
     QTest::newRow("export's help") << QStringList{u"export"_s, u"-h"_s} << 0
                                    << QByteArray("Usage: quillet export [options] file\n") << QString();
+    QTest::newRow("check's help") << QStringList{u"check"_s, u"--help"_s} << 0
+                                  << QByteArray("Usage: quillet check [options] PAGE...\n") << QString();
     QTest::newRow("an option the program does not know")
         << QStringList{u"--bogus"_s} << 2 << QByteArray() << u"Unknown option 'bogus'."_s;
     QTest::newRow("an option the command does not know")

@@ -123,8 +123,8 @@ void TestDrawingTools::circleDrawing_data()
 
     QTest::newRow("a drag from the centre out") << Qt::KeyboardModifiers() << QPoint(130, 140)
                                                 << AreaShape(AreaCircle{{100, 100}, 50});
-    QTest::newRow("Shift draws from a corner of its square")
-        << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(140, 160)
+    QTest::newRow("Shift draws from a corner of its square, the radius in whole grid steps")
+        << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(147, 133)
         << AreaShape(AreaCircle{{120, 120}, 20});
     QTest::newRow("stopping at the picture's top edge")
         << Qt::KeyboardModifiers() << QPoint(100, 0) << AreaShape(AreaCircle{{100, 100}, 100});
