@@ -357,6 +357,7 @@ PictureWindow &TMainFrm::pictureWindow()
         m_picture->addAreaActions(*m_areaActions);
         // An area drawn on the picture leaves the field as the user left it.
         connect(m_picture, &PictureWindow::areaDrawn, this, &TMainFrm::addDrawnArea);
+        connect(m_picture, &PictureWindow::newAreaAsked, this, &TMainFrm::addTypedArea);
         m_picture->placeBeside(frameGeometry(), frameSize() - size(),
                                screen()->availableGeometry());
     }

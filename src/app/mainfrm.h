@@ -17,6 +17,7 @@ namespace quillet {
 
 class AreaActions;
 class AreaListModel;
+class AreaPropertiesDialog;
 class ComposedAreas;
 class CoordinatesEdit;
 struct PageMap;
@@ -165,6 +166,8 @@ private:
     QRect listLineOf(int row) const;
     void openAreaProperties();
     void addDrawnArea(const AreaShape &shape);
+    void addTypedArea(const AreaShape &proposal);
+    AreaPropertiesDialog *newAreaBox(const AreaShape &shape);
     void givePictureTheKeyboard();
     void orderAreas(AreaOrder order);
     void duplicateAreas();

@@ -121,23 +121,36 @@ void TMainFrm::openAreaProperties()
     box->open();
 }
 
-// An area drawn on the picture asks its answers in the properties box, once, beside the
-// picture; accepted, it is added and selected, and either way the keyboard goes back to
-// the picture for the next one.
+// An area drawn on the picture asks its answers in the properties box, once, and stays in
+// sight meanwhile.
 void TMainFrm::addDrawnArea(const AreaShape &shape)
+{
+    AreaPropertiesDialog *box = newAreaBox(shape);
+    m_picture->canvas().showDrawn(shape);
+    connect(box, &QDialog::finished, this, [this] { m_picture->canvas().showDrawn(std::nullopt); });
+    box->open();
+}
+
+// New area asks the shape and its numbers in the box too, so that an area of any shape is
+// made from the keyboard alone.
+void TMainFrm::addTypedArea(const AreaShape &proposal)
+{
+    AreaPropertiesDialog *box = newAreaBox(proposal);
+    box->offerShapes();
+    box->open();
+}
+
+// The box for a new area beside the picture; accepted, the area is added and selected, and
+// either way the keyboard goes back to the picture for the next one.
+AreaPropertiesDialog *TMainFrm::newAreaBox(const AreaShape &shape)
 {
     AreaPropertiesDialog *box =
         newAreaPropertiesBox(m_map, *m_dialogs, AreaGeometry(shape), m_picture);
     box->setFont(font());
     m_picture->placeBoxBeside(*box, shape, listLineOf(m_map.count()));
-    // The new area stays in sight while its answers are asked.
-    m_picture->canvas().showDrawn(shape);
     connect(box, &QDialog::accepted, this, [this] { selectAreas({m_map.count() - 1}); });
-    connect(box, &QDialog::finished, this, [this] {
-        m_picture->canvas().showDrawn(std::nullopt);
-        givePictureTheKeyboard();
-    });
-    box->open();
+    connect(box, &QDialog::finished, this, &TMainFrm::givePictureTheKeyboard);
+    return box;
 }
 
 void TMainFrm::givePictureTheKeyboard()

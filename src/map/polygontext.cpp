@@ -27,7 +27,10 @@ std::optional<AreaPolygon> polygonOfText(const QString &text)
         bool yRead = false;
         const int x = numbers.at(i).toInt(&xRead);
         const int y = numbers.at(i + 1).toInt(&yRead);
-        if (!xRead || !yRead || x < 0 || y < 0 || x > kMaxCoordinate || y > kMaxCoordinate)
+        const auto within = [](int value) {
+            return value >= kMinCoordinate && value <= kMaxCoordinate;
+        };
+        if (!xRead || !yRead || !within(x) || !within(y))
             return {};
         polygon.points << QPoint(x, y);
     }

@@ -12,8 +12,8 @@ namespace quillet {
 // order whether commas, spaces or semicolons part them.
 QString polygonPointsText(const AreaPolygon &polygon);
 
-// The polygon of a typed list of points, or none when a number is not a whole number within
-// 0..kMaxCoordinate, one is left without its partner, or there are fewer points than a
+// The polygon of a typed list of points, or none when a number is not a whole number an area
+// can have (kMinCoordinate..kMaxCoordinate), one is left without its partner, or there are fewer points than a
 // polygon area keeps.
 std::optional<AreaPolygon> polygonOfText(const QString &text);
 

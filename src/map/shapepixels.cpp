@@ -144,10 +144,22 @@ QRect areaBounds(const QSize &picture)
     return QRect(QPoint(0, 0), picture.isEmpty() ? full : picture.boundedTo(full));
 }
 
+namespace {
+
+// The rectangle with its corners in order, as a browser takes corners given in reverse.
+AreaRect ordered(const AreaRect &rect)
+{
+    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+}
+
+} // namespace
+
 bool hitsShape(const AreaShape &shape, const QPoint &pixel)
 {
     return std::visit(
-        Overloaded{[&](const AreaRect &rect) {
+        Overloaded{[&](const AreaRect &typed) {
+                       const AreaRect rect = ordered(typed);
                        return rect.left <= pixel.x() && pixel.x() <= rect.right
                               && rect.top <= pixel.y() && pixel.y() <= rect.bottom;
                    },
@@ -163,7 +175,8 @@ bool hitsShape(const AreaShape &shape, const QPoint &pixel)
 QRect pixelBounds(const AreaShape &shape)
 {
     return std::visit(
-        Overloaded{[](const AreaRect &rect) {
+        Overloaded{[](const AreaRect &typed) {
+                       const AreaRect rect = ordered(typed);
                        return QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom));
                    },
                    [](const AreaCircle &circle) {
@@ -188,8 +201,9 @@ QRect pixelBounds(const AreaShape &shape)
 QList<PixelSpan> rowSpans(const AreaShape &shape, int row)
 {
     return std::visit(
-        Overloaded{[&](const AreaRect &rect) -> QList<PixelSpan> {
-                       if (row < rect.top || row > rect.bottom || rect.left > rect.right)
+        Overloaded{[&](const AreaRect &typed) -> QList<PixelSpan> {
+                       const AreaRect rect = ordered(typed);
+                       if (row < rect.top || row > rect.bottom)
                            return {};
                        return {PixelSpan{rect.left, rect.right}};
                    },

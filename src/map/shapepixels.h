@@ -17,7 +17,8 @@ namespace quillet {
 QRect areaBounds(const QSize &picture);
 
 // Whether a click on the pixel hits the shape as a browser decides it: the pixel's point is
-// inside the shape or on its outline; a polygon's inside follows the even-odd rule.
+// inside the shape or on its outline; a polygon's inside follows the even-odd rule; a
+// rectangle's corners given in reverse are taken in order.
 bool hitsShape(const AreaShape &shape, const QPoint &pixel);
 
 // The smallest rectangle holding every pixel the shape can hit.

@@ -17,6 +17,11 @@ constexpr int kMostAttributes = 512;
 // Kept elements nested in more of their own kind than this are passed over too, and so is
 // markup nested deeper inside a link text: no map needs them.
 constexpr int kDeepestKept = 16;
+// Other elements are written while fewer than this are open around them, so the page the
+// parser is given nests no deeper than it takes in good time.
+constexpr int kDeepestWritten = 256;
+// The html and body start tags written whole.
+constexpr int kMostRootTags = 64;
 
 bool isVoid(const QByteArray &name)
 {
@@ -37,10 +42,19 @@ bool closesItself(const QByteArray &name)
     return names.contains(name);
 }
 
-// Whether the element, once opened, stays open around what follows.
+// Whether the element, once opened, stays open around what follows (its tag's closing
+// slash aside).
 bool nests(const ScannedPiece &piece)
 {
-    return !piece.selfClosing && !isVoid(piece.name) && !closesItself(piece.name);
+    return !isVoid(piece.name) && !closesItself(piece.name);
+}
+
+// The elements the parser reopens where others close them, until their own end tag.
+bool isFormatting(const QByteArray &name)
+{
+    static const QSet<QByteArray> names = {"a", "b", "big", "code", "em", "font", "i", "nobr",
+                                           "s", "small", "strike", "strong", "tt", "u"};
+    return names.contains(name);
 }
 
 bool isKept(const QByteArray &name)
@@ -54,7 +68,8 @@ bool isReadAttribute(const QByteArray &name)
 {
     static const QSet<QByteArray> names = {
         "href", "nohref", "coords", "shape", "title", "alt", "onmouseover", "target", "name",
-        "id", "usemap", "src", "border", "style", "bgcolor", "text", "link", "vlink", "alink"};
+        "id", "usemap", "src", "border", "style", "bgcolor", "text", "link", "vlink", "alink",
+        "type"};
     return names.contains(name);
 }
 
@@ -92,15 +107,27 @@ PageScan scanPage(QByteArrayView utf8)
     TagScanner scanner(utf8);
     ScannedPiece piece;
     int depth = 0;
+    int foreign = 0;  // open svg and math elements, inside which "/>" closes
+    int rootTags = 0; // html and body start tags, whose attributes the parser merges
     while (scanner.next(piece)) {
         if (piece.kind == ScannedPiece::StartTag) {
             if (piece.name == "area")
                 ++scan.areaTags;
-            if (!scan.needsTagByTag)
-                scan.needsTagByTag = (nests(piece) && ++depth > kDeepest)
-                                     || attributeCount(piece.attributes, kMostAttributes) > kMostAttributes;
+            if (scan.needsTagByTag)
+                continue;
+            // "<div/>" opens a div as "<div>" does; only in svg and math does "/>" close.
+            const bool closed = piece.selfClosing && foreign > 0;
+            if (!closed && (piece.name == "svg" || piece.name == "math"))
+                ++foreign;
+            if (piece.name == "html" || piece.name == "body")
+                ++rootTags;
+            scan.needsTagByTag = (!closed && nests(piece) && ++depth > kDeepest)
+                                 || rootTags > kMostRootTags
+                                 || attributeCount(piece.attributes, kMostAttributes) > kMostAttributes;
         } else if (piece.kind == ScannedPiece::EndTag && depth > 0 && nests(piece)) {
             --depth;
+            if (foreign > 0 && (piece.name == "svg" || piece.name == "math"))
+                --foreign;
         }
     }
     return scan;
@@ -112,17 +139,38 @@ QByteArray shallowPage(QByteArrayView utf8)
     page.reserve(utf8.size() / 2);
     TagScanner scanner(utf8);
     ScannedPiece piece;
-    std::vector<QByteArray> open;      // the kept elements open around the text
+    // The elements open around what comes next, as far as this pass follows the parser,
+    // each with whether it went into the page.
+    struct Open {
+        QByteArray name;
+        bool written = false;
+    };
+    std::vector<Open> open;
     QHash<QByteArray, int> openOfKind;
-    QHash<QByteArray, int> passedOver; // kept start tags passed over, whose end tags go too
-    int insideAnchor = 0;              // depth of the markup copied inside an anchor
-    bool rawTextKept = false;          // whether the text of the element just opened stays
-    bool doctypeSeen = false;
-    const auto anchorOpen = [&openOfKind] { return openOfKind.value("a") > 0; };
-    const auto closeFrom = [&](std::vector<QByteArray>::iterator first) {
-        for (auto i = first; i != open.end(); ++i)
-            --openOfKind[*i];
-        open.erase(first, open.end());
+    int writtenDepth = 0; // open elements written, other than the kept ones
+    int foreign = 0;      // open svg and math elements, inside which "/>" closes
+    int rootTags = 0; // html and body start tags
+    QSet<QByteArray> rootAttributes[2]; // of html and body, once past kMostRootTags
+    bool rawTextKept = false; // whether the text of the element just opened stays
+    const auto pop = [&] {
+        const Open &top = open.back();
+        --openOfKind[top.name];
+        if (top.written && !isKept(top.name))
+            --writtenDepth;
+        if (top.name == "svg" || top.name == "math")
+            --foreign;
+        open.pop_back();
+    };
+    const auto popTo = [&](const QByteArray &name) {
+        bool written = false;
+        while (!open.empty()) {
+            const bool found = open.back().name == name;
+            written = open.back().written;
+            pop();
+            if (found)
+                break;
+        }
+        return written;
     };
     while (scanner.next(piece)) {
         switch (piece.kind) {
@@ -130,60 +178,71 @@ QByteArray shallowPage(QByteArrayView utf8)
             if (!piece.rawText || rawTextKept)
                 page += piece.written;
             break;
-        case ScannedPiece::Other:
-            if (!doctypeSeen && piece.written.size() > 9
-                && piece.written.first(9).toByteArray().toLower() == "<!doctype") {
-                page += piece.written;
-                doctypeSeen = true;
-            }
+        case ScannedPiece::Other: // a comment may stand in a link text
+            page += piece.written;
             break;
-        case ScannedPiece::StartTag:
+        case ScannedPiece::StartTag: {
             rawTextKept = false;
-            if (isKept(piece.name)) {
-                // A paragraph or an anchor closes the one still open, as in the parser.
-                if (closesItself(piece.name)) {
-                    const auto same = std::find(open.begin(), open.end(), piece.name);
-                    if (same != open.end()) {
-                        closeFrom(same);
-                        insideAnchor = 0;
+            // A tag the file ends inside is no tag, for the parser as for a browser.
+            if (!piece.written.endsWith('>'))
+                break;
+            const QByteArray &name = piece.name;
+            const bool kept = isKept(name);
+            const bool holds = !isVoid(name) && !(piece.selfClosing && foreign > 0);
+            // An element that one of its kind closes closes the one still open, as in the
+            // parser.
+            if (closesItself(name) && openOfKind.value(name) > 0)
+                popTo(name);
+            bool write = kept ? !holds || openOfKind.value(name) < kDeepestKept
+                              : writtenDepth < kDeepestWritten
+                                    && (!isFormatting(name) || openOfKind.value(name) < kDeepestKept);
+            if (write && (name == "html" || name == "body") && ++rootTags > kMostRootTags) {
+                // The parser adds each repeated tag's new attributes to the element it has,
+                // which takes it the longer the more it has: past a few such tags, only those
+                // that add an attribute that is read go in, with just that.
+                QByteArray tag = '<' + name;
+                bool adds = false;
+                forEachAttribute(piece.attributes, [&](const ScannedAttribute &attribute) {
+                    QSet<QByteArray> &given = rootAttributes[name == "body"];
+                    const QByteArray key = attribute.name.toByteArray().toLower();
+                    if (isReadAttribute(key) && !given.contains(key)) {
+                        given.insert(key);
+                        tag += ' ' + attribute.written.toByteArray();
+                        adds = true;
                     }
-                }
-                if (!isVoid(piece.name) && openOfKind.value(piece.name) >= kDeepestKept) {
-                    ++passedOver[piece.name];
-                    break;
-                }
+                    return true;
+                });
+                if (adds)
+                    page += tag + '>';
+            } else if (write && attributeCount(piece.attributes, kDeepestKept) <= kDeepestKept) {
+                // As written, so that a link text read from the page holds its markup so.
+                page += piece.written;
+            } else if (write) {
                 appendKeptTag(page, piece);
-                rawTextKept = true;
-                if (!isVoid(piece.name)) {
-                    open.push_back(piece.name);
-                    ++openOfKind[piece.name];
-                }
-            } else if (anchorOpen() && insideAnchor < kDeepestKept
-                       && attributeCount(piece.attributes, kDeepestKept) <= kDeepestKept) {
-                // A link text as written, its markup included.
-                page += piece.written;
-                if (nests(piece))
-                    ++insideAnchor;
             }
+            if (holds) {
+                open.push_back({name, write});
+                ++openOfKind[name];
+                if (write && !kept)
+                    ++writtenDepth;
+                if (name == "svg" || name == "math")
+                    ++foreign;
+            }
+            rawTextKept = write;
             break;
+        }
         case ScannedPiece::EndTag:
-            if (isKept(piece.name)) {
-                if (int &over = passedOver[piece.name]; over > 0) {
-                    --over;
-                    break;
-                }
-                const auto found = std::find(open.rbegin(), open.rend(), piece.name);
-                if (found != open.rend())
-                    closeFrom(std::next(found).base());
-                page += "</" + piece.name + '>';
-                if (piece.name == "a")
-                    insideAnchor = 0;
-            } else if (anchorOpen() && insideAnchor > 0) {
+            if (!piece.written.endsWith('>'))
+                break;
+        {
+            // One the parser has nothing open for it may still act on, as on </p>.
+            bool write = true;
+            if (openOfKind.value(piece.name) > 0)
+                write = popTo(piece.name);
+            if (write)
                 page += piece.written;
-                if (nests(piece))
-                    --insideAnchor;
-            }
             break;
+        }
         }
     }
     return page;

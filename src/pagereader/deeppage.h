@@ -7,19 +7,23 @@ namespace quillet {
 
 // What one pass over the tags of a page finds, without parsing it.
 struct PageScan {
-    // The page nests its elements deeper, or gives one element more attributes, than the
-    // parser takes in good time (its time grows with the square of either).
+    // The page nests its elements deeper (as the parser nests them: "<div/>" opens a div),
+    // gives one element more attributes, or repeats HTML and BODY tags more often, than the
+    // parser takes in good time (its time grows with the square of each).
     bool needsTagByTag = false;
     qsizetype areaTags = 0; // AREA start tags anywhere in the page
 };
 
 PageScan scanPage(QByteArrayView utf8);
 
-// The page with only what its map is read from: its DOCTYPE, the BODY, TITLE, STYLE and
-// SCRIPT elements, CENTER, IMG, MAP, AREA, the paragraphs, line breaks, NAVs and anchors,
-// each with the attributes that are read, and the text, with the markup inside anchors as
-// written. Every other element is passed over, and so is each kept element nested in more
-// than a few of its own kind, so the result parses in time proportional to its length.
+// The page as the parser takes it in time proportional to its length: every tag, text and
+// comment as written, but for what lies too deep. An element opened inside more than a
+// few hundred others is passed over with its end tag, and so is one of those the map is
+// read from (BODY, TITLE, STYLE, SCRIPT, CENTER, IMG, MAP, AREA, P, BR, NAV, A) or a
+// formatting element nested in more than a few of its own kind; a tag of very many
+// attributes keeps only those that are read, and past a few repeated HTML and BODY tags
+// only those that add such an attribute go in. A tag the file ends inside goes. So a page
+// of ordinary depth reads as it stands, and one of any depth keeps its map.
 QByteArray shallowPage(QByteArrayView utf8);
 
 } // namespace quillet

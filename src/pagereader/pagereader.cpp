@@ -246,16 +246,14 @@ SourcePlaces placesOf(const HtmlTree &tree, const MapChoice &choice, QList<AreaS
     return places;
 }
 
-} // namespace
-
-ReadPage readPage(const QString &html, const QString &fileName,
-                  std::optional<SourcePlaces> *places)
+ReadPage readPageAs(const QString &html, const QString &fileName,
+                    std::optional<SourcePlaces> *places, bool alwaysTagByTag)
 {
     ParserText text = parserText(html);
     const PageScan scan = scanPage(text.utf8);
     if (scan.areaTags > kMostAreas)
         throw Error(fileName + u" has more areas than the 100,000 a map can hold"_s);
-    const bool tagByTag = scan.needsTagByTag;
+    const bool tagByTag = alwaysTagByTag || scan.needsTagByTag;
     if (tagByTag)
         text.utf8 = shallowPage(text.utf8);
     const HtmlTree tree = parseHtml(std::move(text));
@@ -288,6 +286,19 @@ ReadPage readPage(const QString &html, const QString &fileName,
         readNames(tree, choice->map, **places);
     }
     return page;
+}
+
+} // namespace
+
+ReadPage readPage(const QString &html, const QString &fileName,
+                  std::optional<SourcePlaces> *places)
+{
+    return readPageAs(html, fileName, places, false);
+}
+
+ReadPage readPageTagByTag(const QString &html, const QString &fileName)
+{
+    return readPageAs(html, fileName, nullptr, true);
 }
 
 ReadPage readPageFile(const QString &path)

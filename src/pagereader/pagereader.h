@@ -112,6 +112,10 @@ struct ReadPage {
 ReadPage readPage(const QString &html, const QString &fileName,
                   std::optional<SourcePlaces> *places = nullptr);
 
+// Reads the page as readPage reads one that nests too deeply, its tags one after another
+// whatever its depth: the same page as readPage gives, but for readTagByTag.
+ReadPage readPageTagByTag(const QString &html, const QString &fileName);
+
 // Reads the page in the file at path, its bytes decoded as a browser decodes them: by their
 // byte order mark, else by the character set the page declares in a META, else as UTF-8
 // when they are valid UTF-8, else as windows-1252.

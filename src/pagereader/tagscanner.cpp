@@ -65,8 +65,9 @@ qsizetype rawTextEnd(QByteArrayView source, qsizetype from, const QByteArray &en
         bool same = true;
         for (qsizetype k = 2; k < endTag.size() && same; ++k)
             same = lower(source[i + k]) == endTag[k];
-        if (same && (after == source.size() || isBlank(source[after]) || source[after] == '/'
-                     || source[after] == '>'))
+        // "</script" that the file ends on is text.
+        if (same && after < source.size()
+            && (isBlank(source[after]) || source[after] == '/' || source[after] == '>'))
             return i;
     }
     return source.size();

@@ -1,5 +1,9 @@
 #include "areaproperties.h"
 
+#include "map/shapepixels.h"
+
+#include <algorithm>
+
 namespace quillet {
 
 namespace {
@@ -48,6 +52,35 @@ AreaEntry withProperties(AreaEntry entry, const AreaProperties &before,
     answers.altText = after.altText;
     answers.title = after.title;
     return entry;
+}
+
+AreaShape shapeOfKind(const AreaShape &shape, ShapeKind kind)
+{
+    if (int(shape.index()) == int(kind))
+        return shape;
+    const QRect bounds = pixelBounds(shape);
+    switch (kind) {
+    case ShapeKind::Rectangle:
+        return AreaRect{bounds.left(), bounds.top(), bounds.right(), bounds.bottom()};
+    case ShapeKind::Circle:
+        return AreaCircle{bounds.center(),
+                          std::min(bounds.right() - bounds.left(), bounds.bottom() - bounds.top())
+                              / 2};
+    case ShapeKind::Polygon:
+        return AreaPolygon{{bounds.topLeft(), bounds.topRight(), bounds.bottomRight(),
+                            bounds.bottomLeft()}};
+    }
+    return shape;
+}
+
+AreaRect proposedNewArea(const QSize &picture)
+{
+    if (picture.isEmpty())
+        return {0, 0, 99, 99};
+    const int left = picture.width() / 3;
+    const int top = picture.height() / 3;
+    return {left, top, std::max(left, 2 * picture.width() / 3 - 1),
+            std::max(top, 2 * picture.height() / 3 - 1)};
 }
 
 } // namespace quillet

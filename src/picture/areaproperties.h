@@ -4,6 +4,7 @@
 #include "map/areashapes.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -44,5 +45,18 @@ AreaProperties propertiesOf(const AreaEntry &entry);
 // in the box makes the text link name it too, as an Add while the page uses frames does.
 AreaEntry withProperties(AreaEntry entry, const AreaProperties &before,
                          const AreaProperties &after);
+
+// The kinds of shape, in the order of AreaShape's.
+enum class ShapeKind { Rectangle, Circle, Polygon };
+
+// The shape of that kind standing where the given one does: the shape itself for its own
+// kind; else the rectangle of its pixel bounds, the largest circle within them, or a
+// polygon through their corners.
+AreaShape shapeOfKind(const AreaShape &shape, ShapeKind kind);
+
+// Where a new area typed in starts on a picture of that size: a rectangle over the middle
+// of the picture, a third of its width and height; without a picture, 100 pixels square at
+// the top left.
+AreaRect proposedNewArea(const QSize &picture);
 
 } // namespace quillet

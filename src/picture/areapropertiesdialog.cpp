@@ -1,10 +1,12 @@
 #include "areapropertiesdialog.h"
 
+#include "map/polygontext.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platformui/onelinevalidator.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,11 +21,6 @@
 namespace quillet {
 
 namespace {
-
-bool isCoordinate(int value)
-{
-    return value >= kMinCoordinate && value <= kMaxCoordinate;
-}
 
 template <class Field>
 Field *described(Field *field, const QString &name, const QString &tip)
@@ -50,7 +47,14 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
     setWindowTitle(tr("Area properties"));
     m_pick->setText(tr("..."));
     m_shapeName = described(new QLabel(this), tr("Shape"), tr("The shape of the area"));
-    m_form->addRow(tr("Shape:"), m_shapeName);
+    m_shapeChoice = described(new QComboBox(this), tr("Shape"), tr("The shape of the new area"));
+    m_shapeChoice->addItems({tr("Rectangle"), tr("Circle"), tr("Polygon")});
+    m_shapeChoice->hide();
+    auto *shapeRow = new QHBoxLayout;
+    shapeRow->addWidget(m_shapeName, 1);
+    shapeRow->addWidget(m_shapeChoice, 1);
+    m_shapeCaption = new QLabel(tr("Shape:"), this);
+    m_form->addRow(m_shapeCaption, shapeRow);
     m_left = addCoordinate(tr("&Left:"), tr("Left"), tr("The area's leftmost column of pixels"));
     m_top = addCoordinate(tr("&Top:"), tr("Top"), tr("The area's topmost row of pixels"));
     m_right = addCoordinate(tr("&Right:"), tr("Right"), tr("The area's rightmost column of pixels"));
@@ -61,7 +65,7 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
                              tr("How many pixels the circle reaches from its centre"));
     m_radius->setMinimum(0);
     m_points = addText(tr("&Points:"), tr("Points"),
-                       tr("The polygon's points in order, x and y of each, separated by commas"));
+                       tr("The polygon's points in order, each as x,y, parted by spaces or commas"));
     m_status = addText(tr("&Status-bar text:"), tr("Status-bar text"),
                        tr("What the browser's status bar shows while the pointer is on the area"),
                        {m_statusLeftOut});
@@ -105,6 +109,19 @@ AreaPropertiesDialog::AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent)
         m_ownLinkText = !text.isEmpty();
         showFollowers();
     });
+}
+
+void AreaPropertiesDialog::offerShapes()
+{
+    m_shapeName->hide();
+    m_shapeChoice->show();
+    m_shapeChoice->setCurrentIndex(int(m_shape.index()));
+    m_shapeCaption->setText(tr("S&hape:"));
+    m_shapeCaption->setBuddy(m_shapeChoice);
+    connect(m_shapeChoice, &QComboBox::activated, this, [this](int kind) {
+        showShape(shapeOfKind(properties().shape, ShapeKind(kind)));
+    });
+    m_shapeChoice->setFocus();
 }
 
 QSpinBox *AreaPropertiesDialog::addCoordinate(const QString &label, const QString &name,
@@ -217,10 +234,7 @@ void AreaPropertiesDialog::showShape(const AreaShape &shape)
         m_radius->setValue(circle->radius);
     } else {
         m_shapeName->setText(tr("Polygon"));
-        QStringList numbers;
-        for (const QPoint &point : polygon->points)
-            numbers << QString::number(point.x()) << QString::number(point.y());
-        m_points->setText(numbers.join(u','));
+        m_points->setText(polygonPointsText(*polygon));
     }
     showAcceptable();
 }
@@ -231,24 +245,9 @@ void AreaPropertiesDialog::showAcceptable()
         ->setEnabled(!std::holds_alternative<AreaPolygon>(m_shape) || typedPolygon());
 }
 
-// The polygon of the points field: pairs of whole numbers an area can have, three pairs at
-// least; none while the text is anything else.
 std::optional<AreaPolygon> AreaPropertiesDialog::typedPolygon() const
 {
-    const QStringList numbers = m_points->text().split(u',');
-    if (numbers.size() % 2 != 0 || numbers.size() < 2 * kLeastPolygonPoints)
-        return std::nullopt;
-    AreaPolygon polygon;
-    for (int i = 0; i < numbers.size(); i += 2) {
-        bool xRead = false;
-        bool yRead = false;
-        const QPoint point(numbers.at(i).trimmed().toInt(&xRead),
-                           numbers.at(i + 1).trimmed().toInt(&yRead));
-        if (!xRead || !yRead || !isCoordinate(point.x()) || !isCoordinate(point.y()))
-            return std::nullopt;
-        polygon.points << point;
-    }
-    return polygon;
+    return polygonOfText(m_points->text());
 }
 
 // The file is picked in the page's folder and written as a link from there, with the

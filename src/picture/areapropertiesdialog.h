@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
@@ -29,6 +30,9 @@ public:
     explicit AreaPropertiesDialog(Dialogs &dialogs, QWidget *parent = nullptr);
 
     void setProperties(const AreaProperties &properties, const PropertiesFields &fields);
+    // For a new area typed in: the shape becomes a choice, another kind starting where the
+    // shape shown stands (see shapeOfKind).
+    void offerShapes();
     AreaProperties properties() const;
 
 private:
@@ -45,7 +49,9 @@ private:
     Dialogs &m_dialogs;
     PropertiesFields m_fields;
     QFormLayout *m_form;
+    QLabel *m_shapeCaption;
     QLabel *m_shapeName;
+    QComboBox *m_shapeChoice;
     QSpinBox *m_left;
     QSpinBox *m_top;
     QSpinBox *m_right;

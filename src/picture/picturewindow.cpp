@@ -1,6 +1,7 @@
 #include "picturewindow.h"
 
 #include "areaactions.h"
+#include "areaproperties.h"
 #include "arrangemenu.h"
 #include "checkpane.h"
 #include "dialogplacement.h"
@@ -88,6 +89,9 @@ void PictureWindow::createMenus()
     auto *tools = new DrawingTools(this);
     connect(tools, &DrawingTools::currentChanged, m_canvas, &PictureCanvas::setTool);
     QMenu *area = m_areaMenu = menuBar()->addMenu(tr("&Area"));
+    area->addAction(tr("&New area..."), QKeySequence(Qt::Key_Insert), this,
+                    [this] { emit newAreaAsked(proposedNewArea(m_canvas->pictureSize())); });
+    area->addSeparator();
     area->addActions(tools->actions());
     area->addSeparator();
     area->addMenu(new ArrangeMenu(m_document, *m_canvas, area));

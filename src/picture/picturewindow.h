@@ -62,6 +62,8 @@ public:
 signals:
     // An area drawn on the picture, in picture pixels, for the main window to add.
     void areaDrawn(const AreaShape &shape);
+    // New area asks for an area whose shape and numbers are typed, starting from proposal.
+    void newAreaAsked(const AreaShape &proposal);
 
 private:
     void createMenus();

@@ -105,7 +105,64 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void aCircleAndAPolygonAreDrawnEditedAndUndone();
     void aLargePhotoTakesAnAreaFarOut();
+    void newAreaMakesEveryShapeFromTheKeyboardAlone();
 };
+
+// Insert asks for a new area; the shape is chosen and its numbers typed with keys alone.
+void TestShapeWindow::newAreaMakesEveryShapeFromTheKeyboardAlone()
+{
+    Window w({400, 300});
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto retype = [&](const QString &text) {
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), text);
+    };
+    const auto openBox = [&]() -> AreaPropertiesDialog * {
+        QTest::keyClick(w.picture(), Qt::Key_Insert);
+        AreaPropertiesDialog *box = nullptr;
+        const bool open = QTest::qWaitFor([&] {
+            box = w.picture()->findChild<AreaPropertiesDialog *>();
+            return box && box->isActiveWindow();
+        });
+        return open ? box : nullptr;
+    };
+
+    AreaPropertiesDialog *box = openBox();
+    QVERIFY(box);
+    QCOMPARE(focused()->accessibleName(), u"Shape"_qs);
+    QTest::keyClick(focused(), Qt::Key_Down); // a circle
+    QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+    QCOMPARE(focused()->accessibleName(), u"Centre x"_qs);
+    retype(u"200"_qs);
+    QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+    retype(u"150"_qs);
+    QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+    retype(u"40"_qs);
+    QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClicks(focused(), u"Lake"_qs);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTRY_VERIFY(!w.picture()->findChild<AreaPropertiesDialog *>());
+    QCOMPARE(w.map().count(), 1);
+    QCOMPARE(w.shapeAt(0), AreaShape(AreaCircle{{200, 150}, 40}));
+    QCOMPARE(w.map().at(0).answers.description, u"Lake"_qs);
+
+    box = openBox();
+    QVERIFY(box);
+    QTest::keyClick(focused(), Qt::Key_End); // a polygon
+    QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(focused()->accessibleName(), u"Points"_qs);
+    retype(u"10,10 100,10 55,90"_qs);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTRY_VERIFY(!w.picture()->findChild<AreaPropertiesDialog *>());
+    QCOMPARE(w.shapeAt(1), polygon({{10, 10}, {100, 10}, {55, 90}}));
+    QTRY_VERIFY(w.picture()->isActiveWindow());
+
+    // Escape adds nothing.
+    QVERIFY(openBox());
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QTRY_VERIFY(!w.picture()->findChild<AreaPropertiesDialog *>());
+    QCOMPARE(w.map().count(), 2);
+}
 
 void TestShapeWindow::aCircleAndAPolygonAreDrawnEditedAndUndone()
 {

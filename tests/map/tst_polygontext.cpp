@@ -34,7 +34,9 @@ void TestPolygonText::read_data()
     QTest::newRow("two points are too few") << u"10,20 30,40"_qs << Polygon();
     QTest::newRow("a number without its partner") << u"10,20 30,40 55,90 7"_qs << Polygon();
     QTest::newRow("a number past the largest") << u"10,20 30,40 55,32768"_qs << Polygon();
-    QTest::newRow("a negative number") << u"10,20 -30,40 55,90"_qs << Polygon();
+    QTest::newRow("a point left of the picture")
+        << u"10,20 -30,40 55,90"_qs << Polygon(AreaPolygon{{{10, 20}, {-30, 40}, {55, 90}}});
+    QTest::newRow("a number below the least") << u"10,20 -32769,40 55,90"_qs << Polygon();
     QTest::newRow("a fraction") << u"10,20 30.5,40 55,90"_qs << Polygon();
     QTest::newRow("a word") << u"10,20 thirty,40 55,90"_qs << Polygon();
     QTest::newRow("nothing") << QString() << Polygon();

@@ -80,6 +80,11 @@ void TestShapePixels::hitsShape_data()
                                                      << QPoint(1500, 1200) << true;
     QTest::newRow("and not a pixel beyond") << rect(1000, 1000, 1500, 1200) << QPoint(1501, 1100)
                                             << false;
+    const AreaShape reversed = rect(1849, 22013, 25443, 1431);
+    QTest::newRow("corners in reverse: inside, as a browser takes it")
+        << reversed << QPoint(10000, 10000) << true;
+    QTest::newRow("corners in reverse: on the corners") << reversed << QPoint(25443, 1431) << true;
+    QTest::newRow("corners in reverse: one past") << reversed << QPoint(25444, 22013) << false;
     QTest::newRow("a polygon at the largest coordinates")
         << polygon({{32767, 32767}, {0, 32767}, {32767, 0}}) << QPoint(32000, 32000) << true;
 }
@@ -102,6 +107,8 @@ void TestShapePixels::pixelBounds_data()
     QTest::newRow("a circle's square") << circle(100, 50, 10)
                                        << QRect(QPoint(90, 40), QPoint(110, 60));
     QTest::newRow("a polygon's extremes") << notched() << QRect(QPoint(0, 0), QPoint(30, 50));
+    QTest::newRow("a rectangle's corners in reverse, in order")
+        << rect(30, 40, 10, 20) << QRect(QPoint(10, 20), QPoint(30, 40));
 }
 
 void TestShapePixels::pixelBounds()
@@ -121,6 +128,8 @@ void TestShapePixels::rowSpans_data()
                                                     << QList<PixelSpan>{{10, 30}};
     QTest::newRow("a row above a rectangle is empty") << rect(10, 20, 30, 40) << 19
                                                       << QList<PixelSpan>{};
+    QTest::newRow("a rectangle's corners in reverse") << rect(30, 40, 10, 20) << 25
+                                                      << QList<PixelSpan>{{10, 30}};
     QTest::newRow("a circle's middle row") << circle(100, 100, 20) << 100
                                            << QList<PixelSpan>{{80, 120}};
     QTest::newRow("a circle's top row is its centre's column") << circle(100, 100, 20) << 80

@@ -268,7 +268,7 @@ void TestPropertiesDialog::circlesAndPolygonsShowTheirOwnNumbers()
     QLineEdit *points = text(dialog, "Points");
     QVERIFY(points->isVisible());
     QVERIFY(!field<QSpinBox>(dialog, "Radius")->isVisible());
-    QCOMPARE(points->text(), "10,10,100,10,55,90");
+    QCOMPARE(points->text(), "10,10 100,10 55,90");
     QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
     retype(points, "10,10,100,10,55,90,5,60");
     QVERIFY(ok->isEnabled());
@@ -285,20 +285,28 @@ void TestPropertiesDialog::circlesAndPolygonsShowTheirOwnNumbers()
 void TestPropertiesDialog::everyShapesFormHasUniqueMnemonics_data()
 {
     QTest::addColumn<AreaShape>("shape");
-    QTest::newRow("rectangle") << AreaShape(AreaRect{1, 2, 3, 4});
-    QTest::newRow("circle") << AreaShape(AreaCircle{{50, 50}, 10});
-    QTest::newRow("polygon") << AreaShape(AreaPolygon{{{10, 10}, {100, 10}, {55, 90}}});
+    QTest::addColumn<bool>("newArea"); // the shape offered as a choice
+    for (const bool newArea : {false, true}) {
+        const char *const kind = newArea ? "a new " : "";
+        QTest::addRow("%srectangle", kind) << AreaShape(AreaRect{1, 2, 3, 4}) << newArea;
+        QTest::addRow("%scircle", kind) << AreaShape(AreaCircle{{50, 50}, 10}) << newArea;
+        QTest::addRow("%spolygon", kind)
+            << AreaShape(AreaPolygon{{{10, 10}, {100, 10}, {55, 90}}}) << newArea;
+    }
 }
 
 // Alt with a letter goes to one field only, whatever the shape, with every field shown.
 void TestPropertiesDialog::everyShapesFormHasUniqueMnemonics()
 {
     QFETCH(AreaShape, shape);
+    QFETCH(bool, newArea);
     ScriptedDialogs dialogs;
     AreaPropertiesDialog dialog(dialogs);
     AreaProperties properties = mountain();
     properties.shape = shape;
     dialog.setProperties(properties, {true, true, {}});
+    if (newArea)
+        dialog.offerShapes();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QMap<QChar, QString> taken;
