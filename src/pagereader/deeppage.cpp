@@ -1,5 +1,6 @@
 #include "deeppage.h"
 
+#include "readcancel.h"
 #include "tagscanner.h"
 
 #include <QHash>
@@ -109,7 +110,9 @@ PageScan scanPage(QByteArrayView utf8)
     int depth = 0;
     int foreign = 0;  // open svg and math elements, inside which "/>" closes
     int rootTags = 0; // html and body start tags, whose attributes the parser merges
-    while (scanner.next(piece)) {
+    for (unsigned pieces = 1; scanner.next(piece); ++pieces) {
+        if ((pieces & 4095) == 0)
+            checkReadCancel();
         if (piece.kind == ScannedPiece::StartTag) {
             if (piece.name == "area")
                 ++scan.areaTags;
@@ -172,7 +175,9 @@ QByteArray shallowPage(QByteArrayView utf8)
         }
         return written;
     };
-    while (scanner.next(piece)) {
+    for (unsigned pieces = 1; scanner.next(piece); ++pieces) {
+        if ((pieces & 4095) == 0)
+            checkReadCancel();
         switch (piece.kind) {
         case ScannedPiece::Text:
             if (!piece.rawText || rawTextKept)

@@ -1,10 +1,12 @@
 #include "htmltree.h"
 
 #include "parsermemory.h"
+#include "readcancel.h"
 
 #include <gumbo.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <utility>
 #include <vector>
 
@@ -194,14 +196,21 @@ HtmlTree parseHtml(ParserText text)
     options.deallocator = &ParserMemory::deallocate;
     options.userdata = &memory;
     options.max_errors = 0; // nothing reads the list of faults, which a broken page fills
+    std::jmp_buf cancelled;
+    memory.cancelled = &cancelled;
+    if (setjmp(cancelled) != 0)
+        throw ReadCancelled();
     const GumboOutput *output = gumbo_parse_with_options(&options, tree.source.constData(),
                                                          size_t(tree.source.size()));
+    memory.cancelled = nullptr;
     tree.html5Doctype = isHtml5Doctype(output->document->v.document);
 
     // Pages can nest as deep as they like, so the walk keeps its own stack.
     std::vector<std::pair<const GumboNode *, qsizetype>> pending{{output->root, -1}};
     QByteArray textBuffer;
     while (!pending.empty()) {
+        if ((tree.elements.size() & 4095) == 0)
+            checkReadCancel();
         const auto [node, parent] = pending.back();
         pending.pop_back();
         const qsizetype index = tree.elements.size();

@@ -11,13 +11,21 @@ PageLoad::PageLoad(const QString &path, const PageColors &colors, QObject *paren
     : QObject(parent), m_path(path)
 {
     connect(&m_reading, &QFutureWatcher<Outcome>::finished, this, &PageLoad::finished);
-    m_reading.setFuture(QtConcurrent::run([path, colors]() -> Outcome {
+    m_reading.setFuture(QtConcurrent::run([path, colors, cancel = m_cancel]() -> Outcome {
+        const WatchedRead watch(*cancel);
         try {
             return {readLoadedPage(path, colors), {}};
         } catch (const Error &error) {
             return {std::nullopt, error.message()};
+        } catch (const ReadCancelled &) {
+            return {}; // no one is waiting for it
         }
     }));
+}
+
+PageLoad::~PageLoad()
+{
+    m_cancel->request();
 }
 
 PageMap PageLoad::result() const

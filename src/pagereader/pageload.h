@@ -1,24 +1,28 @@
 #pragma once
 
 #include "pagemap.h"
+#include "readcancel.h"
 
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace quillet {
 
 // Reads the page in a file into the map's terms (readPageFile, then pageMap) on a thread of
 // its own, so that the thread that starts it goes on. Deleting the load before it has
-// finished drops what it reads.
+// finished stops the reading at once (see readcancel.h) and drops what it read, so that
+// nothing goes on reading once the window that asked has gone.
 class PageLoad : public QObject {
     Q_OBJECT
 
 public:
     // Starts reading; colors and the page's folder are as pageMap takes them.
     PageLoad(const QString &path, const PageColors &colors, QObject *parent = nullptr);
+    ~PageLoad() override;
 
     const QString &path() const { return m_path; }
 
@@ -36,6 +40,7 @@ private:
     };
 
     QString m_path;
+    std::shared_ptr<ReadCancel> m_cancel = std::make_shared<ReadCancel>();
     QFutureWatcher<Outcome> m_reading;
 };
 

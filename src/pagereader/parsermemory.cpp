@@ -1,5 +1,7 @@
 #include "parsermemory.h"
 
+#include "readcancel.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -17,6 +19,8 @@ ParserMemory::~ParserMemory()
 void *ParserMemory::allocate(void *memory, std::size_t size)
 {
     auto &self = *static_cast<ParserMemory *>(memory);
+    if (self.cancelled && (++self.m_allocations & 255) == 0 && readCancelRequested())
+        std::longjmp(*self.cancelled, 1);
     const std::size_t units = (size + kUnit - 1) / kUnit;
     return units * kUnit <= kLargestSmall ? self.takeSmall(units) : self.takeLarge(units);
 }

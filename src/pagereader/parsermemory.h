@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <csetjmp>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -17,6 +18,11 @@ public:
     ParserMemory(const ParserMemory &) = delete;
     ParserMemory &operator=(const ParserMemory &) = delete;
     ~ParserMemory();
+
+    // Where the parse goes back to when its read is cancelled (see readcancel.h): the
+    // allocator, which the parser calls all along, jumps there out of the parser, whose
+    // frames hold nothing but this memory.
+    std::jmp_buf *cancelled = nullptr;
 
     // In the form of the parser's allocator and deallocator; memory is the ParserMemory.
     static void *allocate(void *memory, std::size_t size);
@@ -48,6 +54,7 @@ private:
     std::byte *m_end = nullptr;
     std::array<Header *, kLargestSmall / kUnit + 1> m_freeBySize{};
     LargeLinks m_large{&m_large, &m_large};
+    unsigned m_allocations = 0;
 };
 
 } // namespace quillet

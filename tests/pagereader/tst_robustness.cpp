@@ -4,6 +4,7 @@
 #include "page/html5page.h"
 #include "page/pageassembly.h"
 #include "pagereader/pagereader.h"
+#include "pagereader/readcancel.h"
 #include "platform/error.h"
 #include "typedentry.h"
 
@@ -69,6 +70,8 @@ private slots:
     void mutatedPages();
     void deepNesting_data();
     void deepNesting();
+    void aCancelledReadStops_data();
+    void aCancelledReadStops();
 };
 
 void Robustness::truncatedPages()
@@ -117,6 +120,12 @@ void Robustness::deepNesting_data()
     QTest::newRow("100,000 spans around the map") << QByteArray("<span>") << QByteArray("</span>");
     QTest::newRow("100,000 tables")
         << QByteArray("<table><tr><td>") << QByteArray("</td></tr></table>");
+    QTest::newRow("100,000 self-closed divs, which a browser opens")
+        << QByteArray("<div/>") << QByteArray();
+    QTest::newRow("100,000 body tags whose attributes the parser merges")
+        << QByteArray("<body a=1 b=2>") << QByteArray();
+    QTest::newRow("100,000 misnested formatting tags") << QByteArray("<b><p>") << QByteArray();
+    QTest::newRow("100,000 anchors inside anchors") << QByteArray("<a>") << QByteArray();
 }
 
 void Robustness::deepNesting()
@@ -128,6 +137,27 @@ void Robustness::deepNesting()
                             + close.repeated(kDepth);
 
     QCOMPARE(readPage(QString::fromUtf8(html), u"deep.html"_s).areas.size(), 1);
+}
+
+void Robustness::aCancelledReadStops_data()
+{
+    QTest::addColumn<QByteArray>("html");
+
+    const QByteArray area = "<area coords=1,2,3,4 href=a.html>";
+    QTest::newRow("in the parser") << "<map name=m>" + area.repeated(2000) + "</map>";
+    QTest::newRow("in the deep page's scan")
+        << QByteArray("<div>").repeated(100000) + "<map name=m>" + area + "</map>";
+}
+
+// A read whose cancel is requested stops with ReadCancelled, wherever it stands.
+void Robustness::aCancelledReadStops()
+{
+    QFETCH(QByteArray, html);
+    ReadCancel cancel;
+    cancel.request();
+    const WatchedRead watch(cancel);
+
+    QVERIFY_THROWS_EXCEPTION(ReadCancelled, readPage(QString::fromUtf8(html), u"long.html"_s));
 }
 
 QTEST_GUILESS_MAIN(Robustness)
