@@ -1,5 +1,7 @@
 #include "shapepixels.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,12 +76,17 @@ Crossing crossingAt(const QPoint &a, const QPoint &b, int row)
     return {numerator, denominator};
 }
 
+// A row's crossings and runs, kept off the heap for the few a row usually has.
+template<typename T>
+using RowItems = QVarLengthArray<T, 16>;
+
 // The runs sorted and joined where they overlap or touch.
-QList<PixelSpan> joined(QList<PixelSpan> spans)
+QList<PixelSpan> joined(RowItems<PixelSpan> &spans)
 {
     std::sort(spans.begin(), spans.end(),
               [](const PixelSpan &a, const PixelSpan &b) { return a.first < b.first; });
     QList<PixelSpan> runs;
+    runs.reserve(spans.size());
     for (const PixelSpan &span : spans) {
         if (!runs.isEmpty() && span.first <= runs.last().last + 1)
             runs.last().last = std::max(runs.last().last, span.last);
@@ -96,8 +103,8 @@ QList<PixelSpan> polygonRow(const QList<QPoint> &points, int row)
 {
     if (points.size() < kLeastPolygonPoints)
         return {};
-    QList<Crossing> crossings;
-    QList<PixelSpan> spans;
+    RowItems<Crossing> crossings;
+    RowItems<PixelSpan> spans;
     for (qsizetype i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const QPoint &a = points[j];
         const QPoint &b = points[i];

@@ -162,45 +162,60 @@ bool takeFrom(const std::vector<PixelSpan> &left, const QList<PixelSpan> &taken,
     return any;
 }
 
+// Whether every pixel of `area` on the row is taken by the areas `near`, earlier ones first;
+// marks those that take some. `left` and `rest` are room to work in.
+bool rowTaken(const QList<PixelSpan> &own, int row, const QList<Bands> &inside,
+              const QList<int> &near, std::vector<bool> &takes, std::vector<PixelSpan> &left,
+              std::vector<PixelSpan> &rest)
+{
+    left.assign(own.begin(), own.end());
+    for (qsizetype k = 0; k < near.size() && !left.empty(); ++k) {
+        const QList<PixelSpan> *theirs = spansAt(inside[near[k]], row);
+        if (theirs && takeFrom(left, *theirs, rest)) {
+            takes[std::size_t(k)] = true;
+            left.swap(rest);
+        }
+    }
+    return left.empty();
+}
+
 // Whether every pixel of `area` is taken by the areas `near`, earlier ones first, and if so
 // which of them take some: row by row, over stretches of rows whose runs all stay the same.
 bool hiddenBy(const Bands &area, const QList<Bands> &inside, const QList<int> &near,
               QList<int> &coveredBy)
 {
+    std::vector<bool> takes(std::size_t(near.size()), false);
+    std::vector<PixelSpan> left, rest;
+    // The middle row first: most areas in doubt show there and need no more.
+    const Band &middle = area[area.size() / 2];
+    const int middleRow = middle.top + (middle.bottom - middle.top) / 2;
+    if (!rowTaken(middle.spans, middleRow, inside, near, takes, left, rest))
+        return false;
+
+    const int top = area.first().top;
+    const int bottom = area.last().bottom;
     std::vector<int> cuts;
     for (const Band &band : area) {
         cuts.push_back(band.top);
         cuts.push_back(band.bottom + 1);
     }
-    const int top = area.first().top;
-    const int bottom = area.last().bottom;
     for (int k : near) {
-        for (const Band &band : inside[k]) {
-            if (band.top > top && band.top <= bottom)
-                cuts.push_back(band.top);
-            if (band.bottom >= top && band.bottom < bottom)
-                cuts.push_back(band.bottom + 1);
+        const Bands &bands = inside[k];
+        auto band = std::lower_bound(bands.begin(), bands.end(), top,
+                                     [](const Band &x, int row) { return x.bottom < row; });
+        for (; band != bands.end() && band->top <= bottom; ++band) {
+            if (band->top > top)
+                cuts.push_back(band->top);
+            if (band->bottom < bottom)
+                cuts.push_back(band->bottom + 1);
         }
     }
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
-    std::vector<bool> takes(std::size_t(near.size()), false);
-    std::vector<PixelSpan> left, rest;
     for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
-        const int row = cuts[c];
-        const QList<PixelSpan> *own = spansAt(area, row);
-        if (!own)
-            continue;
-        left.assign(own->begin(), own->end());
-        for (qsizetype k = 0; k < near.size() && !left.empty(); ++k) {
-            const QList<PixelSpan> *theirs = spansAt(inside[near[k]], row);
-            if (theirs && takeFrom(left, *theirs, rest)) {
-                takes[std::size_t(k)] = true;
-                left.swap(rest);
-            }
-        }
-        if (!left.empty())
+        const QList<PixelSpan> *own = spansAt(area, cuts[c]);
+        if (own && !rowTaken(*own, cuts[c], inside, near, takes, left, rest))
             return false;
     }
     for (qsizetype k = 0; k < near.size(); ++k) {

@@ -93,9 +93,23 @@ std::optional<QString> emptiness(const AreaGeometry &geometry, int area)
         *geometry.shape());
 }
 
-QString shapeKey(const AreaShape &shape)
+// The shape's kind and numbers, with a rectangle's corners in order: equal for equal areas.
+QList<int> shapeKey(const AreaShape &shape)
 {
-    return QString::number(shape.index()) + u' ' + shapeCoordinatesText(normalised(shape));
+    QList<int> key{int(shape.index())};
+    std::visit(Overloaded{[&](const AreaRect &rect) {
+                              const AreaRect r = ordered(rect);
+                              key << r.left << r.top << r.right << r.bottom;
+                          },
+                          [&](const AreaCircle &circle) {
+                              key << circle.centre.x() << circle.centre.y() << circle.radius;
+                          },
+                          [&](const AreaPolygon &polygon) {
+                              for (const QPoint &point : polygon.points)
+                                  key << point.x() << point.y();
+                          }},
+               shape);
+    return key;
 }
 
 // The frame names a browser knows; any other name starting with "_" names no frame.
@@ -222,7 +236,7 @@ private:
         const QList<AreaEntry> &entries = m_input.entries;
         const QRect bounds = areaBounds(m_input.pictureSize);
         QList<std::optional<AreaShape>> shapes(entries.size());
-        QHash<QString, int> seen;
+        QHash<QList<int>, int> seen;
         int firstDefault = -1;
         for (int i = 0; i < entries.size(); ++i) {
             const AreaEntry &entry = entries[i];
@@ -248,7 +262,7 @@ private:
                 continue;
             }
             const AreaShape &shape = *entry.geometry.shape();
-            const QString key = shapeKey(shape);
+            const QList<int> key = shapeKey(shape);
             if (const auto earlier = seen.constFind(key); earlier != seen.constEnd()) {
                 add(FindingCode::SameArea, area,
                     tr("Area %1 has the same shape and numbers as area %2, which takes all its "
@@ -323,7 +337,7 @@ private:
             ++m_check.linksNotLookedFor;
             return;
         case LinkTarget::Kind::File:
-            if (!QFileInfo::exists(target.path))
+            if (!fileExists(target.path))
                 add(FindingCode::MissingLink, area,
                     tr("Area %1 links to %2, which is not in the page's folder.")
                         .arg(area)
@@ -367,7 +381,17 @@ private:
                     .arg(area));
     }
 
+    // Many areas link to the same few files: each is looked for once.
+    bool fileExists(const QString &path)
+    {
+        auto known = m_files.constFind(path);
+        if (known == m_files.constEnd())
+            known = m_files.insert(path, QFileInfo::exists(path));
+        return *known;
+    }
+
     const MapCheckInput &m_input;
+    QHash<QString, bool> m_files;
     QString m_folder;
     QString m_pageFile;
     MapCheck m_check;

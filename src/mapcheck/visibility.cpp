@@ -1,5 +1,7 @@
 #include "visibility.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -30,8 +32,9 @@ private:
     enum class Op { Insert, Erase, Refresh };
 
     struct Node {
-        // Of the boxes that span this node and not its parent, sorted: few at a time.
-        std::vector<int> colours;
+        // Of the boxes that span this node and not its parent, sorted: few at a time, so
+        // kept in the node itself.
+        QVarLengthArray<int, 3> colours;
         int unseen = kNone;         // the lowest unseen colour shown within the node
         int highest = kNone;        // the highest colour shown within it (kNone: a bare pixel)
     };
@@ -116,7 +119,7 @@ QList<bool> visibleColours(const QList<ColourBox> &boxes, int colours)
 
     ColourTree tree(int(edges.size()) - 1, seen);
     // The boxes of each colour spanning the sweep's row, to refresh once it is seen.
-    std::vector<std::vector<int>> open(static_cast<std::size_t>(colours));
+    std::vector<QVarLengthArray<int, 1>> open(static_cast<std::size_t>(colours));
     for (std::size_t e = 0; e < events.size();) {
         const int row = events[e].row;
         for (; e < events.size() && events[e].row == row; ++e) {
@@ -124,7 +127,7 @@ QList<bool> visibleColours(const QList<ColourBox> &boxes, int colours)
             const ColourBox &box = boxes[index];
             const int first = leafOf(box.left);
             const int last = leafOf(box.right + 1) - 1;
-            std::vector<int> &boxesOpen = open[std::size_t(box.colour)];
+            QVarLengthArray<int, 1> &boxesOpen = open[std::size_t(box.colour)];
             if (events[e].starts) {
                 tree.insert(first, last, box.colour);
                 boxesOpen.push_back(index);
