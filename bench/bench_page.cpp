@@ -1,4 +1,5 @@
-// Times Generate of a classic page of 10,000 and of 100,000 area entries, from the map
+// Times Generate of a classic page and of an HTML5 page of 10,000 and of 100,000 area
+// entries, from the map
 // document and the lines the window keeps of it to the page on disk, against the floor of
 // the same bytes written to a temporary file in the same directory with one write, one
 // fsync and one rename, as any safe replace must at least do. The rounds alternate between
@@ -86,7 +87,7 @@ struct Figures {
     QList<double> floorMs;
 };
 
-Figures timePage(const QTemporaryDir &dir, int entries)
+Figures timePage(const QTemporaryDir &dir, int entries, PageKind kind)
 {
     const QString pagePath = dir.filePath(u"page.html"_s);
     const QString picturePath = dir.filePath(u"map.gif"_s);
@@ -102,6 +103,7 @@ Figures timePage(const QTemporaryDir &dir, int entries)
     ComposedAreas composed(document);
     PageSettings settings;
     settings.outputFileName = pagePath;
+    settings.kind = kind;
     document.load(makeEntries(entries), {}, settings, pagePath);
     AnsweringDialogs dialogs;
     const auto generate = [&] {
@@ -143,16 +145,24 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const Figures small = timePage(dir, 10000);
-    const Figures large = timePage(dir, 100000);
-
-    std::printf("Generate of a classic page, median of %d alternating rounds\n", kRounds);
-    for (const auto &[entries, figures] : {std::pair{10000, &small}, std::pair{100000, &large}}) {
-        QList<double> ours = figures->programMs, floor = figures->floorMs;
-        std::printf("  %6d entries, %9lld bytes: program %8.2f ms, write+fsync+rename %8.2f ms\n",
-                    entries, static_cast<long long>(figures->bytes), median(ours), median(floor));
+    for (const auto &[kind, name] : {std::pair{PageKind::Classic, "classic"},
+                                     std::pair{PageKind::Html5, "HTML5"}}) {
+        const Figures small = timePage(dir, 10000, kind);
+        const Figures large = timePage(dir, 100000, kind);
+        std::printf("Generate of %s page, median of %d alternating rounds\n", name, kRounds);
+        for (const auto &[entries, figures] :
+             {std::pair{10000, &small}, std::pair{100000, &large}}) {
+            QList<double> ours = figures->programMs, floor = figures->floorMs;
+            std::printf("  %6d entries, %9lld bytes: program %8.2f ms, write+fsync+rename %8.2f ms\n",
+                        entries, static_cast<long long>(figures->bytes), median(ours),
+                        median(floor));
+        }
+        const QByteArray small10k = "Generate of 10,000 areas, " + QByteArray(name)
+                                    + " page / write+fsync+rename";
+        const QByteArray large100k = "Generate of 100,000 areas, " + QByteArray(name)
+                                     + " page / write+fsync+rename";
+        printFigure(small10k.constData(), ratios(small), 1.35);
+        printFigure(large100k.constData(), ratios(large), 1.5);
     }
-    printFigure("Generate of 10,000 areas / write+fsync+rename", ratios(small), 1.35);
-    printFigure("Generate of 100,000 areas / write+fsync+rename", ratios(large), 1.5);
     return 0;
 }

@@ -140,9 +140,13 @@ void TColorGrid::setRoleColors(const PageColors &colors, ColorRole chosen)
     if (colors == m_colors && chosen == m_chosen)
         return;
     const bool renamed = colors != m_colors;
+    const int markedBefore = foregroundIndex();
     m_colors = colors;
     m_chosen = chosen;
     update();
+    // The keyboard starts from the cell the mark is on, for the role now chosen.
+    if (const int marked = foregroundIndex(); marked >= 0 && marked != markedBefore)
+        moveCursor(marked);
     if (!renamed)
         return;
     // The cells are named by the roles their colours hold.

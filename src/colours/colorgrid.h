@@ -17,7 +17,8 @@ namespace quillet {
 //
 // Tab reaches the grid. It keeps a keyboard cursor, a cell that shows a dotted focus
 // rectangle while the grid has the focus: the arrow keys move it (it stops at the edges),
-// and Space or Enter picks its cell as a press there does. A pick moves the cursor too.
+// and Space or Enter picks its cell as a press there does. A pick moves the cursor too, and
+// so does a move of the mark, as when another role is chosen.
 //
 // Accessibility tools see a table of sixteen cells, each named by its colour and the roles
 // of the colours given that hold it (see colouraccessible.h); the cursor's cell is the
@@ -35,7 +36,7 @@ public:
     // holds a colour the grid lacks.
     int foregroundIndex() const;
 
-    // The index of the keyboard cursor's cell, 0 to 15; 0 at start.
+    // The index of the keyboard cursor's cell, 0 to 15: the foreground cell's at start.
     int cursorIndex() const { return m_cursor; }
 
     // Picks a cell as a left press on it does.

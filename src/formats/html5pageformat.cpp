@@ -1,7 +1,6 @@
 #include "html5pageformat.h"
 
 #include "page/html5page.h"
-#include "page/saving/savepage.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +13,9 @@ QString Html5PageFormat::name() const
 
 QByteArray Html5PageFormat::write(const PageInput &input, const PageAnswers &answers) const
 {
-    return pageBytes(assembleHtml5Page(input, answers, input.html5));
+    if (input.composedHtml5Areas)
+        return html5PageBytes(input, answers, input.html5, *input.composedHtml5Areas);
+    return html5PageBytes(input, answers, input.html5, html5AreasOf(input.entries));
 }
 
 } // namespace quillet

@@ -234,8 +234,40 @@ QString html5AreaTitle(const AreaEntry &entry)
     return ownOr(entry.answers.title, areaName(entry));
 }
 
-QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
-                              const Html5Options &options)
+namespace {
+
+QByteArray encodedLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+Html5AreaBytes html5AreaBytes(const AreaEntry &entry)
+{
+    Html5AreaBytes bytes;
+    // A typed rectangle short of digits has no place on the picture.
+    if (entry.geometry.shape() || entry.geometry.isRestOfPicture())
+        bytes.areaLine = areaLine(entry).toUtf8() + "\r\n";
+    if (!entry.answers.noLink)
+        bytes.textLink = textLinkLine(entry).toUtf8() + "\r\n";
+    return bytes;
+}
+
+QList<Html5AreaBytes> html5AreasOf(const QList<AreaEntry> &entries)
+{
+    QList<Html5AreaBytes> areas;
+    areas.reserve(entries.size());
+    for (const AreaEntry &entry : entries)
+        areas << html5AreaBytes(entry);
+    return areas;
+}
+
+QByteArray html5PageBytes(const PageInput &input, const PageAnswers &answers,
+                          const Html5Options &options, const QList<Html5AreaBytes> &areas)
 {
     const QString typedMapName = mapReferenceOf(input.mapName).elementName;
     const QString mapName = html5MapName(typedMapName);
@@ -244,11 +276,11 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
     const QString pictureName = fileNameOfPath(input.picturePath);
     const QString title = isBlank(answers.title) ? pictureName : answers.title;
     const QString alt = naming(typedMapName).value_or(pictureName);
-    const bool textLinks =
-        input.showText && std::ranges::any_of(input.entries, [](const AreaEntry &entry) {
-            return !entry.answers.noLink;
-        });
-    QStringList page = {
+    const bool textLinks = input.showText
+                           && std::ranges::any_of(areas, [](const Html5AreaBytes &area) {
+                                  return !area.textLink.isEmpty();
+                              });
+    QStringList opening = {
         u"<!DOCTYPE html>"_s,
         u"<html lang=\""_s + escapeAttributeText(options.lang.isEmpty() ? u"en"_s : options.lang)
             + u"\">"_s,
@@ -257,21 +289,52 @@ QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers
         u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"_s,
         u"<title>"_s + escapeText(title) + u"</title>"_s,
     };
-    page << styleLines(input.colors, answers.centred, textLinks) << u"</head>"_s << u"<body>"_s
-         << imageLine(input, mapName, alt, options)
-         << html5MapLines(input);
-    if (textLinks) {
-        page << u"<nav>"_s << u"<ul>"_s;
-        for (const AreaEntry &entry : input.entries) {
-            if (!entry.answers.noLink)
-                page << textLinkLine(entry);
-        }
-        page << u"</ul>"_s << u"</nav>"_s;
-    }
+    opening << styleLines(input.colors, answers.centred, textLinks) << u"</head>"_s
+            << u"<body>"_s << imageLine(input, mapName, alt, options)
+            << u"<map"_s + attribute("name"_L1, mapName) + u'>';
+    QStringList middle = {u"</map>"_s};
+    if (textLinks)
+        middle << u"<nav>"_s << u"<ul>"_s;
+    QStringList closing;
+    if (textLinks)
+        closing << u"</ul>"_s << u"</nav>"_s;
     if (options.scaleWithPicture)
-        page << scaleMapScript();
-    page << u"</body>"_s << u"</html>"_s;
+        closing << scaleMapScript();
+    closing << u"</body>"_s << u"</html>"_s;
+
+    const QByteArray head = encodedLines(opening);
+    const QByteArray between = encodedLines(middle);
+    const QByteArray end = encodedLines(closing);
+    // Sized first and filled by plain copies: a page of many areas is little else.
+    qsizetype size = head.size() + between.size() + end.size();
+    for (const Html5AreaBytes &area : areas)
+        size += area.areaLine.size() + (textLinks ? area.textLink.size() : 0);
+    QByteArray page(size, Qt::Uninitialized);
+    char *out = page.data();
+    const auto put = [&out](QByteArrayView bytes) {
+        out = std::copy(bytes.begin(), bytes.end(), out);
+    };
+    put(head);
+    for (const Html5AreaBytes &area : areas)
+        put(area.areaLine);
+    put(between);
+    if (textLinks) {
+        for (const Html5AreaBytes &area : areas)
+            put(area.textLink);
+    }
+    put(end);
+    Q_ASSERT(out == page.data() + page.size());
     return page;
+}
+
+QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
+                              const Html5Options &options)
+{
+    QStringList lines =
+        QString::fromUtf8(html5PageBytes(input, answers, options, html5AreasOf(input.entries)))
+            .split(u"\r\n"_s);
+    lines.removeLast(); // after the last line end
+    return lines;
 }
 
 QString pageLanguage(const QLocale &locale)

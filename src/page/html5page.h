@@ -2,10 +2,12 @@
 
 #include "pageinput.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QStringList>
 
 namespace quillet {
+
 
 // The lines of a valid HTML5 page showing the picture with its map, whatever the answers.
 // Everything typed reaches the reader as typed: titles and link texts are escaped as text,
@@ -24,6 +26,16 @@ namespace quillet {
 // scales the map with the picture, and only when options ask for it.
 QStringList assembleHtml5Page(const PageInput &input, const PageAnswers &answers,
                               const Html5Options &options);
+
+// The same page as the file holds it: its lines in UTF-8, each ended by CR LF, composed
+// into one buffer sized first. areas are the entries' parts as html5AreaBytes gives them,
+// one per entry of the input, in order.
+QByteArray html5PageBytes(const PageInput &input, const PageAnswers &answers,
+                          const Html5Options &options, const QList<Html5AreaBytes> &areas);
+
+Html5AreaBytes html5AreaBytes(const AreaEntry &entry);
+// Those of each entry, in order.
+QList<Html5AreaBytes> html5AreasOf(const QList<AreaEntry> &entries);
 
 // The page's map element alone, as the HTML5 page holds it, a line for each tag.
 QStringList html5MapLines(const PageInput &input);

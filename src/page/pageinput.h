@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classicareabytes.h"
+#include "html5areabytes.h"
 #include "map/areaentry.h"
 #include "map/loadedpage.h"
 #include "map/pagecolors.h"
@@ -41,6 +42,8 @@ struct PageInput {
     // The entries' classic lines, one per entry, as ComposedAreas keeps them; when there
     // are none, the classic page composes them as it is written.
     std::optional<QList<ClassicAreaBytes>> composedAreas = {};
+    // The same of the HTML5 page, given for an HTML5 page only.
+    std::optional<QList<Html5AreaBytes>> composedHtml5Areas = {};
     // The page the map was loaded from, when Generate writes the map into it.
     std::shared_ptr<const LoadedPage> loadedPage = {};
     FileIdentity written = {}; // of the output as the last Generate wrote it

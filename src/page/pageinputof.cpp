@@ -10,6 +10,7 @@ PageInput pageInputOf(const MapDocument &document, const ComposedAreas &composed
                       const QString &picturePath, const std::optional<QSize> &pictureSize)
 {
     const PageSettings &settings = document.settings();
+    const bool html5 = settings.kind == PageKind::Html5;
     return {.picturePath = picturePath,
             .pictureSource = settings.pictureSource,
             .outputFileName = settings.outputFileName,
@@ -23,7 +24,8 @@ PageInput pageInputOf(const MapDocument &document, const ComposedAreas &composed
             .showText = settings.ShowText,
             .kind = settings.kind,
             .html5 = {pageLanguage(QLocale()), pictureSize, settings.scaleWithPicture},
-            .composedAreas = composed.areas(),
+            .composedAreas = html5 ? std::nullopt : std::optional(composed.classicAreas()),
+            .composedHtml5Areas = html5 ? std::optional(composed.html5Areas()) : std::nullopt,
             .loadedPage = settings.keepLoadedPage ? settings.loadedPage : nullptr};
 }
 

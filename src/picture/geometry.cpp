@@ -144,9 +144,13 @@ QRect besideFrame(const QRect &mainFrame, const QSize &wanted, const QSize &leas
     }
     const int roomBelow = screen.bottom() - mainFrame.bottom();
     const QSize size(std::min(wanted.width(), screen.width()),
-                     std::max(std::min(wanted.height(), roomBelow), least.height()));
+                     std::min(std::max(std::min(wanted.height(), roomBelow), least.height()),
+                              screen.height()));
+    // Without room below either, it is raised over the main window rather than leave the
+    // screen.
     return {QPoint(within(screen.left(), mainFrame.left(), screen.right() + 1 - size.width()),
-                   mainFrame.bottom() + 1),
+                   within(screen.top(), mainFrame.bottom() + 1,
+                          screen.bottom() + 1 - size.height())),
             size};
 }
 

@@ -163,6 +163,12 @@ void PictureWindow::createStatusBar()
     m_selected = new StatusField;
     auto *overlap = new StatusField;
     auto *outside = new StatusField;
+    // A screen reader names each field by what it tells.
+    m_pointer->setAccessibleName(tr("Pointer"));
+    m_size->setAccessibleName(tr("Picture size"));
+    m_selected->setAccessibleName(tr("Selected areas"));
+    overlap->setAccessibleName(tr("Areas over the selected one"));
+    outside->setAccessibleName(tr("Areas outside the picture"));
     statusBar()->addWidget(m_pointer, 1);
     statusBar()->addWidget(m_selected, 1);
     statusBar()->addWidget(overlap, 1);

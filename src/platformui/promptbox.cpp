@@ -22,6 +22,8 @@ PromptBox::PromptBox(const QString &caption, const QString &text, const QString 
     m_edit->setValidator(new OneLineValidator(m_edit));
     m_edit->setText(defaultText);
     m_edit->selectAll();
+    // The label stands apart from the field, so a screen reader names the field by its text.
+    m_edit->setAccessibleName(text);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -151,7 +151,10 @@ void TestKeyboardOnly::theWholeJobWithoutAMouse()
         press(Qt::Key_Space);
         press(Qt::Key_Backtab);
         press(Qt::Key_Backtab);
-        press(Qt::Key_Right);
+        // The cursor starts on the links' colour, blue: green is up and two to the left.
+        press(Qt::Key_Up);
+        press(Qt::Key_Left);
+        press(Qt::Key_Left);
         press(Qt::Key_Return);
 
         tabTo(ui(frm).filename1);

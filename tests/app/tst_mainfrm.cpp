@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QStyle>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -173,6 +174,7 @@ private slots:
     void deleteWithNothingSelectedChangesNothing();
     void releaseOverTheListOpensTheMenu_data();
     void releaseOverTheListOpensTheMenu();
+    void oneItemIsFocusedAtATime();
 };
 
 void TestMainFrm::startsFromTheDesign()
@@ -956,6 +958,50 @@ void TestMainFrm::releaseOverTheListOpensTheMenu()
     QVERIFY(all.last()->shortcut().isEmpty());
     QVERIFY(!all.last()->isEnabled());
     ui(w.frm).ListPop->hide();
+}
+
+namespace {
+
+// The items that report the focus among the descendants of a screen reader's node.
+void collectFocusedItems(QAccessibleInterface *node, QStringList *items, int depth = 0)
+{
+    if (!node || depth > 6)
+        return;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        const QAccessible::Role role = child->role();
+        if (child->state().focused
+            && (role == QAccessible::ListItem || role == QAccessible::Cell
+                || role == QAccessible::TreeItem))
+            *items << child->text(QAccessible::Name);
+        if (!child->object() || child->object() != node->object())
+            collectFocusedItems(child, items, depth + 1);
+    }
+}
+
+} // namespace
+
+// Of the lists of the window, only the one with the keyboard has a focused item.
+void TestMainFrm::oneItemIsFocusedAtATime()
+{
+    Window w;
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "b.png"})
+        QImage(20, 10, QImage::Format_RGB32).save(dir.filePath(name));
+    ui(w.frm).DirectoryListBox1->openDirectory(dir.path());
+    ui(w.frm).FileBox->selectFile("a.png");
+    for (QWidget *list : QList<QWidget *>{ui(w.frm).FileBox, ui(w.frm).DirectoryListBox1}) {
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        QStringList focused;
+        collectFocusedItems(QAccessible::queryAccessibleInterface(&w.frm), &focused);
+        QEXPECT_FAIL("", "the file panel's lists are read by Qt's own list items, which report "
+                         "their list's current item focused whether or not it has the keyboard",
+                     Abort);
+        QVERIFY2(focused.size() <= 1, qPrintable(focused.join(u", ")));
+    }
 }
 
 QTEST_MAIN(TestMainFrm)

@@ -172,6 +172,7 @@ private slots:
     void aClickLeavesTheFocusAndTabReachesTheGrid();
     void keys_data();
     void keys();
+    void theCursorStartsOnTheMarkedCell();
     void aPickMovesTheCursor();
     void theCursorCellShowsTheFocusMark_data();
     void theCursorCellShowsTheFocusMark();
@@ -387,6 +388,23 @@ void TestColorGrid::keys()
     QCOMPARE(f.grid->cursorIndex(), cursor);
     QCOMPARE(f.changes, changes);
     QCOMPARE(f.grid->foregroundIndex(), changes.isEmpty() ? 0 : changes.last());
+}
+
+// The keyboard starts on the cell marked for the role being chosen, and goes where the mark
+// goes when another role is chosen.
+void TestColorGrid::theCursorStartsOnTheMarkedCell()
+{
+    Fixture f;
+    PageColors colors;
+    colors.link = kGridColors[12];
+    f.grid->setRoleColors(colors, ColorRole::Link);
+    QVERIFY(f.focusGrid());
+    QCOMPARE(f.grid->cursorIndex(), 12);
+    typeKeys(f.grid, QStringLiteral("Right Space"));
+    QCOMPARE(f.changes, QList<int>{13});
+    f.grid->setRoleColors(colors, ColorRole::Background);
+    QCOMPARE(f.grid->cursorIndex(), f.grid->foregroundIndex());
+    QVERIFY(f.grid->cursorIndex() != 13);
 }
 
 void TestColorGrid::aPickMovesTheCursor()

@@ -1,7 +1,9 @@
-// The classic lines the window keeps for Generate, against lines composed afresh.
+// The page lines the window keeps for Generate, of both kinds, against lines composed
+// afresh.
 
 #include "map/mapdocument.h"
 #include "page/composedareas.h"
+#include "page/html5page.h"
 #include "page/pageassembly.h"
 #include "typedentry.h"
 
@@ -32,9 +34,25 @@ void TestComposedAreas::followEveryChangeOfTheDocument()
     MapDocument document;
     document.addEntry(entry("010,010,100,050", "One"));
     ComposedAreas composed(document); // made after the first entry, as it may be
-    const auto check = [&] { QCOMPARE(composed.areas(), classicAreasOf(document.entries())); };
+    const auto checkClassic = [&] {
+        QCOMPARE(composed.classicAreas(), classicAreasOf(document.entries()));
+    };
+    const auto checkHtml5 = [&] {
+        QCOMPARE(composed.html5Areas(), html5AreasOf(document.entries()));
+    };
+    const auto check = [&] {
+        checkClassic();
+        checkHtml5();
+    };
 
+    // Each kind follows the changes made while only the other was asked for.
     document.addEntry(entry("   ,   ,   ,   ", "Café"));
+    checkHtml5();
+    document.addEntry(entry("030,030,300,150", "Four"));
+    document.moveEntry(1, AreaGeometry({6, 6, 60, 60}), MapDocument::Gesture::Drag);
+    checkClassic();
+    document.undoStack().undo();
+    document.undoStack().undo();
     check();
     document.addEntry(entry("020,020,200,100", "Three"));
     document.moveEntry(0, AreaGeometry({5, 5, 50, 50}), MapDocument::Gesture::Drag);
@@ -47,7 +65,8 @@ void TestComposedAreas::followEveryChangeOfTheDocument()
         document.undoStack().undo();
         check();
     }
-    QCOMPARE(composed.areas().size(), 0);
+    QCOMPARE(composed.classicAreas().size(), 0);
+    QCOMPARE(composed.html5Areas().size(), 0);
     document.undoStack().setIndex(document.undoStack().count());
     check();
 }

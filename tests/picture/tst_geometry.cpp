@@ -45,6 +45,8 @@ private slots:
     void mapping();
     void placeBeside_data();
     void placeBeside();
+    void placeOnTheScreenAtEveryScale_data();
+    void placeOnTheScreenAtEveryScale();
     void decodeSize_data();
     void decodeSize();
 };
@@ -256,6 +258,32 @@ void TestGeometry::placeBeside_data()
         << QRect(100, 20, 1800, 300) << QSize(2000, 600) << QRect(0, 320, 1920, 600);
     QTest::newRow("taller than the screen beside it, it takes the screen's height")
         << QRect(10, 20, 500, 400) << QSize(800, 1400) << QRect(510, 0, 800, 1080);
+}
+
+void TestGeometry::placeOnTheScreenAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+        QTest::addRow("at %d %%", int(scale * 100)) << scale;
+}
+
+// A 1920 x 1080 screen counts fewer pixels as it magnifies, while the main window keeps its
+// own size: the picture window stays wholly on the screen, wherever the main window stands.
+void TestGeometry::placeOnTheScreenAtEveryScale()
+{
+    QFETCH(double, scale);
+    const QRect screen(0, 0, qRound(1920 / scale), qRound(1080 / scale));
+    const QSize main(640, 460);
+    for (const QPoint &at : {QPoint(0, 0), screen.center() - QPoint(320, 230),
+                             QPoint(screen.right() - 639, screen.bottom() - 459)}) {
+        const QRect frame =
+            besideFrame(QRect(at, main), QSize(820, 640), QSize(340, 280), screen);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+    }
 }
 
 void TestGeometry::placeBeside()

@@ -33,6 +33,7 @@ private slots:
     void dragAdjustsAnArea();
     void runOfNudgesIsOneUndoStep();
     void deleteIsOfferedOnlyWithASelection();
+    void everyStatusFieldHasAName();
     void deleteRemovesTheSelectedArea();
 
     void areasFollowTheDocument();
@@ -187,6 +188,21 @@ void TestPictureWindow::deleteIsOfferedOnlyWithASelection()
     remove->trigger();
     QCOMPARE(f.document.count(), 0);
     QVERIFY(!remove->isEnabled());
+}
+
+// A screen reader names every field of the status bar by what it tells, empty or not.
+void TestPictureWindow::everyStatusFieldHasAName()
+{
+    WindowFixture f;
+    const QList<QLabel *> fields = f.window.statusBar()->findChildren<QLabel *>();
+    QVERIFY(fields.size() >= 6);
+    QStringList names;
+    for (const QLabel *field : fields) {
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->text()));
+        names << field->accessibleName();
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), fields.size());
 }
 
 void TestPictureWindow::deleteRemovesTheSelectedArea()

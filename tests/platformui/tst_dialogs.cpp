@@ -4,6 +4,7 @@
 #include "platformui/qtdialogs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -73,6 +74,9 @@ void TestDialogs::promptStartsWithDefaultSelected()
     QCOMPARE(box.windowTitle(), QStringLiteral("Reference"));
     QCOMPARE(box.edit()->text(), QStringLiteral("index.html"));
     QCOMPARE(box.edit()->selectedText(), QStringLiteral("index.html"));
+    // A screen reader names the field by the prompt's text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(box.edit())->text(QAccessible::Name),
+             QStringLiteral("The file linked to the map:"));
 }
 
 void TestDialogs::promptLimitsTypingTo255Characters()
