@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areaentry.h"
+#include "pagecolors.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -53,10 +54,12 @@ struct LoadedPage {
     ByteSpan map;        // the MAP element; empty for a page whose picture has no map
     ByteSpan mapTag;     // its start tag
     ByteSpan picture;    // the picture's start tag
+    ByteSpan body;       // the BODY's start tag; empty when the page has none written
     QList<ByteSpan> usemapTags;
     QList<LoadedArea> areas; // in the order of the page, which is the entries' at Load
     QString mapName;         // as the map name field took it
     QString pictureSource;   // the picture's SRC as written
+    PageColors colors;       // as Load took them
 
     bool operator==(const LoadedPage &) const = default;
 };

@@ -225,6 +225,8 @@ SourcePlaces placesOf(const HtmlTree &tree, const MapChoice &choice, QList<AreaS
         places.pictureAlt = tree.elements[*choice.image].attribute(u"alt");
     }
     places.areas = std::move(areas);
+    if (const HtmlElement *body = firstElement(tree, u"body"))
+        places.body = startTagOf(*body);
     const auto name = map.attribute(u"name");
     const auto id = map.attribute(u"id");
     for (const HtmlElement &element : tree.elements) {
@@ -237,7 +239,8 @@ SourcePlaces placesOf(const HtmlTree &tree, const MapChoice &choice, QList<AreaS
             places.usemapTags << startTagOf(element);
     }
     QList<qsizetype *> offsets{&places.map.begin, &places.map.end, &places.mapTag.begin,
-                               &places.mapTag.end, &places.picture.begin, &places.picture.end};
+                               &places.mapTag.end, &places.picture.begin, &places.picture.end,
+                               &places.body.begin, &places.body.end};
     for (SourceSpan &tag : places.usemapTags)
         offsets << &tag.begin << &tag.end;
     for (AreaSource &area : places.areas)

@@ -37,6 +37,7 @@ struct SourcePlaces {
     SourceSpan map;      // from the MAP's "<" to past its end tag, or to its last content
     SourceSpan mapTag;   // the MAP's start tag
     SourceSpan picture;  // the picture's start tag
+    SourceSpan body;     // the BODY's start tag
     QList<SourceSpan> usemapTags; // the start tags whose USEMAP names the map
     QList<AreaSource> areas;      // one for each of ReadPage::areas
     std::optional<QString> pictureAlt;

@@ -72,6 +72,8 @@ std::optional<LoadedPage> loadedPageOf(const QByteArray &bytes, const DecodedPag
     loaded.map = spanOf(places->map);
     loaded.mapTag = spanOf(places->mapTag);
     loaded.picture = spanOf(places->picture);
+    loaded.body = spanOf(places->body);
+    loaded.colors = map.colors;
     for (const SourceSpan &tag : places->usemapTags)
         loaded.usemapTags << spanOf(tag);
     for (qsizetype i = 0; i < map.entries.size(); ++i)
@@ -80,7 +82,8 @@ std::optional<LoadedPage> loadedPageOf(const QByteArray &bytes, const DecodedPag
     loaded.pictureSource = page.imageSource.value_or(QString());
 
     QList<qsizetype *> offsets{&loaded.map.begin, &loaded.map.end, &loaded.mapTag.begin,
-                               &loaded.mapTag.end, &loaded.picture.begin, &loaded.picture.end};
+                               &loaded.mapTag.end, &loaded.picture.begin, &loaded.picture.end,
+                               &loaded.body.begin, &loaded.body.end};
     for (ByteSpan &tag : loaded.usemapTags)
         offsets << &tag.begin << &tag.end;
     for (LoadedArea &area : loaded.areas)

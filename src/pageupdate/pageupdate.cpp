@@ -3,6 +3,7 @@
 #include "areachanges.h"
 #include "tagedit.h"
 
+#include "page/colornames.h"
 #include "platform/htmlescape.h"
 
 #include <QDir>
@@ -162,6 +163,20 @@ QList<AttributeChange> pictureChanges(const LoadedPage &page, const PageInput &i
     return changes;
 }
 
+// The colours the user changed, as attributes of the BODY.
+QList<AttributeChange> colorChanges(const PageColors &before, const PageColors &after)
+{
+    static constexpr std::pair<ColorRole, const char *> kAttributes[] = {
+        {ColorRole::Background, "bgcolor"}, {ColorRole::Text, "text"}, {ColorRole::Link, "link"},
+        {ColorRole::VisitedLink, "vlink"}, {ColorRole::ActiveLink, "alink"}};
+    QList<AttributeChange> changes;
+    for (const auto &[role, name] : kAttributes) {
+        if (before.of(role) != after.of(role))
+            changes << AttributeChange{name, GetColor(after.of(role))};
+    }
+    return changes;
+}
+
 } // namespace
 
 QByteArray updatedPage(const LoadedPage &page, const PageInput &input)
@@ -175,6 +190,12 @@ QByteArray updatedPage(const LoadedPage &page, const PageInput &input)
         if (const QList<AttributeChange> changes = pictureChanges(page, input); !changes.isEmpty())
             splices << Splice{page.picture.begin, page.picture.end,
                               editedTag(tagBytes(page, page.picture), changes, page.encoding)};
+    }
+    if (!page.body.isEmpty()) {
+        if (const QList<AttributeChange> changes = colorChanges(page.colors, input.colors);
+            !changes.isEmpty())
+            splices << Splice{page.body.begin, page.body.end,
+                              editedTag(tagBytes(page, page.body), changes, page.encoding)};
     }
     std::stable_sort(splices.begin(), splices.end(),
                      [](const Splice &a, const Splice &b) { return a.begin < b.begin; });

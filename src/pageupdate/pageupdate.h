@@ -14,7 +14,7 @@ namespace quillet {
 // them, after the area before it; a deleted one goes with the blanks before it. A renamed
 // map changes its NAME (and an ID that was the name) and every USEMAP that named it; a
 // newly chosen picture (no pictureSource) changes the picture's SRC, relative to the
-// folder of the page written. New text is in the page's encoding, a character it cannot
+// folder of the page written; a colour the user changed is set on the BODY. New text is in the page's encoding, a character it cannot
 // hold as a character reference.
 QByteArray updatedPage(const LoadedPage &page, const PageInput &input);
 

@@ -1,6 +1,7 @@
 // The page's picture is the map document's: choosing it is a step, Load's step brings its
 // own, and the file panel, its caption and the picture window follow the document, so that
-// undo takes all of them back and Generate reads only the document.
+// undo takes all of them back and Generate reads only the document. A page made elsewhere
+// comes through Load, an edit and Generate with all of its own content.
 
 #include "app/coordinatesedit.h"
 #include "app/entrylistview.h"
@@ -103,6 +104,7 @@ private slots:
     void picksInARowAreOneStep();
     void undoingALoadBringsBackThePictureAndTheFolderOfBefore();
     void thePictureWindowFollowsTheDocument();
+    void aHandMadePageKeepsEverythingButTheChangedLink();
 
 private:
     QTemporaryDir m_settings;
@@ -172,6 +174,36 @@ void TestPagePicture::thePictureWindowFollowsTheDocument()
     QVERIFY(picture.windowTitle().startsWith("Picture - first.png"));
     w.undo();
     QVERIFY(picture.windowTitle().startsWith("Picture - [*]"));
+}
+
+void TestPagePicture::aHandMadePageKeepsEverythingButTheChangedLink()
+{
+    Window w;
+    QDir(w.dir.filePath("site")).mkdir("img");
+    QImage(60, 50, QImage::Format_RGB32).save(w.dir.filePath("site/img/town.png"));
+    QByteArray page =
+        "<html>\n<head><title>Our town</title>\n<style>body { color: #102030; background: "
+        "#fffff0 } a:link { color: #a01010 }</style></head>\n<body>\n<h1>Our town</h1>\n"
+        "<p>Click a building.</p>\n"
+        "<img src=\"img/town.png\" alt=\"The town\" usemap=\"#town\">\n<map name=\"town\">\n";
+    for (int i = 1; i <= 5; ++i)
+        page += QStringLiteral("  <area shape=\"rect\" coords=\"%1,0,%2,9\" href=\"b%1.html\" "
+                               "alt=\"Building %1\" title=\"Go to building %1\" class=\"b\">\n")
+                    .arg(i * 10).arg(i * 10 + 9).toUtf8();
+    page += "</map>\n<p><a href=\"contact.html\">Contact us</a></p>\n</body>\n</html>\n";
+    const QString path = w.dir.filePath("site/town.html");
+    writeFile(path, page);
+
+    w.load(path);
+    QCOMPARE(w.document().count(), 5);
+    QCOMPARE(ui(*w.frm).FileBox->fileName(), w.native(w.dir.filePath("site/img/town.png")));
+    AreaEntry entry = w.document().at(2);
+    entry.answers.reference = QStringLiteral("town-hall.html");
+    w.document().changeEntry(2, entry);
+    w.dialogs.yes().accept().no();
+    QTest::mouseClick(ui(*w.frm).Go, Qt::LeftButton);
+    QVERIFY(w.dialogs.scriptDone());
+    QCOMPARE(readAll(path), page.replace("href=\"b30.html\"", "href=\"town-hall.html\""));
 }
 
 QTEST_MAIN(TestPagePicture)

@@ -138,6 +138,12 @@ void TestPageUpdate::onlyTheChangedTagsChange_data()
         << kUpper << rename
         << Replacements{{"USEMAP=\"#m\"", "USEMAP=\"#plan2\""}, {"NAME=\"m\"", "NAME=\"plan2\""}};
 
+    QTest::newRow("upper case, the background changed on the BODY")
+        << kUpper << Edit([](PageInput &input) { input.colors.background = clOlive; })
+        << Replacements{{"<BODY BGCOLOR=\"#FFFFF0\">", "<BODY BGCOLOR=\"olive\">"}};
+    QTest::newRow("lower case, a link colour given to a BODY without one")
+        << kLowerTabs << Edit([](PageInput &input) { input.colors.link = clGray; })
+        << Replacements{{"<body>", "<body link=\"gray\">"}};
     QTest::newRow("lower case, one link changed")
         << kLowerTabs << link
         << Replacements{{"href='kitchen.html'", "href='changed.html'"}};
@@ -198,7 +204,7 @@ void TestPageUpdate::onlyTheChangedTagsChange()
                     .outputFileName = path,
                     .outputFolder = m_dir.path(),
                     .mapName = map.mapName,
-                    .colors = {},
+                    .colors = map.colors,
                     .entries = map.entries};
     edit(input);
 
