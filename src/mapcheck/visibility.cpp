@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <vector>
 
 namespace quillet {
@@ -31,7 +30,8 @@ private:
     enum class Op { Insert, Erase, Refresh };
 
     struct Node {
-        std::multiset<int> colours; // of the boxes that span this node and not its parent
+        // Of the boxes that span this node and not its parent, sorted: few at a time.
+        std::vector<int> colours;
         int unseen = kNone;         // the lowest unseen colour shown within the node
         int highest = kNone;        // the highest colour shown within it (kNone: a bare pixel)
     };
@@ -43,9 +43,9 @@ private:
         Node &n = m_nodes[node];
         if (first <= low && high <= last) {
             if (op == Op::Insert)
-                n.colours.insert(colour);
+                n.colours.insert(std::lower_bound(n.colours.begin(), n.colours.end(), colour), colour);
             else if (op == Op::Erase)
-                n.colours.erase(n.colours.find(colour));
+                n.colours.erase(std::lower_bound(n.colours.begin(), n.colours.end(), colour));
         } else {
             const int middle = low + (high - low) / 2;
             update(2 * node, low, middle, first, last, colour, op);
@@ -57,7 +57,7 @@ private:
     void recompute(std::size_t node, bool leaf)
     {
         Node &n = m_nodes[node];
-        const int top = n.colours.empty() ? kNone : *n.colours.begin();
+        const int top = n.colours.empty() ? kNone : n.colours.front();
         const int belowUnseen =
             leaf ? kNone : std::min(m_nodes[2 * node].unseen, m_nodes[2 * node + 1].unseen);
         const int belowHighest =
