@@ -196,7 +196,7 @@ void TMainFrm::GoClick()
     runCommand(*m_dialogs, [this] {
         takeFieldEdits();
         const QString picture = m_map.settings().picturePath;
-        const bool html5 = m_map.settings().kind == PageKind::Html5;
+        const bool html5 = m_map.settings().kind != PageKind::Classic; // needs the picture's size
         PageInput input = pageInputOf(m_map, *m_composed, picture,
                                       html5 ? pictureSizeOf(picture) : std::nullopt);
         if (outputPath(m_map.settings()) == m_writtenPage)

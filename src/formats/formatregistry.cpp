@@ -6,6 +6,7 @@
 #include "html5pageformat.h"
 #include "jsonformat.h"
 #include "ncsaformat.h"
+#include "svgpageformat.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ const QList<const MapFormat *> &mapFormats()
     static const std::unique_ptr<const MapFormat> owned[] = {
         std::make_unique<ClassicPageFormat>(),
         std::make_unique<Html5PageFormat>(),
+        std::make_unique<SvgPageFormat>(),
         std::make_unique<JsonFormat>(),
         std::make_unique<NcsaFormat>(),
         std::make_unique<CernFormat>(),

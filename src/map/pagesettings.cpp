@@ -49,8 +49,12 @@ QString toggleHint(PageToggle toggle)
 
 QString pageKindName(PageKind kind)
 {
-    return kind == PageKind::Html5 ? QStringLiteral("HTML5 page")
-                                   : QStringLiteral("Classic page");
+    switch (kind) {
+    case PageKind::Html5: return QStringLiteral("HTML5 page");
+    case PageKind::Svg: return QStringLiteral("SVG page");
+    case PageKind::Classic: break;
+    }
+    return QStringLiteral("Classic page");
 }
 
 } // namespace quillet

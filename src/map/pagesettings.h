@@ -9,8 +9,9 @@
 
 namespace quillet {
 
-// The kinds of page Generate writes: the classic page, or a valid HTML5 one.
-enum class PageKind { Classic, Html5 };
+// The kinds of page Generate writes: the classic page, a valid HTML5 one, or an HTML5 one
+// whose picture and map are one SVG.
+enum class PageKind { Classic, Html5, Svg };
 
 // The option toggles of the main window.
 enum class PageToggle { hint1, border, Frames, RetainPath, ShowText };
@@ -59,7 +60,7 @@ bool PageSettings::*toggleMember(PageToggle toggle);
 // "Uses frames", "Add path in body tag" or "Links shown as text also".
 QString toggleHint(PageToggle toggle);
 
-// "Classic page", or "HTML5 page".
+// "Classic page", "HTML5 page" or "SVG page".
 QString pageKindName(PageKind kind);
 
 } // namespace quillet

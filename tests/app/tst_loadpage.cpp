@@ -275,7 +275,7 @@ void TestLoadPage::thePageMenuFollowsTheLoadedPage()
     QCOMPARE(rememberedPageSettings().kind, written.kind); // remembered for the next run
     const QList<QAction *> items = pageMenu->actions(); // classic, HTML5, -, scale
     QCOMPARE(items.at(1)->isChecked(), written.kind == PageKind::Html5);
-    QCOMPARE(items.at(3)->isChecked(), written.scale);
+    QCOMPARE(items.at(4)->isChecked(), written.scale);
 }
 
 void TestLoadPage::loadingIsOneUndoStepAndSetsTheWindow()

@@ -191,11 +191,17 @@ void TestPictureWiring::thePageMenuChoosesTheKindOfPage()
     }
     QVERIFY(page);
     const QList<QAction *> items = page->actions();
+    // The kinds come from the registry of formats, then the scaling.
     QCOMPARE(items.at(0)->text(), QStringLiteral("&Classic page"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("&HTML5 page"));
+    QCOMPARE(items.at(2)->text(), QStringLiteral("&SVG page"));
     QVERIFY(items.at(0)->isChecked());
-    QVERIFY(!items.at(3)->isEnabled()); // the classic page does not scale
+    QVERIFY(!items.at(4)->isEnabled()); // the classic page does not scale
+    items.at(2)->trigger();
+    QCOMPARE(w.frm.document().settings().kind, PageKind::Svg);
+    QVERIFY(!items.at(4)->isEnabled()); // the SVG page scales by itself
     items.at(1)->trigger();
-    items.at(3)->trigger();
+    items.at(4)->trigger();
     QCOMPARE(w.frm.document().settings().kind, PageKind::Html5);
     QVERIFY(w.frm.document().settings().scaleWithPicture);
     QCOMPARE(rememberedPageSettings().kind, PageKind::Html5); // remembered for the next run

@@ -85,6 +85,9 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
 
     QTest::newRow("convert to HTML5") << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"html5"_s}
                                       << 0 << QByteArray("<!DOCTYPE html>") << QString();
+    QTest::newRow("convert to the SVG page")
+        << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"svg"_s} << 0
+        << QByteArray("<!DOCTYPE html>") << QString();
     QTest::newRow("convert to the classic page")
         << QStringList{u"convert"_s, u"page.html"_s, u"--to=classic"_s} << 0
         << QByteArray("<HTML>") << QString();
@@ -136,7 +139,7 @@ void TestExitStatus::aCommandEndsWithItsStatus_data()
         << u"quillet: Unknown option 'bogus'."_s;
     QTest::newRow("a kind no format writes")
         << QStringList{u"convert"_s, u"page.html"_s, u"--to"_s, u"gif"_s} << 2 << QByteArray()
-        << u"quillet: --to takes one of classic, html5, json, ncsa, cern, map, not 'gif'."_s;
+        << u"quillet: --to takes one of classic, html5, svg, json, ncsa, cern, map, not 'gif'."_s;
     QTest::newRow("a page kind to export")
         << QStringList{u"export"_s, u"page.html"_s, u"--format"_s, u"html5"_s} << 2 << QByteArray()
         << u"quillet: --format takes one of json, ncsa, cern, map, not 'html5'."_s;

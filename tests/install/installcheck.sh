@@ -57,6 +57,17 @@ for said in rectangles circles polygons "picture window" "HTML5 page" "Load from
     grep -qF "$said" <<<"$manual_text" || fail "the manual page does not describe $said"
 done
 grep -qF "mark rectangles" <<<"$manual_text" && fail "the manual page describes the old program"
+# Every command, and every exit status a command ends with.
+for said in "quillet convert" "quillet export" "quillet update" "quillet check" "EXIT STATUS" \
+    "1 check found" "2 The command line" "3 A file could not be read"; do
+    grep -qF "$said" <<<"$manual_text" || fail "the manual page does not describe $said"
+done
+
+completion=$prefix/share/bash-completion/completions/quillet
+[ -f "$completion" ] || fail "no bash completion at share/bash-completion/completions/quillet"
+completed=$(bash -c 'source "$1"; COMP_WORDS=(quillet convert page.html --to h); COMP_CWORD=4
+    _quillet; echo "${COMPREPLY[*]}"' completion "$completion")
+[ "$completed" = html5 ] || fail "bash completes --to h as '$completed', not html5"
 
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -n "$icon_name" ] || fail "the desktop entry names no icon"
