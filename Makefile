@@ -5,7 +5,8 @@
 PACKAGES := cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-liberation \
 	xvfb xauth xdotool libxcb1-dev desktop-file-utils libgumbo-dev pkg-config \
 	qt6-image-formats-plugins qt6-svg-dev at-spi2-core dbus-daemon clang \
-	appstream man-db groff-base qt6-tools-dev qt6-l10n-tools
+	appstream man-db groff-base qt6-tools-dev qt6-l10n-tools \
+	libopencv-imgproc-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX := /usr/local

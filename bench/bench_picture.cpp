@@ -1,8 +1,10 @@
 // Times the picture window on a 6000 x 4000 JPEG, each against its floor in the same run:
 // - opening it until the whole picture is painted, against a plain read of the file and one
 //   paint of the image at the same zoom, neither side freeing its image while timed;
-// - the first painted look at it, the reduced decode, against the plain read alone;
-// - showing it again as F3 twice does, against its first showing;
+// - the first painted look at it, the reduced decode, against a plain decode of an eighth
+//   of each side and one paint of it at the same zoom;
+// - showing it again as F3 twice does, against one paint of the picture already scaled
+//   for the view;
 // - one frame of dragging an area with 1,000 areas on the picture, against a frame of
 //   drawing on the same picture with no areas, at fit-to-window and at 4x.
 // Prints the median ratio of the rounds, their range, and whether it meets its target.
@@ -75,19 +77,34 @@ Opening timeOpen(const QString &path, std::unique_ptr<Window> &window)
 // The floor's image and target are made before and freed after the timed part, as the
 // window's are.
 struct Floor {
-    qint64 readNs = 0;
     qint64 readAndPaintNs = 0;
+    qint64 eighthAndPaintNs = 0;
+    qint64 scaledPaintNs = 0;
 };
 
 Floor timeFloor(const QString &path, const QSize &viewport, double zoom)
 {
     QImage image;
+    QImage eighth;
     QImage target(viewport, QImage::Format_RGB32);
+    const QRectF shown(QPointF(), QSizeF(kPicture) * zoom);
     Floor floor;
     floor.readAndPaintNs = timeNs([&] {
-        floor.readNs = timeNs([&] { image = QImageReader(path).read(); });
+        image = QImageReader(path).read();
         QPainter painter(&target);
-        painter.drawImage(QRectF(QPointF(), QSizeF(image.size()) * zoom), image);
+        painter.drawImage(shown, image);
+    });
+    floor.eighthAndPaintNs = timeNs([&] {
+        QImageReader reader(path);
+        reader.setScaledSize((kPicture + QSize(7, 7)) / 8);
+        eighth = reader.read();
+        QPainter painter(&target);
+        painter.drawImage(shown, eighth);
+    });
+    const QPixmap scaled = QPixmap::fromImage(image.scaled(shown.size().toSize()));
+    floor.scaledPaintNs = timeNs([&] {
+        QPainter painter(&target);
+        painter.drawPixmap(0, 0, scaled);
     });
     return floor;
 }
@@ -112,12 +129,14 @@ void benchOpen(const QString &path)
         const PictureCanvas &canvas = window->canvas();
         const Floor floor = timeFloor(path, canvas.viewport()->size(), canvas.zoom());
         wholeRatios << double(opening.wholeNs) / double(floor.readAndPaintNs);
-        firstLookRatios << double(opening.firstLookNs) / double(floor.readNs);
-        againRatios << double(timeShowAgain(path, *window)) / double(opening.wholeNs);
+        firstLookRatios << double(opening.firstLookNs) / double(floor.eighthAndPaintNs);
+        againRatios << double(timeShowAgain(path, *window)) / double(floor.scaledPaintNs);
     }
     printFigure("open to the whole picture painted vs read and paint", wholeRatios, 1.1);
-    printFigure("open to the first look painted vs read alone", firstLookRatios, 0.5);
-    printFigure("shown again (F3 twice) vs the first showing", againRatios, 0.1);
+    printFigure("open to the first look painted vs an eighth decoded and painted",
+                firstLookRatios, 1.1);
+    printFigure("shown again (F3 twice) vs a paint of the picture scaled for the view",
+                againRatios, 1.5);
 }
 
 void addAreas(MapDocument &document)

@@ -246,14 +246,9 @@ int main(int argc, char **argv)
         return 1;
     const QString path = writePhoto(dir.path(), kPicture);
     const QImage photo = QImageReader(path).read();
-    const QByteArray only = qgetenv("BENCH_ONLY");
-    if (only.isEmpty() || only == "drag") {
-        benchDrag(path, photo, "drag frame of a 50-point polygon among 1,000, fit to window, vs the floor", false);
-        benchDrag(path, photo, "drag frame of a 50-point polygon among 1,000, at 4x, vs the floor", true);
-    }
-    if (only.isEmpty() || only == "click")
-        benchClick(path, photo);
-    if (only.isEmpty() || only == "load")
-        benchLoad(path, photo);
+    benchDrag(path, photo, "drag frame of a 50-point polygon among 1,000, fit to window, vs the floor", false);
+    benchDrag(path, photo, "drag frame of a 50-point polygon among 1,000, at 4x, vs the floor", true);
+    benchClick(path, photo);
+    benchLoad(path, photo);
     return g_paintedNothing ? 1 : 0;
 }
