@@ -7,7 +7,6 @@
 
 #include "formats/clipboardareas.h"
 #include "map/arealistmodel.h"
-#include "map/rowselection.h"
 #include "page/classicarea.h"
 #include "picture/areaactions.h"
 #include "picture/areapropertiesbox.h"
@@ -18,6 +17,7 @@
 #include "picture/shapegeometry.h"
 #include "platform/command.h"
 #include "platform/dialogs.h"
+#include "platform/rowselection.h"
 
 #include <QApplication>
 #include <QClipboard>
