@@ -15,13 +15,11 @@ constexpr int kMomentMs = 400;
 
 } // namespace
 
-void loadWithProgress(QWidget &window, const QString &path, const PageColors &colors,
+void waitWithProgress(QWidget &window, PageLoad *load, const QString &what,
                       const std::function<void(const PageLoad &)> &done)
 {
-    auto *load = new PageLoad(path, colors, &window);
-    auto *progress = new QProgressDialog(
-        QStringLiteral("Reading %1…").arg(messagePath(QDir::toNativeSeparators(path))),
-        QStringLiteral("Cancel"), 0, 0, &window);
+    load->setParent(&window);
+    auto *progress = new QProgressDialog(what, QStringLiteral("Cancel"), 0, 0, &window);
     progress->setWindowTitle(QStringLiteral("Load from file"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(kMomentMs);
@@ -36,6 +34,14 @@ void loadWithProgress(QWidget &window, const QString &path, const PageColors &co
         progress->reset();
         done(*load);
     });
+}
+
+void loadWithProgress(QWidget &window, const QString &path, const PageColors &colors,
+                      const std::function<void(const PageLoad &)> &done)
+{
+    waitWithProgress(
+        window, new PageLoad(path, colors),
+        QStringLiteral("Reading %1…").arg(messagePath(QDir::toNativeSeparators(path))), done);
 }
 
 } // namespace quillet

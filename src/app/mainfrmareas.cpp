@@ -6,6 +6,8 @@
 #include "entrylistview.h"
 
 #include "formats/clipboardareas.h"
+#include "loadprogress.h"
+#include "pagereader/pageload.h"
 #include "map/arealistmodel.h"
 #include "page/classicarea.h"
 #include "picture/areaactions.h"
@@ -227,15 +229,26 @@ void TMainFrm::copyAreas()
 // areas go after the last selected area, or at the end.
 void TMainFrm::pasteAreas()
 {
-    runCommand(*m_dialogs, [this] {
-        const QMimeData *data = QApplication::clipboard()->mimeData();
-        const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
-        const PastedAreas pasted = clipboardAreas(text, pageFolder(m_map.settings()));
-        const QList<int> rows = selectedAreas();
-        insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted.entries,
-                    QStringLiteral("Paste"));
-        if (pasted.leftOut)
-            m_dialogs->information(*pasted.leftOut);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    const QString text = !data ? QString() : data->hasHtml() ? data->html() : data->text();
+    const QString folder = pageFolder(m_map.settings());
+    // Read off the window's thread as Load reads a page, for the text may be any page.
+    auto *load = new PageLoad([text, folder] {
+        const PastedAreas pasted = clipboardAreas(text, folder);
+        PageMap map;
+        map.entries = pasted.entries;
+        map.information = pasted.leftOut;
+        return map;
+    });
+    waitWithProgress(*this, load, tr("Reading the clipboard…"), [this](const PageLoad &done) {
+        runCommand(*m_dialogs, [this, &done] {
+            const PageMap pasted = done.result();
+            const QList<int> rows = selectedAreas();
+            insertAreas(rows.isEmpty() ? m_map.count() : rows.last() + 1, pasted.entries,
+                        QStringLiteral("Paste"));
+            if (pasted.information)
+                m_dialogs->information(*pasted.information);
+        });
     });
 }
 

@@ -35,6 +35,7 @@ Bands bandsOf(const AreaShape &shape)
     }
     const QRect reach = pixelBounds(shape);
     Bands bands;
+    bands.reserve(std::min(qsizetype(reach.height()), qsizetype(4096)));
     for (int row = reach.top(); row <= reach.bottom(); ++row) {
         QList<PixelSpan> spans = rowSpans(shape, row);
         if (spans.isEmpty())
@@ -129,27 +130,84 @@ void addBoxes(QList<ColourBox> &boxes, const QRect &box, int colour)
     boxes << ColourBox{box.left(), box.top(), box.right(), box.bottom(), colour};
 }
 
-// The pixels both hold, as boxes of that colour.
-void addCommon(QList<ColourBox> &boxes, const Bands &a, const Bands &b, int colour)
+// The runs of the bands on the row, or none.
+const QList<PixelSpan> *spansAt(const Bands &bands, int row)
 {
-    for (const Band &band : a) {
-        auto other = std::lower_bound(b.begin(), b.end(), band.top,
-                                      [](const Band &x, int row) { return x.bottom < row; });
-        for (; other != b.end() && other->top <= band.bottom; ++other) {
-            const int top = std::max(band.top, other->top);
-            const int bottom = std::min(band.bottom, other->bottom);
-            qsizetype i = 0, j = 0;
-            while (i < band.spans.size() && j < other->spans.size()) {
-                const PixelSpan &s = band.spans[i];
-                const PixelSpan &t = other->spans[j];
-                const int first = std::max(s.first, t.first);
-                const int last = std::min(s.last, t.last);
-                if (first <= last)
-                    boxes << ColourBox{first, top, last, bottom, colour};
-                (s.last < t.last ? i : j) += 1;
-            }
+    const auto band = std::lower_bound(bands.begin(), bands.end(), row,
+                                       [](const Band &x, int r) { return x.bottom < r; });
+    return band != bands.end() && band->top <= row ? &band->spans : nullptr;
+}
+
+// Takes from `left` the pixels the runs hold, into `rest`; whether any was taken.
+bool takeFrom(const std::vector<PixelSpan> &left, const QList<PixelSpan> &taken,
+              std::vector<PixelSpan> &rest)
+{
+    rest.clear();
+    bool any = false;
+    auto t = taken.begin();
+    for (PixelSpan span : left) {
+        while (t != taken.end() && t->last < span.first)
+            ++t;
+        for (auto u = t; u != taken.end() && u->first <= span.last; ++u) {
+            any = true;
+            if (u->first > span.first)
+                rest.push_back({span.first, u->first - 1});
+            span.first = u->last + 1;
+            if (span.first > span.last)
+                break;
+        }
+        if (span.first <= span.last)
+            rest.push_back(span);
+    }
+    return any;
+}
+
+// Whether every pixel of `area` is taken by the areas `near`, earlier ones first, and if so
+// which of them take some: row by row, over stretches of rows whose runs all stay the same.
+bool hiddenBy(const Bands &area, const QList<Bands> &inside, const QList<int> &near,
+              QList<int> &coveredBy)
+{
+    std::vector<int> cuts;
+    for (const Band &band : area) {
+        cuts.push_back(band.top);
+        cuts.push_back(band.bottom + 1);
+    }
+    const int top = area.first().top;
+    const int bottom = area.last().bottom;
+    for (int k : near) {
+        for (const Band &band : inside[k]) {
+            if (band.top > top && band.top <= bottom)
+                cuts.push_back(band.top);
+            if (band.bottom >= top && band.bottom < bottom)
+                cuts.push_back(band.bottom + 1);
         }
     }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+    std::vector<bool> takes(std::size_t(near.size()), false);
+    std::vector<PixelSpan> left, rest;
+    for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+        const int row = cuts[c];
+        const QList<PixelSpan> *own = spansAt(area, row);
+        if (!own)
+            continue;
+        left.assign(own->begin(), own->end());
+        for (qsizetype k = 0; k < near.size() && !left.empty(); ++k) {
+            const QList<PixelSpan> *theirs = spansAt(inside[near[k]], row);
+            if (theirs && takeFrom(left, *theirs, rest)) {
+                takes[std::size_t(k)] = true;
+                left.swap(rest);
+            }
+        }
+        if (!left.empty())
+            return false;
+    }
+    for (qsizetype k = 0; k < near.size(); ++k) {
+        if (takes[std::size_t(k)])
+            coveredBy << near[k];
+    }
+    return true;
 }
 
 // The areas whose bounding boxes fall in each cell of a grid over the bounds; an area over
@@ -233,10 +291,12 @@ QList<AreaCover> coverOf(const QList<std::optional<AreaShape>> &areas, const QRe
     for (int i = 0; i < count; ++i) {
         if (!areas[i])
             continue;
-        const Bands whole = bandsOf(*areas[i]);
-        inside[i] = clipped(whole, bounds);
+        Bands whole = bandsOf(*areas[i]);
         const qint64 all = pixelCount(whole);
-        const qint64 in = pixelCount(inside[i]);
+        // Most areas lie wholly on the picture: their bands need no copy.
+        const bool within = bounds.contains(pixelBounds(*areas[i]));
+        inside[i] = within ? std::move(whole) : clipped(whole, bounds);
+        const qint64 in = within ? all : pixelCount(inside[i]);
         AreaCover &cover = covers[i];
         if (in == 0) {
             cover.outside = AreaCover::Outside::Wholly;
@@ -261,23 +321,8 @@ QList<AreaCover> coverOf(const QList<std::optional<AreaShape>> &areas, const QRe
     for (int i = 0; i < count; ++i) {
         if (inside[i].isEmpty() || shown[2 * i])
             continue;
-        // In doubt: the area's own pixels against those of the earlier areas near it, the
-        // area itself painted last.
-        const QList<int> near = grid.meeting(outer[i], i);
-        QList<ColourBox> boxes;
-        for (int k = 0; k < near.size(); ++k)
-            addCommon(boxes, inside[near[k]], inside[i], k);
-        for (const Band &band : inside[i])
-            for (const PixelSpan &span : band.spans)
-                boxes << ColourBox{span.first, band.top, span.last, band.bottom, int(near.size())};
-        const QList<bool> local = visibleColours(boxes, int(near.size()) + 1);
-        if (local.last())
-            continue;
-        covers[i].hidden = true;
-        for (int k = 0; k < near.size(); ++k) {
-            if (local[k])
-                covers[i].coveredBy << near[k];
-        }
+        // In doubt: the area's own pixels against those of the earlier areas near it.
+        covers[i].hidden = hiddenBy(inside[i], inside, grid.meeting(outer[i], i), covers[i].coveredBy);
     }
     return covers;
 }

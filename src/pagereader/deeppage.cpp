@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -110,6 +111,8 @@ PageScan scanPage(QByteArrayView utf8)
     int depth = 0;
     int foreign = 0;  // open svg and math elements, inside which "/>" closes
     int rootTags = 0; // html and body start tags, whose attributes the parser merges
+    bool anchorOpen = false;
+    int nestedAnchors = 0; // anchors opened inside another, which the parser adopts
     for (unsigned pieces = 1; scanner.next(piece); ++pieces) {
         if ((pieces & 4095) == 0)
             checkReadCancel();
@@ -124,9 +127,13 @@ PageScan scanPage(QByteArrayView utf8)
                 ++foreign;
             if (piece.name == "html" || piece.name == "body")
                 ++rootTags;
+            if (piece.name == "a")
+                nestedAnchors += std::exchange(anchorOpen, true);
             scan.needsTagByTag = (!closed && nests(piece) && ++depth > kDeepest)
-                                 || rootTags > kMostRootTags
+                                 || rootTags > kMostRootTags || nestedAnchors > kMostRootTags
                                  || attributeCount(piece.attributes, kMostAttributes) > kMostAttributes;
+        } else if (piece.kind == ScannedPiece::EndTag && piece.name == "a") {
+            anchorOpen = false;
         } else if (piece.kind == ScannedPiece::EndTag && depth > 0 && nests(piece)) {
             --depth;
             if (foreign > 0 && (piece.name == "svg" || piece.name == "math"))
@@ -143,12 +150,16 @@ QByteArray shallowPage(QByteArrayView utf8)
     TagScanner scanner(utf8);
     ScannedPiece piece;
     // The elements open around what comes next, as far as this pass follows the parser,
-    // each with whether it went into the page.
+    // each with whether it went into the page; a run of the same one nested in itself is
+    // held once, with its count, so a deep page takes little memory here.
     struct Open {
         QByteArray name;
         bool written = false;
+        int count = 1;
     };
     std::vector<Open> open;
+    QHash<QByteArray, int> formattingWritten; // start tags written less end tags written
+    int nestedAnchors = 0; // anchors opened right inside another
     QHash<QByteArray, int> openOfKind;
     int writtenDepth = 0; // open elements written, other than the kept ones
     int foreign = 0;      // open svg and math elements, inside which "/>" closes
@@ -156,13 +167,14 @@ QByteArray shallowPage(QByteArrayView utf8)
     QSet<QByteArray> rootAttributes[2]; // of html and body, once past kMostRootTags
     bool rawTextKept = false; // whether the text of the element just opened stays
     const auto pop = [&] {
-        const Open &top = open.back();
+        Open &top = open.back();
         --openOfKind[top.name];
         if (top.written && !isKept(top.name))
             --writtenDepth;
         if (top.name == "svg" || top.name == "math")
             --foreign;
-        open.pop_back();
+        if (--top.count == 0)
+            open.pop_back();
     };
     const auto popTo = [&](const QByteArray &name) {
         bool written = false;
@@ -196,11 +208,19 @@ QByteArray shallowPage(QByteArrayView utf8)
             const bool holds = !isVoid(name) && !(piece.selfClosing && foreign > 0);
             // An element that one of its kind closes closes the one still open, as in the
             // parser.
-            if (closesItself(name) && openOfKind.value(name) > 0)
-                popTo(name);
+            if (closesItself(name) && openOfKind.value(name) > 0) {
+                // Past a few anchors right inside others, each is closed outright before
+                // the next, which spares the parser adopting every one of them.
+                const bool inAnchor = name == "a" && open.back().name == "a";
+                if (popTo(name) && inAnchor && ++nestedAnchors > kMostRootTags)
+                    page += "</a>";
+            }
+            // The parser reopens formatting elements that others close, until their own
+            // end tag, so they are counted by their tags.
             bool write = kept ? !holds || openOfKind.value(name) < kDeepestKept
-                              : writtenDepth < kDeepestWritten
-                                    && (!isFormatting(name) || openOfKind.value(name) < kDeepestKept);
+                              : writtenDepth < kDeepestWritten;
+            if (write && isFormatting(name) && formattingWritten.value(name) >= kDeepestKept)
+                write = false;
             if (write && (name == "html" || name == "body") && ++rootTags > kMostRootTags) {
                 // The parser adds each repeated tag's new attributes to the element it has,
                 // which takes it the longer the more it has: past a few such tags, only those
@@ -225,8 +245,13 @@ QByteArray shallowPage(QByteArrayView utf8)
             } else if (write) {
                 appendKeptTag(page, piece);
             }
+            if (write && isFormatting(name))
+                ++formattingWritten[name];
             if (holds) {
-                open.push_back({name, write});
+                if (!open.empty() && open.back().name == name && open.back().written == write)
+                    ++open.back().count;
+                else
+                    open.push_back({name, write});
                 ++openOfKind[name];
                 if (write && !kept)
                     ++writtenDepth;
@@ -246,6 +271,8 @@ QByteArray shallowPage(QByteArrayView utf8)
                 write = popTo(piece.name);
             if (write)
                 page += piece.written;
+            if (write && formattingWritten.value(piece.name) > 0)
+                --formattingWritten[piece.name];
             break;
         }
         }

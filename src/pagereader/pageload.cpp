@@ -8,13 +8,18 @@
 namespace quillet {
 
 PageLoad::PageLoad(const QString &path, const PageColors &colors, QObject *parent)
-    : QObject(parent), m_path(path)
+    : PageLoad([path, colors] { return readLoadedPage(path, colors); }, parent)
+{
+    m_path = path;
+}
+
+PageLoad::PageLoad(const std::function<PageMap()> &read, QObject *parent) : QObject(parent)
 {
     connect(&m_reading, &QFutureWatcher<Outcome>::finished, this, &PageLoad::finished);
-    m_reading.setFuture(QtConcurrent::run([path, colors, cancel = m_cancel]() -> Outcome {
+    m_reading.setFuture(QtConcurrent::run([read, cancel = m_cancel]() -> Outcome {
         const WatchedRead watch(*cancel);
         try {
-            return {readLoadedPage(path, colors), {}};
+            return {read(), {}};
         } catch (const Error &error) {
             return {std::nullopt, error.message()};
         } catch (const ReadCancelled &) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,9 @@ class PageLoad : public QObject {
 public:
     // Starts reading; colors and the page's folder are as pageMap takes them.
     PageLoad(const QString &path, const PageColors &colors, QObject *parent = nullptr);
+    // Starts read, a reading of a page by readPage (as of the clipboard's areas), which may
+    // throw Error.
+    explicit PageLoad(const std::function<PageMap()> &read, QObject *parent = nullptr);
     ~PageLoad() override;
 
     const QString &path() const { return m_path; }

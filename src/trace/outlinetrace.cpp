@@ -14,7 +14,9 @@ QList<QPoint> traceOutline(const QImage &picture, QPoint seed, int colourToleran
     if (!picture.rect().contains(seed))
         return {};
     // OpenCV fills three-channel pictures; Qt's lines are padded, which the step carries.
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    // A picture already in that format is used as it is, without a copy.
+    const QImage rgb = picture.format() == QImage::Format_RGB888
+        ? picture : picture.convertToFormat(QImage::Format_RGB888);
     cv::Mat image(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
                   size_t(rgb.bytesPerLine()));
 

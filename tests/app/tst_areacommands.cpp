@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 using namespace quillet;
@@ -74,6 +75,7 @@ private slots:
     void duplicateMovesCirclesAndPolygonsToo();
     void areasCopiedFromOneMapArePastedIntoAnother();
     void aPagesMapSourceIsPastedAsItsAreas();
+    void aDeepPasteLeavesTheWindowAnswering();
     void thePictureWindowGeneratesSaysWhereAndOpensThePage();
 };
 
@@ -188,7 +190,7 @@ void TestAreaCommands::areasCopiedFromOneMapArePastedIntoAnother()
 
     into.select({});
     into.action("paste")->trigger();
-    QCOMPARE(into.areaLines(),
+    QTRY_COMPARE(into.areaLines(),
              (QStringList{"<AREA SHAPE=\"RECT\" COORDS=\"300,200,350,250\" HREF=\"z.html\" "
                           "OnMouseOver=\"writeit('Z');return true\" OnMouseOut=\"Clear();\">",
                           from.areaLines().at(0), from.areaLines().at(2)}));
@@ -212,13 +214,33 @@ void TestAreaCommands::aPagesMapSourceIsPastedAsItsAreas()
 
     AreaWindow into;
     into.action("paste")->trigger();
-    QCOMPARE(into.areaLines(), from.areaLines());
+    QTRY_COMPARE(into.areaLines(), from.areaLines());
 
     // Text with no areas in it is said so, and nothing is added.
     QApplication::clipboard()->setText("Mountain, mountain.html");
+    const qsizetype asked = into.dialogs.asked().size();
     into.action("paste")->trigger();
+    QTRY_COMPARE(into.dialogs.asked().size(), asked + 1);
     QCOMPARE(into.areaLines().size(), 3);
     QCOMPARE(into.dialogs.asked().last().kind, Question::Kind::Error);
+}
+
+// The clipboard is read off the window's thread, as Load reads a page: a page nested too
+// deep to be read whole leaves the window answering until its area comes in.
+void TestAreaCommands::aDeepPasteLeavesTheWindowAnswering()
+{
+    QApplication::clipboard()->setText(
+        QString("<div/>").repeated(100000)
+        + "<map name=\"m\"><area coords=\"10,10,50,50\" href=\"deep.html\"></map>");
+    AreaWindow into;
+    into.action("paste")->trigger();
+    QVERIFY(into.areaLines().isEmpty()); // nothing read on the window's thread
+
+    bool answered = false;
+    QTimer::singleShot(0, &into.frm, [&answered] { answered = true; });
+    QTRY_VERIFY(answered);
+    QTRY_COMPARE(into.areaLines().size(), 1);
+    QVERIFY(into.areaLines().at(0).contains("HREF=\"deep.html\""));
 }
 
 void TestAreaCommands::thePictureWindowGeneratesSaysWhereAndOpensThePage()
