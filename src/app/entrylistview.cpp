@@ -4,6 +4,7 @@
 #include "entrylinelayout.h"
 
 #include "map/arealistmodel.h"
+#include "platformui/listaccessible.h"
 
 #include <QAbstractItemModel>
 #include <QContextMenuEvent>

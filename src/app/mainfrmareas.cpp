@@ -9,7 +9,6 @@
 #include "loadprogress.h"
 #include "pagereader/pageload.h"
 #include "map/arealistmodel.h"
-#include "map/rowselection.h"
 #include "page/classicarea.h"
 #include "picture/areaactions.h"
 #include "picture/areapropertiesbox.h"
@@ -20,6 +19,7 @@
 #include "picture/shapegeometry.h"
 #include "platform/command.h"
 #include "platform/dialogs.h"
+#include "platform/rowselection.h"
 
 #include <QApplication>
 #include <QClipboard>

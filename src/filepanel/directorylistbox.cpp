@@ -4,6 +4,7 @@
 #include "directoryentries.h"
 #include "fixedheightdelegate.h"
 #include "foldericons.h"
+#include "listboxaccessible.h"
 #include "panelpaths.h"
 
 #include "platform/command.h"
@@ -52,6 +53,7 @@ private:
 DirectoryListBox::DirectoryListBox(Dialogs &dialogs, QWidget *parent)
     : QListWidget(parent), m_dialogs(dialogs)
 {
+    installPanelListAccessibility();
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {

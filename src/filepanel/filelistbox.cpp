@@ -2,6 +2,7 @@
 
 #include "directoryaccess.h"
 #include "fixedheightdelegate.h"
+#include "listboxaccessible.h"
 #include "panelpaths.h"
 
 #include <QFileInfo>
@@ -12,6 +13,7 @@ namespace quillet {
 
 FileListBox::FileListBox(QWidget *parent) : QListView(parent), m_model(new QStringListModel(this))
 {
+    installPanelListAccessibility();
     setModel(m_model);
     setItemDelegate(new FixedHeightDelegate(13, this));
     setUniformItemSizes(true); // lays out a hundred thousand names without measuring each

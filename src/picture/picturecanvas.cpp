@@ -10,7 +10,7 @@
 #include "map/constraints.h"
 
 #include "map/mapdocument.h"
-#include "map/rowselection.h"
+#include "platform/rowselection.h"
 
 #include <QApplication>
 #include <QGraphicsPathItem>

@@ -997,9 +997,6 @@ void TestMainFrm::oneItemIsFocusedAtATime()
         QVERIFY(list->hasFocus());
         QStringList focused;
         collectFocusedItems(QAccessible::queryAccessibleInterface(&w.frm), &focused);
-        QEXPECT_FAIL("", "the file panel's lists are read by Qt's own list items, which report "
-                         "their list's current item focused whether or not it has the keyboard",
-                     Abort);
         QVERIFY2(focused.size() <= 1, qPrintable(focused.join(u", ")));
     }
 }

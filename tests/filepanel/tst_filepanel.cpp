@@ -6,6 +6,7 @@
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -141,6 +142,8 @@ private slots:
     void theLabelShortensInItsOwnFont();
     void aDriveReturnsToItsLastDirectory();
     void aDriveThatCannotBeEnteredKeepsThePanel();
+    void aListsItemsAreFocusedOnlyWithTheKeyboard_data();
+    void aListsItemsAreFocusedOnlyWithTheKeyboard();
 
 private:
     void makeDirectory(const QString &relative);
@@ -559,6 +562,54 @@ void TestFilePanel::aDriveThatCannotBeEnteredKeepsThePanel()
 
     panel.chooseDrive(volume); // the lost directory is forgotten: the root this time
     QCOMPARE(QDir::currentPath(), volume);
+}
+
+void TestFilePanel::aListsItemsAreFocusedOnlyWithTheKeyboard_data()
+{
+    QTest::addColumn<bool>("files"); // the file list, else the directory list
+    QTest::newRow("files") << true;
+    QTest::newRow("directories") << false;
+}
+
+// A tool reads the current item of the list with the keyboard as focused, and no other; the
+// view's notice of a new current item reaches that item; a tool selects a row as a click.
+void TestFilePanel::aListsItemsAreFocusedOnlyWithTheKeyboard()
+{
+    QFETCH(bool, files);
+    Panel panel;
+    panel.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel.window));
+    panel.clickFile("notes.txt");
+    QAbstractItemView *list = files ? static_cast<QAbstractItemView *>(panel.files)
+                                    : panel.directories;
+    QAbstractItemView *other = files ? static_cast<QAbstractItemView *>(panel.directories)
+                                     : panel.files;
+    other->setFocus();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface *table = read->tableInterface();
+    QVERIFY(table);
+    const int current = list->currentIndex().row();
+    QVERIFY(current >= 0);
+    QVERIFY(!read->child(current)->state().focused);
+    QCOMPARE(read->focusChild(), nullptr);
+
+    list->setFocus();
+    QVERIFY(read->child(current)->state().focused);
+    QCOMPARE(read->focusChild(), read->child(current));
+    QTest::keyClick(list, Qt::Key_Down);
+    const int next = list->currentIndex().row();
+    QCOMPARE(next, current + 1);
+    QVERIFY(!read->child(current)->state().focused);
+    QAccessibleEvent notice(list, QAccessible::Focus); // as the view sends it, by row
+    notice.setChild(next);
+    QAccessibleInterface *noticed = notice.accessibleInterface();
+    QVERIFY(noticed);
+    QCOMPARE(noticed->text(QAccessible::Name), list->currentIndex().data().toString());
+    QVERIFY(noticed->state().focused);
+
+    QVERIFY(table->selectRow(current));
+    QCOMPARE(list->currentIndex().row(), current);
+    QCOMPARE(table->selectedRows(), QList<int>{current});
 }
 
 QTEST_MAIN(TestFilePanel)

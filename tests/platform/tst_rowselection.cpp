@@ -1,4 +1,4 @@
-#include "map/rowselection.h"
+#include "platform/rowselection.h"
 
 #include <QStandardItemModel>
 #include <QTest>
