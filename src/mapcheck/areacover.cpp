@@ -162,16 +162,41 @@ bool takeFrom(const std::vector<PixelSpan> &left, const QList<PixelSpan> &taken,
     return any;
 }
 
-// Whether every pixel of `area` on the row is taken by the areas `near`, earlier ones first;
-// marks those that take some. `left` and `rest` are room to work in.
-bool rowTaken(const QList<PixelSpan> &own, int row, const QList<Bands> &inside,
-              const QList<int> &near, std::vector<bool> &takes, std::vector<PixelSpan> &left,
+// Walks down a list of bands row by row, each row at or below the last one asked for.
+class BandCursor {
+public:
+    BandCursor(const Bands &bands, int top)
+        : m_at(std::lower_bound(bands.begin(), bands.end(), top,
+                                [](const Band &x, int row) { return x.bottom < row; })),
+          m_end(bands.end())
+    {
+    }
+
+    // The runs of the bands on the row, or none.
+    const QList<PixelSpan> *at(int row)
+    {
+        while (m_at != m_end && m_at->bottom < row)
+            ++m_at;
+        return m_at != m_end && m_at->top <= row ? &m_at->spans : nullptr;
+    }
+
+private:
+    Bands::const_iterator m_at;
+    Bands::const_iterator m_end;
+};
+
+// Whether every pixel of `own` on the row is taken by the areas near it, earlier ones first,
+// their runs there given by `theirs` (k: the k-th area near); marks those that take some.
+// `left` and `rest` are room to work in.
+template<typename Theirs>
+bool rowTaken(const QList<PixelSpan> &own, qsizetype nearCount, Theirs theirs,
+              std::vector<bool> &takes, std::vector<PixelSpan> &left,
               std::vector<PixelSpan> &rest)
 {
     left.assign(own.begin(), own.end());
-    for (qsizetype k = 0; k < near.size() && !left.empty(); ++k) {
-        const QList<PixelSpan> *theirs = spansAt(inside[near[k]], row);
-        if (theirs && takeFrom(left, *theirs, rest)) {
+    for (qsizetype k = 0; k < nearCount && !left.empty(); ++k) {
+        const QList<PixelSpan> *spans = theirs(k);
+        if (spans && takeFrom(left, *spans, rest)) {
             takes[std::size_t(k)] = true;
             left.swap(rest);
         }
@@ -189,7 +214,8 @@ bool hiddenBy(const Bands &area, const QList<Bands> &inside, const QList<int> &n
     // The middle row first: most areas in doubt show there and need no more.
     const Band &middle = area[area.size() / 2];
     const int middleRow = middle.top + (middle.bottom - middle.top) / 2;
-    if (!rowTaken(middle.spans, middleRow, inside, near, takes, left, rest))
+    const auto theirsOnMiddle = [&](qsizetype k) { return spansAt(inside[near[k]], middleRow); };
+    if (!rowTaken(middle.spans, near.size(), theirsOnMiddle, takes, left, rest))
         return false;
 
     const int top = area.first().top;
@@ -199,7 +225,10 @@ bool hiddenBy(const Bands &area, const QList<Bands> &inside, const QList<int> &n
         cuts.push_back(band.top);
         cuts.push_back(band.bottom + 1);
     }
+    std::vector<BandCursor> cursors;
+    cursors.reserve(std::size_t(near.size()));
     for (int k : near) {
+        cursors.emplace_back(inside[k], top);
         const Bands &bands = inside[k];
         auto band = std::lower_bound(bands.begin(), bands.end(), top,
                                      [](const Band &x, int row) { return x.bottom < row; });
@@ -213,9 +242,12 @@ bool hiddenBy(const Bands &area, const QList<Bands> &inside, const QList<int> &n
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
 
+    BandCursor ownCursor(area, top);
     for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
-        const QList<PixelSpan> *own = spansAt(area, cuts[c]);
-        if (own && !rowTaken(*own, cuts[c], inside, near, takes, left, rest))
+        const int row = cuts[c];
+        const QList<PixelSpan> *own = ownCursor.at(row);
+        const auto theirs = [&](qsizetype k) { return cursors[std::size_t(k)].at(row); };
+        if (own && !rowTaken(*own, near.size(), theirs, takes, left, rest))
             return false;
     }
     for (qsizetype k = 0; k < near.size(); ++k) {
@@ -303,6 +335,7 @@ QList<AreaCover> coverOf(const QList<std::optional<AreaShape>> &areas, const QRe
     QList<Bands> inside(count);
     QList<QRect> outer(count);
     QList<ColourBox> probes;
+    probes.reserve(2 * count);
     for (int i = 0; i < count; ++i) {
         if (!areas[i])
             continue;

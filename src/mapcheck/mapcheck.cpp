@@ -331,7 +331,7 @@ private:
         if (entry.answers.noLink || !entry.answers.reference)
             return;
         const QString &reference = *entry.answers.reference;
-        const LinkTarget target = linkTarget(reference, m_folder, m_pageFile);
+        const LinkTarget &target = linkOf(reference);
         switch (target.kind) {
         case LinkTarget::Kind::Elsewhere:
             ++m_check.linksNotLookedFor;
@@ -381,7 +381,16 @@ private:
                     .arg(area));
     }
 
-    // Many areas link to the same few files: each is looked for once.
+    // Many areas link to the same few pages: each reference is read once, and each file
+    // looked for once.
+    const LinkTarget &linkOf(const QString &reference)
+    {
+        auto known = m_targets.constFind(reference);
+        if (known == m_targets.constEnd())
+            known = m_targets.insert(reference, linkTarget(reference, m_folder, m_pageFile));
+        return *known;
+    }
+
     bool fileExists(const QString &path)
     {
         auto known = m_files.constFind(path);
@@ -391,6 +400,7 @@ private:
     }
 
     const MapCheckInput &m_input;
+    QHash<QString, LinkTarget> m_targets;
     QHash<QString, bool> m_files;
     QString m_folder;
     QString m_pageFile;
