@@ -34,7 +34,7 @@ private:
     struct Node {
         // Of the boxes that span this node and not its parent, sorted: few at a time, so
         // kept in the node itself.
-        QVarLengthArray<int, 3> colours;
+        QVarLengthArray<int, 2> colours;
         int unseen = kNone;         // the lowest unseen colour shown within the node
         int highest = kNone;        // the highest colour shown within it (kNone: a bare pixel)
     };
