@@ -42,6 +42,24 @@ QString shapeCoordinatesText(const AreaShape &shape)
         shape);
 }
 
+AreaShape shiftedShape(const AreaShape &shape, const QPoint &shift)
+{
+    return std::visit(
+        Overloaded{[&](const AreaRect &rect) -> AreaShape {
+                       return AreaRect{rect.left + shift.x(), rect.top + shift.y(),
+                                       rect.right + shift.x(), rect.bottom + shift.y()};
+                   },
+                   [&](const AreaCircle &circle) -> AreaShape {
+                       return AreaCircle{circle.centre + shift, circle.radius};
+                   },
+                   [&](AreaPolygon polygon) -> AreaShape {
+                       for (QPoint &point : polygon.points)
+                           point += shift;
+                       return polygon;
+                   }},
+        shape);
+}
+
 QString shapeDisplayLine(const AreaShape &shape)
 {
     return std::visit(Overloaded{[&](const AreaRect &) { return shapeCoordinatesText(shape); },

@@ -56,6 +56,9 @@ template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 // coordinates field writes them ("010,020,1500,040"; "120,080,040" for a circle).
 QString shapeCoordinatesText(const AreaShape &shape);
 
+// The shape moved by shift picture pixels, its size and form kept.
+AreaShape shiftedShape(const AreaShape &shape, const QPoint &shift);
+
 // The shape as the entry list shows it: a rectangle by its coordinates alone, a circle or a
 // polygon named first ("circle 120,080,040", "polygon 010,010,100,010,055,090").
 QString shapeDisplayLine(const AreaShape &shape);

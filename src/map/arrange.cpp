@@ -10,24 +10,6 @@ namespace quillet {
 
 namespace {
 
-AreaShape shifted(const AreaShape &shape, const QPoint &shift)
-{
-    return std::visit(
-        Overloaded{[&](const AreaRect &rect) -> AreaShape {
-                       return AreaRect{rect.left + shift.x(), rect.top + shift.y(),
-                                       rect.right + shift.x(), rect.bottom + shift.y()};
-                   },
-                   [&](const AreaCircle &circle) -> AreaShape {
-                       return AreaCircle{circle.centre + shift, circle.radius};
-                   },
-                   [&](AreaPolygon polygon) -> AreaShape {
-                       for (QPoint &point : polygon.points)
-                           point += shift;
-                       return polygon;
-                   }},
-        shape);
-}
-
 // A coordinate stretched from the span [from, from + was] to [from, from + wanted].
 int stretched(int value, int from, int was, int wanted)
 {
@@ -86,7 +68,7 @@ QList<AreaShape> aligned(const QList<AreaShape> &shapes, Arrangement arrangement
             break;
         default: break;
         }
-        result << shifted(shape, shift);
+        result << shiftedShape(shape, shift);
     }
     return result;
 }
@@ -122,7 +104,7 @@ QList<AreaShape> distributed(const QList<AreaShape> &shapes, Qt::Orientation alo
     for (int i : order) {
         const QRect own = pixelBounds(shapes.at(i));
         const int shift = i == order.last() ? 0 : next - low(own);
-        result[i] = shifted(shapes.at(i), along == Qt::Horizontal ? QPoint(shift, 0)
+        result[i] = shiftedShape(shapes.at(i), along == Qt::Horizontal ? QPoint(shift, 0)
                                                                   : QPoint(0, shift));
         next += high(own) - low(own) + 1 + int(gap) + (spare > 0 ? 1 : 0);
         if (spare > 0)

@@ -99,20 +99,7 @@ AreaShape movedShape(const AreaShape &shape, const QPoint &delta, const QRect &b
     const QPoint shift(
         allowedShift(delta.x(), covered.left(), covered.right(), bounds.left(), bounds.right()),
         allowedShift(delta.y(), covered.top(), covered.bottom(), bounds.top(), bounds.bottom()));
-    return std::visit(
-        Overloaded{[&](const AreaRect &rect) -> AreaShape {
-                       return AreaRect{rect.left + shift.x(), rect.top + shift.y(),
-                                       rect.right + shift.x(), rect.bottom + shift.y()};
-                   },
-                   [&](const AreaCircle &circle) -> AreaShape {
-                       return AreaCircle{circle.centre + shift, circle.radius};
-                   },
-                   [&](AreaPolygon polygon) -> AreaShape {
-                       for (QPoint &point : polygon.points)
-                           point += shift;
-                       return polygon;
-                   }},
-        shape);
+    return shiftedShape(shape, shift);
 }
 
 AreaShape draggedShape(const AreaShape &shape, const ShapeGrip &grip, const QPoint &delta,
