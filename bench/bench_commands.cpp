@@ -8,6 +8,7 @@
 #include "formats/formatregistry.h"
 #include "page/pageassembly.h"
 #include "page/saving/savebytes.h"
+#include "benchpages.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -36,17 +37,7 @@ constexpr double kStartTarget = 1.2;
 
 QByteArray classicPage(int areas)
 {
-    PageInput input;
-    input.picturePath = u"map.gif"_s;
-    input.mapName = u"Navigate"_s;
-    input.showText = true;
-    const AreaToggles toggles{true, false, true};
-    for (int i = 0; i < areas; ++i) {
-        const QString n = QString::number(i % 1000).rightJustified(3, u'0');
-        const AreaAnswers answers{u"R"_s + n, n + u".htm"_s, std::nullopt, u"<b>"_s + n + u"</b>"_s};
-        input.entries << AreaEntry{
-            AreaGeometry::fromCoordinatesText(n + u',' + n + u",100,050"_s), answers, toggles};
-    }
+    const PageInput input = navigationPageInput(areas);
     return classicPageBytes(input, {u"Navigation page"_s, true}, classicAreasOf(input.entries));
 }
 

@@ -10,7 +10,7 @@
 #include "page/composedareas.h"
 #include "page/pageinputof.h"
 #include "pagereader/pagerecord.h"
-#include "platform/dialogs.h"
+#include "benchpages.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -25,39 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kRounds = 15;
-
-// Every question answered by its proposal or Yes; anything else stops the benchmark.
-class AnsweringDialogs : public Dialogs {
-public:
-    QString prompt(const QString &, const QString &, const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    void information(const QString &text) override { fail(text); }
-    bool confirm(const QString &text, const QString &) override
-    {
-        if (text.contains(u"changed on disk"_s))
-            fail(text);
-        return true;
-    }
-    void error(const QString &message) override { fail(message); }
-    std::optional<QString> chooseFileName(const QString &, const QString &,
-                                          const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(const QString &, const QStringList &) override
-    {
-        return std::nullopt;
-    }
-
-private:
-    [[noreturn]] static void fail(const QString &text)
-    {
-        std::fprintf(stderr, "Generate stopped: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
 
 QList<AreaEntry> makeEntries(int count)
 {

@@ -9,7 +9,7 @@
 #include "page/composedareas.h"
 #include "formats/generatepage.h"
 #include "page/pageinputof.h"
-#include "platform/dialogs.h"
+#include "benchpages.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -26,35 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kRounds = 21;
-
-// Generate's questions answered as a user in a hurry does: every proposal taken, Yes to
-// replacing the page and to centring it.
-class AnsweringDialogs : public Dialogs {
-public:
-    QString prompt(const QString &, const QString &, const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    void information(const QString &text) override { fail(text); }
-    bool confirm(const QString &, const QString &) override { return true; }
-    void error(const QString &message) override { fail(message); }
-    std::optional<QString> chooseFileName(const QString &, const QString &,
-                                          const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> openFileName(const QString &, const QStringList &) override
-    {
-        return std::nullopt;
-    }
-
-private:
-    [[noreturn]] static void fail(const QString &text)
-    {
-        std::fprintf(stderr, "Generate stopped: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
 
 QList<AreaEntry> makeEntries(int count)
 {

@@ -10,6 +10,7 @@
 #include "pagereader/pagemap.h"
 #include "pagereader/pagereader.h"
 #include "platform/error.h"
+#include "benchpages.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -27,18 +28,7 @@ constexpr int kRounds = 9;
 
 QByteArray pageOf(int areas)
 {
-    PageInput input;
-    input.picturePath = u"map.gif"_s;
-    input.mapName = u"Navigate"_s;
-    input.showText = true;
-    const AreaToggles toggles{true, false, true};
-    for (int i = 0; i < areas; ++i) {
-        const QString n = QString::number(i % 1000).rightJustified(3, u'0');
-        const AreaAnswers answers{u"R"_s + n, n + u".htm"_s, std::nullopt, u"<b>"_s + n + u"</b>"_s};
-        input.entries << AreaEntry{
-            AreaGeometry::fromCoordinatesText(n + u',' + n + u",100,050"_s), answers, toggles};
-    }
-    return assemblePage(input, {u"Navigation page"_s, true}).join(u"\r\n"_s).toUtf8();
+    return assemblePage(navigationPageInput(areas), {u"Navigation page"_s, true}).join(u"\r\n"_s).toUtf8();
 }
 
 QString written(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
